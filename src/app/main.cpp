@@ -1,0 +1,8 @@
+#include <QApplication>
+
+#include "core/qt_program.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return cyc::RunProgram(app);
+}

@@ -1,0 +1,133 @@
+#include "canvas/qt_canvas.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPen>
+
+#include "core/cycle_model.h"
+
+namespace cyc {
+namespace {
+
+// Dash patterns in units of the pen width, long enough to read as dashes and dots on a
+// modern screen (Qt's built-in ones look like a blur at one pixel).
+QList<qreal> DashPattern(int style) {
+    switch (style) {
+        case kDash: return {6, 3};
+        case kDot: return {1.5, 2.5};
+        case kDashDot: return {6, 2.5, 1.5, 2.5};
+        case kDashDotDot: return {6, 2.5, 1.5, 2.5, 1.5, 2.5};
+        default: return {};
+    }
+}
+
+QPen ToQPen(const Pen& pen) {
+    QPen qpen(ToQColor(pen.colour));
+    qpen.setWidthF(pen.width < 1 ? 1.0 : pen.width);
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::RoundJoin);
+    const QList<qreal> dashes = DashPattern(pen.style);
+    if (!dashes.isEmpty()) qpen.setDashPattern(dashes);
+    return qpen;
+}
+
+}  // namespace
+
+QColor ToQColor(Colour colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+
+Colour FromQColor(const QColor& colour) {
+    return MakeColour(colour.red(), colour.green(), colour.blue());
+}
+
+QFont ToQFont(const FontSpec& spec) {
+    QFont font = spec.family.empty() ? QApplication::font() : QFont(QString::fromStdString(spec.family));
+    font.setPointSizeF(spec.pointSize);
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikethrough);
+    return font;
+}
+
+QtCanvas::QtCanvas(QPaintDevice* device, double logicalWidth, double logicalHeight)
+    : Canvas(logicalWidth, logicalHeight, device->logicalDpiX()), painter_(device) {
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+QtCanvas::~QtCanvas() { Finish(); }
+
+void QtCanvas::Finish() {
+    FlushPolyline();
+}
+
+void QtCanvas::FlushPolyline() {
+    if (polyline_.size() >= 2 && polylinePen_.style != kInvisible) {
+        painter_.setPen(ToQPen(polylinePen_));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPolyline(polyline_);
+    }
+    polyline_.clear();
+}
+
+void QtCanvas::DoClear(Colour background) {
+    polyline_.clear();
+    painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.fillRect(QRectF(0, 0, DeviceWidth(), DeviceHeight()), ToQColor(background));
+    painter_.restore();
+}
+
+void QtCanvas::DoLine(UserPoint from, UserPoint to, const Pen& pen, bool continues) {
+    if (!(continues && pen == polylinePen_ && !polyline_.isEmpty())) {
+        FlushPolyline();
+        polylinePen_ = pen;
+        polyline_.append(ToDevice(from));
+    }
+    polyline_.append(ToDevice(to));
+}
+
+void QtCanvas::DoBox(UserPoint a, UserPoint b, Colour colour, bool filled) {
+    FlushPolyline();
+    const QRectF rect = QRectF(ToDevice(a), ToDevice(b)).normalized();
+    if (filled) {
+        painter_.fillRect(rect, ToQColor(colour));
+    } else {
+        painter_.setPen(ToQPen(Pen{colour, kSolid, 1}));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(rect);
+    }
+}
+
+const QFont& QtCanvas::CachedFont(const FontSpec& font) const {
+    if (!haveCachedFont_ || !(font == cachedSpec_)) {
+        cachedFont_ = ToQFont(font);
+        cachedSpec_ = font;
+        haveCachedFont_ = true;
+    }
+    return cachedFont_;
+}
+
+void QtCanvas::DoText(UserPoint topLeft, std::string_view text, const FontSpec& font,
+                      Colour colour) {
+    FlushPolyline();
+    const QFont& qfont = CachedFont(font);
+    painter_.setFont(qfont);
+    painter_.setPen(ToQColor(colour));
+    const QFontMetricsF metrics(qfont, painter_.device());
+    const QPointF origin = ToDevice(topLeft);
+    painter_.drawText(QPointF(origin.x(), origin.y() + metrics.ascent()),
+                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+double QtCanvas::MeasureWidth(std::string_view text, const FontSpec& font) const {
+    const QFontMetricsF metrics(CachedFont(font), painter_.device());
+    return metrics.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+double QtCanvas::MeasureHeight(const FontSpec& font) const {
+    return QFontMetricsF(CachedFont(font), painter_.device()).height();
+}
+
+}  // namespace cyc

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QPolygonF>
+#include <QHash>
+
+#include "canvas/canvas.h"
+
+class QPaintDevice;
+
+namespace cyc {
+
+QColor ToQColor(Colour colour);
+Colour FromQColor(const QColor& colour);
+// The Qt font for a font of the program; an empty family means the application font.
+QFont ToQFont(const FontSpec& font);
+
+// Paints on any QPaintDevice (a window's kept image, a printer page, a PDF or SVG file).
+// Consecutive connected lines with the same pen become one polyline, so a dashed curve
+// keeps its dash rhythm across its many short segments.
+class QtCanvas final : public Canvas {
+public:
+    // Draws on `device`, whose logical size (device-independent pixels) is given.
+    QtCanvas(QPaintDevice* device, double logicalWidth, double logicalHeight);
+    ~QtCanvas() override;
+
+    void Finish() override;
+    QPainter& Painter() { return painter_; }
+
+protected:
+    void DoClear(Colour background) override;
+    void DoLine(UserPoint from, UserPoint to, const Pen& pen, bool continues) override;
+    void DoBox(UserPoint a, UserPoint b, Colour colour, bool filled) override;
+    void DoText(UserPoint topLeft, std::string_view text, const FontSpec& font,
+                Colour colour) override;
+    double MeasureWidth(std::string_view text, const FontSpec& font) const override;
+    double MeasureHeight(const FontSpec& font) const override;
+
+private:
+    QPointF ToDevice(UserPoint p) const { return {DeviceX(p.x), DeviceY(p.y)}; }
+    void FlushPolyline();
+    const QFont& CachedFont(const FontSpec& font) const;
+
+    QPainter painter_;
+    QPolygonF polyline_;
+    Pen polylinePen_{};
+    mutable FontSpec cachedSpec_{};
+    mutable QFont cachedFont_;
+    mutable bool haveCachedFont_ = false;
+};
+
+}  // namespace cyc

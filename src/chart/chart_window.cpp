@@ -1,0 +1,268 @@
+#include "chart/chart_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include "canvas/qt_canvas.h"
+#include "chart/app_icon_pictures.h"
+#include "chart/chart_view_widget.h"
+#include "chart/closing_wipe.h"
+#include "chart/menu_tree.h"
+#include "chart/message_presenter.h"
+#include "chart/refresh_rules.h"
+#include "chart/toolbar_icon_widget.h"
+#include "chart/toolbar_layout.h"
+#include "core/defaults.h"
+#include "core/settings_file.h"
+#include "core/twips.h"
+#include "dialogs/date_dialog.h"
+
+namespace cyc {
+namespace {
+
+constexpr double kDesignWidthTwips = 8460;
+constexpr double kDesignHeightTwips = 5640;
+constexpr double kMinimumWidthTwips = 6900;
+constexpr double kMinimumHeightTwips = 5900;
+constexpr double kSnapWidthTwips = 7000;
+constexpr double kSnapHeightTwips = 6000;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+ChartWindow::ChartWindow(AppState& state, const Clock& clock, const CalendarNames& names,
+                         std::filesystem::path settingsFile, MessagePresenter& messages,
+                         QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      clock_(clock),
+      names_(names),
+      messages_(messages),
+      menus_(MakeDesignedMenuState()),
+      commands_(state, menus_, *this, clock, std::move(settingsFile)),
+      quit_([] { QApplication::quit(); }) {
+    setObjectName("Form1");
+    setWindowTitle("Cyclarium");
+    setWindowIcon(AppIcon());
+    SetDesignedToolbar(menus_);
+    view_ = new ChartViewWidget(this);
+    setCentralWidget(view_);
+    BuildMenus();
+    BuildToolbar();
+    connect(view_, &ChartViewWidget::resized, this, [this] { RedrawChart(); });
+    resize(TwipsToPx(kDesignWidthTwips), TwipsToPx(kDesignHeightTwips));
+}
+
+ChartWindow::~ChartWindow() = default;
+
+int ChartWindow::TwipsToPx(double twips) const { return TwipsToPixels(twips, logicalDpiX()); }
+
+void ChartWindow::BuildMenus() {
+    std::map<std::string, QMenu*, std::less<>> menus;
+    for (const MenuEntry& entry : ChartMenuTree()) {
+        QMenu* parentMenu = entry.parent.empty() ? nullptr : menus.at(entry.parent);
+        QAction* action = nullptr;
+        switch (entry.kind) {
+            case MenuEntryKind::Menu: {
+                QMenu* menu = parentMenu ? parentMenu->addMenu(Q(entry.caption))
+                                         : menuBar()->addMenu(Q(entry.caption));
+                menu->setObjectName(Q(entry.name));
+                menus[entry.name] = menu;
+                action = menu->menuAction();
+                break;
+            }
+            case MenuEntryKind::Separator:
+                action = parentMenu->addSeparator();
+                break;
+            case MenuEntryKind::Rule:
+            case MenuEntryKind::Command:
+                action = parentMenu->addAction(Q(entry.caption));
+                action->setCheckable(IsCheckItem(entry.name));
+                if (entry.kind == MenuEntryKind::Command) {
+                    const std::string name = entry.name;
+                    connect(action, &QAction::triggered, this, [this, name] {
+                        commands_.RunMenuCommand(name);
+                        SyncMenus();
+                    });
+                }
+                break;
+        }
+        action->setObjectName(Q(entry.name));
+        actions_[entry.name] = action;
+    }
+    SyncMenus();
+}
+
+void ChartWindow::BuildToolbar() {
+    for (const ToolbarIcon& icon : kToolbarIcons) {
+        auto* widget = new ToolbarIconWidget(icon.index, view_);
+        icons_[static_cast<std::size_t>(icon.index)] = widget;
+        connect(widget, &ToolbarIconWidget::pressedDown, this, [this](int index, bool down) {
+            iconPressed_[static_cast<std::size_t>(index)] = down;
+            PlaceToolbarIcons();
+        });
+        connect(widget, &QAbstractButton::clicked, this, [this, index = icon.index] {
+            commands_.ToolbarClick(index);
+            SyncMenus();
+        });
+    }
+}
+
+QAction* ChartWindow::Action(const std::string& name) const {
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void ChartWindow::SyncMenus() {
+    for (const MenuEntry& entry : ChartMenuTree()) {
+        QAction* action = actions_.at(entry.name);
+        const MenuItemState& item = menus_.Item(entry.name);
+        if (entry.kind != MenuEntryKind::Separator) action->setText(Q(item.caption));
+        if (action->isCheckable()) action->setChecked(item.checked);
+        action->setEnabled(item.enabled);
+        action->setVisible(item.visible);
+    }
+    for (std::size_t i = 0; i < icons_.size(); ++i) {
+        icons_[i]->setVisible(menus_.iconVisible[i]);
+        icons_[i]->setToolTip(Q(menus_.iconToolTip[i]));
+    }
+}
+
+void ChartWindow::CentreOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void ChartWindow::RefreshChartWindow() {
+    if (closing_) return;
+    if (!firstShowDone_) {
+        CentreOnScreen();
+        ApplyDefaults(state_, menus_, clock_, commands_.SettingsFile());
+        firstShowDone_ = true;
+    }
+    QPalette background = view_->palette();
+    background.setColor(QPalette::Window, ToQColor(state_.BackColor));
+    view_->setPalette(background);
+    SnapToMinimumSize();
+    RedrawChart();
+    ApplyRefreshMenuRules(state_, menus_);
+    SyncMenus();
+}
+
+void ChartWindow::SnapToMinimumSize() {
+    if (isMinimized() || snapping_) return;
+    const double dpi = logicalDpiX();
+    const double widthTwips = width() * 1440.0 / dpi;
+    const double heightTwips = height() * 1440.0 / dpi;
+    if (widthTwips >= kMinimumWidthTwips && heightTwips >= kMinimumHeightTwips) return;
+    snapping_ = true;
+    resize(widthTwips < kMinimumWidthTwips ? TwipsToPx(kSnapWidthTwips) : width(),
+           heightTwips < kMinimumHeightTwips ? TwipsToPx(kSnapHeightTwips) : height());
+    snapping_ = false;
+}
+
+void ChartWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isMinimized() || snapping_) return;
+    // Snap after the resize has settled, so a window manager that is still dragging
+    // the frame is not fought inside its own event.
+    QTimer::singleShot(0, this, [this] { SnapToMinimumSize(); });
+}
+
+void ChartWindow::RedrawChart() {
+    if (closing_ || isMinimized() || view_->width() <= 0 || view_->height() <= 0) return;
+    QImage picture = view_->NewPicture();
+    {
+        QtCanvas canvas(&picture, view_->width(), view_->height());
+        DrawChart(canvas, state_, names_, ChartDrawOptions{captureMode_});
+        unitHeightPx_ = canvas.DeviceY(1) - canvas.DeviceY(0);
+    }
+    view_->SetPicture(std::move(picture));
+    PlaceToolbarIcons();
+}
+
+void ChartWindow::PlaceToolbarIcons() {
+    const double dpi = logicalDpiX();
+    const double size = TwipsToPixels(kIconSizeTwips, dpi);
+    for (const ToolbarIcon& icon : kToolbarIcons) {
+        const auto i = static_cast<std::size_t>(icon.index);
+        const double topUnits = kToolbarTop - kChartTop + (iconPressed_[i] ? kIconPressOffset : 0);
+        icons_[i]->setGeometry(TwipsToPixels(icon.leftTwips, dpi),
+                               static_cast<int>(std::lround(topUnits * unitHeightPx_)),
+                               static_cast<int>(size), static_cast<int>(size));
+    }
+}
+
+DateDialog* ChartWindow::CurrentDateDialog() const {
+    return state_.PersonMode == 2 ? pairDialog_.get() : birthDialog_.get();
+}
+
+void ChartWindow::OpenDateDialog() {
+    auto& dialog = state_.PersonMode == 2 ? pairDialog_ : birthDialog_;
+    if (!dialog) {
+        dialog = std::make_unique<DateDialog>(
+            state_, clock_, *this, state_.PersonMode == 2 ? DateDialogMode::Pair : DateDialogMode::Single,
+            this);
+    }
+    dialog->Open();
+}
+
+void ChartWindow::Beep() { messages_.Beep(); }
+
+void ChartWindow::ShowMessage(const std::string& title, const std::string& text) {
+    messages_.ShowMessage(this, title, text);
+}
+
+bool ChartWindow::AskYesNo(const std::string& title, const std::string& text) {
+    return messages_.AskYesNo(this, title, text);
+}
+
+bool ChartWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate && firstShowDone_) RefreshChartWindow();
+    return handled;
+}
+
+void ChartWindow::PlayClosingWipe() {
+    QImage picture = view_->Picture().isNull() ? view_->NewPicture() : view_->Picture();
+    const int total = ClosingWipeLineCount();
+    constexpr int kBatch = 12;
+    for (int first = 0; first < total; first += kBatch) {
+        {
+            QtCanvas canvas(&picture, view_->width(), view_->height());
+            canvas.SetScale(0, kChartTop, state_.DaysShown + kChartRightMargin, kChartBottom);
+            DrawClosingWipeLines(canvas, first, first + kBatch - 1);
+        }
+        view_->SetPicture(picture);
+        if (isVisible()) {
+            view_->repaint();
+            QThread::msleep(6);
+        }
+    }
+}
+
+void ChartWindow::CloseProgram() {
+    if (closing_) return;
+    if (birthDialog_) birthDialog_->close();
+    if (pairDialog_) pairDialog_->close();
+    for (ToolbarIconWidget* icon : icons_) icon->hide();
+    PlayClosingWipe();
+    closing_ = true;
+    if (state_.SaveOnExit) WriteSettings(commands_.SettingsFile(), state_, menus_);
+    quit_();
+}
+
+void ChartWindow::closeEvent(QCloseEvent* event) {
+    CloseProgram();
+    event->accept();
+}
+
+}  // namespace cyc

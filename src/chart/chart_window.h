@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "chart/chart_commands.h"
+#include "chart/chart_port.h"
+#include "chart/draw_chart.h"
+#include "core/app_state.h"
+#include "core/calendar_names.h"
+#include "core/clock.h"
+#include "core/menu_state.h"
+
+class QAction;
+class QMenu;
+
+namespace cyc {
+
+class ChartViewWidget;
+class DateDialog;
+class MessagePresenter;
+class ToolbarIconWidget;
+
+// Form1, the chart window: the hub of the program. It shows the kept chart picture,
+// builds its menus from the menu tree and copies the menu state onto them after every
+// command, and is the port through which the commands reach dialogs and message boxes.
+class ChartWindow final : public QMainWindow, public ChartPort {
+    Q_OBJECT
+public:
+    ChartWindow(AppState& state, const Clock& clock, const CalendarNames& names,
+                std::filesystem::path settingsFile, MessagePresenter& messages,
+                QWidget* parent = nullptr);
+    ~ChartWindow() override;
+
+    // Clears and redraws the chart, sets the menus; the first run also centres the window
+    // and applies the defaults and the settings file.
+    void RefreshChartWindow();
+
+    MenuState& Menus() { return menus_; }
+    ChartCommands& Commands() { return commands_; }
+    QAction* Action(const std::string& name) const;
+    ToolbarIconWidget* Icon(int index) const { return icons_.at(static_cast<std::size_t>(index)); }
+    ChartViewWidget* View() const { return view_; }
+    DateDialog* CurrentDateDialog() const;
+    bool FirstShowDone() const { return firstShowDone_; }
+    // What ends the process after the closing sequence; tests replace it.
+    void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
+
+    // ChartPort
+    void RefreshChart() override { RefreshChartWindow(); }
+    void OpenDateDialog() override;
+    void Beep() override;
+    void ShowMessage(const std::string& title, const std::string& text) override;
+    bool AskYesNo(const std::string& title, const std::string& text) override;
+    void CloseProgram() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolbar();
+    void SyncMenus();
+    void RedrawChart();
+    void PlaceToolbarIcons();
+    void SnapToMinimumSize();
+    void CentreOnScreen();
+    void PlayClosingWipe();
+    int TwipsToPx(double twips) const;
+
+    AppState& state_;
+    const Clock& clock_;
+    const CalendarNames& names_;
+    MessagePresenter& messages_;
+    MenuState menus_;
+    ChartCommands commands_;
+    ChartViewWidget* view_ = nullptr;
+    std::array<ToolbarIconWidget*, kToolbarIconCount> icons_{};
+    std::array<bool, kToolbarIconCount> iconPressed_{};
+    std::map<std::string, QAction*, std::less<>> actions_;
+    std::unique_ptr<DateDialog> birthDialog_;
+    std::unique_ptr<DateDialog> pairDialog_;
+    std::function<void()> quit_;
+    double unitHeightPx_ = 1;
+    bool firstShowDone_ = false;
+    bool closing_ = false;
+    bool snapping_ = false;
+    bool captureMode_ = false;
+};
+
+}  // namespace cyc

@@ -1,0 +1,133 @@
+#include "chart/draw_header.h"
+
+#include <cmath>
+
+#include "core/cycle_math.h"
+#include "core/date_format.h"
+
+namespace cyc {
+namespace {
+
+constexpr LegendColumn kColumns[] = {
+    {0, 0, 0, 0, 0},
+    {15, 18, 15, 15, 15},
+    {18.5, 21.5, 18.5, 18.5, 18.5},
+    {22, 25, 22, 22.5, 22},
+    {25.5, 28.5, 25.5, 25.5, 25.5},
+};
+
+int LastLegendSlot(const AppState& state) { return state.SecondaryMode == 1 ? 3 : kLastSlot; }
+
+// A person's line: the name from the date book in bold dark blue, or the birth date.
+void WritePersonLine(Canvas& canvas, const AppState& state, const CalendarNames& names,
+                     Person person) {
+    if (state.DateBookMode == 1) {
+        canvas.SetBold(true);
+        canvas.SetDrawColour(Palette(1));
+        canvas.PrintText(person == Person::First ? state.FirstName : state.SecondName);
+        canvas.SetBold(false);
+        canvas.SetDrawColour(Palette(0));
+        return;
+    }
+    const Date birth = person == Person::First ? state.FirstBirthDate : state.SecondBirthDate;
+    const int hour = person == Person::First ? state.FirstBirth.Hour : state.SecondBirth.Hour;
+    canvas.Print({" Born on: ", FormatYearMonthDay(birth, names), " ", hour, "h"});
+}
+
+void DrawLegend(Canvas& canvas, const AppState& state) {
+    canvas.SetBold(false);
+    canvas.MoveTo({11, 10.3});
+    canvas.PrintText("Cycles:");
+    for (int slot = 1; slot <= LastLegendSlot(state); ++slot) {
+        if (!state.SlotShown(slot)) continue;
+        const LegendColumn& column = kColumns[slot];
+        const int style = state.CurveStyle[slot];
+        canvas.SetLineStyle(style);
+        canvas.SetPenWidth(style == kBoldSolid ? 2 : 1);
+        canvas.Line({column.sampleFrom, 10.4}, {column.sampleTo, 10.4}, state.CurveColor[slot]);
+        canvas.SetPenWidth(1);
+        canvas.MoveTo({column.nameX, 10.5});
+        canvas.PrintText(LegendName(state, slot));
+    }
+    canvas.SetLineStyle(kSolid);
+}
+
+void DrawBandAxes(Canvas& canvas, const AppState& state) {
+    const double width = state.ChartScaleWidth;
+    canvas.Line({0, 2}, {width, 2});
+    canvas.Line({0, 8}, {width, 8});
+    for (int x = 0; x <= state.DaysShown; ++x) {
+        canvas.Line({x * 1.0, 2}, {x * 1.0, 1.8});
+        canvas.Line({x * 1.0, 8}, {x * 1.0, 7.8});
+    }
+}
+
+void DrawRiskyDays(Canvas& canvas, AppState& state) {
+    canvas.MoveTo({10, 11});
+    canvas.PrintText("Risky Days:");
+    for (int slot = 1; slot <= kLastSlot; ++slot) {
+        if (!state.SlotShown(slot)) continue;
+        ComputeRiskyDays(state, slot);
+        double p = kColumns[slot].riskyX - 1;
+        for (int i = 0; i <= state.DaysShown && i < kDayArraySize; ++i) {
+            if (state.RiskyDay[slot][i] == -1) continue;
+            p += 1;
+            canvas.MoveTo({p, 11});
+            canvas.Print({i + 1});
+        }
+    }
+}
+
+void DrawCompatibility(Canvas& canvas, AppState& state) {
+    canvas.MoveTo({10, 11});
+    canvas.PrintText("Compatibility:");
+    ComputeCompatibility(state);
+    for (int slot = 1; slot <= kLastSlot; ++slot) {
+        if (!state.SlotShown(slot)) continue;
+        const double percent = state.CompatPercent[slot];
+        const int shown = static_cast<int>(slot == 4 ? percent : std::floor(percent));
+        canvas.MoveTo({kColumns[slot].percentX, 11});
+        canvas.Print({shown, " %"});
+    }
+}
+
+}  // namespace
+
+const LegendColumn& LegendColumnOf(int slot) { return kColumns[slot]; }
+
+std::string LegendName(const AppState& state, int slot) {
+    if (slot == 4) return kIntuitionalName;
+    if (state.SecondaryMode == 1) return kSecondaryNames[static_cast<std::size_t>(slot)];
+    return state.CycleName[slot];
+}
+
+void DrawHeader(Canvas& canvas, AppState& state, const CalendarNames& names) {
+    if (!state.HasChart()) return;
+    canvas.MoveTo({15, -0.6});
+    canvas.SetBold(true);
+    canvas.PrintText(FormatMonthYear(state.ChartStart, names));
+    canvas.SetBold(false);
+
+    canvas.MoveTo({0.2, -0.5});
+    WritePersonLine(canvas, state, names, Person::First);
+
+    DrawLegend(canvas, state);
+
+    if (state.PersonMode == 2) {
+        canvas.MoveTo({0.2, 5.3});
+        canvas.SetBold(false);
+        if (state.DateBookMode == 1 || state.SecondBirthDate != 0) {
+            WritePersonLine(canvas, state, names, Person::Second);
+        }
+        DrawBandAxes(canvas, state);
+    }
+    if (state.RiskyDaysOn == 1 && state.PersonMode == 1 && state.SecondaryMode == 0) {
+        DrawRiskyDays(canvas, state);
+    }
+    if (state.CompatibilityOn && state.SecondaryMode == 0 && state.PersonMode == 2 &&
+        state.SecondBirthDate != 0) {
+        DrawCompatibility(canvas, state);
+    }
+}
+
+}  // namespace cyc

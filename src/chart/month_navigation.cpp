@@ -1,0 +1,35 @@
+#include "chart/month_navigation.h"
+
+#include "core/cycle_math.h"
+
+namespace cyc {
+namespace {
+
+constexpr int kLastYear = 3001;
+
+bool CanStep(const AppState& state) {
+    return state.ChartMonth.Year > kNoChartYear && state.ChartMonth.Year <= kLastYear;
+}
+
+bool IsBirthMonth(const BirthMoment& birth, const YearMonth& month) {
+    return birth.Year == month.Year && birth.Month == month.Month;
+}
+
+}  // namespace
+
+StepResult StepToNextMonth(AppState& state) {
+    if (!CanStep(state)) return StepResult::Ignored;
+    SetChartMonth(state, state.ChartMonth.Year, state.ChartMonth.Month + 1);
+    return StepResult::Moved;
+}
+
+StepResult StepToPreviousMonth(AppState& state) {
+    if (!CanStep(state)) return StepResult::Ignored;
+    const bool refused = IsBirthMonth(state.FirstBirth, state.ChartMonth) ||
+                         (state.PersonMode == 2 && IsBirthMonth(state.SecondBirth, state.ChartMonth));
+    if (refused) return StepResult::Refused;
+    SetChartMonth(state, state.ChartMonth.Year, state.ChartMonth.Month - 1);
+    return StepResult::Moved;
+}
+
+}  // namespace cyc

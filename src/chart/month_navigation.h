@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "core/app_state.h"
+
+namespace cyc {
+
+inline const std::string kStartBeforeBirthTitle = "Warning";
+// Line feed then carriage return between the two parts, as the message has always read.
+inline const std::string kPreviousMonthRefusal =
+    "Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!";
+
+enum class StepResult { Ignored, Moved, Refused };
+
+// One month on. Ignored (nothing changes) without a chart or past year 3001.
+StepResult StepToNextMonth(AppState& state);
+
+// One month back; refused on a birth month (either person's in two-person mode).
+StepResult StepToPreviousMonth(AppState& state);
+
+}  // namespace cyc

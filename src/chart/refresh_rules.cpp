@@ -1,0 +1,34 @@
+#include "chart/refresh_rules.h"
+
+namespace cyc {
+
+void ApplyRefreshMenuRules(const AppState& state, MenuState& menus) {
+    menus.SetEnabled("Neww", state.ChartMonth.Year != kNoChartYear);
+
+    const bool chart = state.ChartMonth.Year > kNoChartYear;
+    const bool pickable = chart && state.ChartStart != 0 && state.PersonMode == 1;
+    for (const char* item : {"Findcl", "Similar_Day", "Interpretations"}) menus.SetEnabled(item, pickable);
+    if (state.SecondaryMode == 1) menus.SetEnabled("Findcl", false);
+
+    const bool yearView = chart && state.PersonMode == 1;
+    menus.SetEnabled("EntireYear", yearView);
+    menus.SetEnabled("EntireYearPreview", yearView);
+
+    if (menus.Checked("SecondaryB") || menus.Checked("IChing")) menus.SetEnabled("Interpretations", false);
+
+    if (state.SecondaryMode == 0 && (menus.Checked("ShAll") || menus.Checked("ShIntu"))) {
+        for (const char* item : {"Interpretations", "Findcl", "Similar_Day"}) menus.SetEnabled(item, false);
+    }
+
+    menus.SetVisible("MainCycles", !menus.Checked("SecondaryB"));
+
+    if (menus.Checked("SecondaryB") && menus.Checked("Passion") && menus.Checked("Wisdom") &&
+        menus.Checked("Mastery")) {
+        menus.SetChecked("Sec", true);
+        for (const char* item : {"Passion", "Wisdom", "Mastery"}) menus.SetChecked(item, false);
+    }
+
+    menus.SetEnabled("DBase", true);
+}
+
+}  // namespace cyc

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/colour.h"
+#include "core/cycle_model.h"
+#include "core/dates.h"
+
+namespace cyc {
+
+struct BirthMoment {
+    std::int16_t Year = 1964;
+    std::int16_t Month = 11;
+    std::int16_t Day = 18;
+    std::int16_t Hour = 9;
+    friend bool operator==(const BirthMoment&, const BirthMoment&) = default;
+};
+
+struct YearMonth {
+    std::int16_t Year = 101;
+    std::int16_t Month = 1;
+};
+
+// Year 101 in ChartMonth means that no chart month has been chosen yet.
+constexpr int kNoChartYear = 101;
+
+constexpr int kDayArraySize = 33;  // entries 0 to 32
+using DayArray = std::array<double, kDayArraySize>;
+
+// The one record that every window of the program reads and writes.
+struct AppState {
+    // Persons and chart month.
+    std::int16_t PersonMode = 1;
+    BirthMoment FirstBirth{};
+    BirthMoment SecondBirth{};
+    Date FirstBirthDate = 0;
+    Date SecondBirthDate = 0;
+    YearMonth ChartMonth{};
+    Date ChartStart = 0;
+    std::int16_t DaysShown = 30;
+    double FirstDaysLived = 0;
+    double SecondDaysLived = 0;
+    std::string FirstName;
+    std::string SecondName;
+
+    // Cycle model. Slot 4's period and slot 3's saved period are single precision.
+    PerSlot<double> CyclePeriod{0, 23.0, 28.0, 33.0, 38.0};
+    PerSlot<double> SavedPrimaryPeriod{0, 23.0, 28.0, 33.0, 0};
+    PerSlot<std::string> CycleName{"", "Physical", "Emotional", "Intellectual", "Intuitional"};
+    CycleFamily Family = CycleFamily::Primary;
+    std::int16_t SecondaryMode = 0;
+
+    // Display options.
+    Colour BackColor = Palette(7);
+    PerSlot<Colour> CurveColor{0, Palette(0), Palette(4), Palette(2), Palette(5)};
+    Colour GridColor = Palette(9);
+    PerSlot<std::int16_t> CurveStyle{0, kSolid, kDash, kDot, kSolid};
+    std::int16_t GridStyle = kSolid;
+    std::int16_t GridSpacing = 2;
+    std::int16_t GridShown = 1;
+    bool AllCurvesShown = true;
+    PerSlot<bool> CurveShown{};
+    bool RiskyDaysChecked = true;
+    std::int16_t RiskyDaysOn = 1;
+    bool AmplitudesOn = false;
+    bool CompatibilityOn = false;
+    bool ZodiacOn = false;
+    bool SaveOnExit = false;
+    bool ToolTipsOn = false;
+    Colour CalendarBackColor = 0;
+    Colour YearBackColor = 0;
+    float LunarPhaseOn = 0;
+    std::int16_t StyleTarget = 0;
+
+    // Results of the last chart drawing.
+    PerSlot<DayArray> DayValue{};
+    PerSlot<DayArray> RiskyDay{};
+    PerSlot<double> CompatRatio{};
+    PerSlot<double> CompatPercent{};
+    std::int16_t ChartScaleWidth = 0;
+    std::int16_t ChartScaleHeight = 0;
+
+    // Coordination fields of the dialogs, searches and printing.
+    std::int16_t BirthDialogStep = 0;
+    std::int16_t PairDialogStep = 0;
+    std::int16_t CalendarOpenMode = 0;
+    std::int16_t SearchMode = 0;
+    bool InterpretationPick = false;
+    std::int16_t DateBookMode = 0;
+    std::int16_t DateBookCount = 0;
+    std::int16_t MonthsToPrint = 0;
+    std::string PrintNote;
+    std::string PrintNamesText;
+    bool PrintLandscape = false;
+
+    bool HasChart() const { return ChartMonth.Year != kNoChartYear; }
+    bool SlotShown(int slot) const { return AllCurvesShown || CurveShown[slot]; }
+};
+
+}  // namespace cyc

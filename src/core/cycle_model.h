@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace cyc {
+
+// Curve slots are numbered 1 to 4; arrays indexed by slot keep index 0 unused so that
+// code and documents speak of the same numbers.
+constexpr int kSlotCount = 4;
+constexpr int kFirstSlot = 1;
+constexpr int kLastSlot = 4;
+
+template <typename T>
+using PerSlot = std::array<T, kSlotCount + 1>;
+
+// The full turn used by every cycle formula of the program. It is deliberately not
+// 2*pi to full precision: every value the program has ever shown was computed with it.
+constexpr double kFullTurn = 6.283186;
+
+enum class CycleFamily { Primary, IChing };
+
+// Line style codes shared by curves and grid.
+enum LineStyleCode : int {
+    kSolid = 0,
+    kDash = 1,
+    kDot = 2,
+    kDashDot = 3,
+    kDashDotDot = 4,
+    kInvisible = 5,
+    kBoldSolid = 6,
+};
+
+inline constexpr std::array<double, 4> kPrimaryPeriods = {0, 23.0, 28.0, 33.0};
+inline constexpr std::array<double, 4> kIChingPeriods = {0, 43.0, 48.0, 53.0};
+constexpr double kIntuitionalPeriod = 38.0;
+
+inline const std::array<std::string, 4> kPrimaryNames = {"", "Physical", "Emotional",
+                                                         "Intellectual"};
+inline const std::array<std::string, 4> kIChingNames = {"", "Aesthetic", "S-Awareness",
+                                                        "Spiritual"};
+inline const std::array<std::string, 4> kSecondaryNames = {"", "Passion", "Wisdom", "Mastery"};
+inline const std::string kIntuitionalName = "Intuitional";
+
+}  // namespace cyc

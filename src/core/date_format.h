@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "core/calendar_names.h"
+#include "core/dates.h"
+
+namespace cyc {
+
+// "mmmm yyyy": full month name and four-digit year, for example "December 1964".
+std::string FormatMonthYear(Date date, const CalendarNames& names);
+
+// "yyyy mmm dd": for example "1964 Nov 18".
+std::string FormatYearMonthDay(Date date, const CalendarNames& names);
+
+// "0000": at least four digits, padded with zeros.
+std::string FormatPadded(long long value, int digits);
+
+// "0.00": two decimals, at least one digit before the point, a minus sign when negative.
+std::string FormatTwoDecimals(double value);
+
+}  // namespace cyc

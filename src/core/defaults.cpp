@@ -1,0 +1,48 @@
+#include "core/defaults.h"
+
+#include "core/cycle_math.h"
+#include "core/settings_file.h"
+
+namespace cyc {
+
+void ApplyDefaults(AppState& state, MenuState& menus, const Clock& clock,
+                   const std::filesystem::path& settingsFile) {
+    const Moment now = clock.Now();
+    AppState fresh;
+    fresh.SecondBirth = {static_cast<std::int16_t>(now.year), static_cast<std::int16_t>(now.month),
+                         static_cast<std::int16_t>(now.day), static_cast<std::int16_t>(now.hour)};
+    // Fields owned by the process rather than by the defaults survive.
+    fresh.ChartMonth = state.ChartMonth;
+    state = fresh;
+
+    menus.SetChecked("ShAll", true);
+    menus.SetChecked("Narrow", true);
+    menus.SetChecked("RDays", true);
+    menus.SetEnabled("Compat", false);
+    menus.iconVisible[6] = true;
+    menus.iconVisible[11] = true;
+    menus.iconVisible[7] = false;
+    menus.iconVisible[10] = false;
+
+    ReadSettings(settingsFile, state, menus);
+}
+
+void SetCycleFamily(AppState& state, CycleFamily family) {
+    if (family == state.Family) return;
+    state.Family = family;
+    if (family == CycleFamily::IChing) {
+        for (int slot = 1; slot <= 3; ++slot) {
+            state.SavedPrimaryPeriod[slot] = state.CyclePeriod[slot];
+            state.CyclePeriod[slot] = kIChingPeriods[static_cast<std::size_t>(slot)];
+            state.CycleName[slot] = kIChingNames[static_cast<std::size_t>(slot)];
+        }
+        state.SavedPrimaryPeriod[3] = SinglePrecision(state.SavedPrimaryPeriod[3]);
+    } else {
+        for (int slot = 1; slot <= 3; ++slot) {
+            state.CyclePeriod[slot] = state.SavedPrimaryPeriod[slot];
+            state.CycleName[slot] = kPrimaryNames[static_cast<std::size_t>(slot)];
+        }
+    }
+}
+
+}  // namespace cyc

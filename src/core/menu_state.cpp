@@ -1,0 +1,25 @@
+#include "core/menu_state.h"
+
+#include <stdexcept>
+
+namespace cyc {
+
+void MenuState::Add(std::string name, MenuItemState state) {
+    items_.insert_or_assign(std::move(name), std::move(state));
+}
+
+MenuItemState& MenuState::Item(std::string_view name) {
+    auto it = items_.find(name);
+    if (it == items_.end()) throw std::out_of_range("no menu item " + std::string(name));
+    return it->second;
+}
+
+const MenuItemState& MenuState::Item(std::string_view name) const {
+    auto it = items_.find(name);
+    if (it == items_.end()) throw std::out_of_range("no menu item " + std::string(name));
+    return it->second;
+}
+
+bool MenuState::Has(std::string_view name) const { return items_.find(name) != items_.end(); }
+
+}  // namespace cyc

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace cyc {
+
+struct MenuItemState {
+    std::string caption;
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+};
+
+constexpr int kToolbarIconCount = 15;
+
+// Check marks, enabled and visible states and captions of the chart window's menu items,
+// keyed by control name, plus the toolbar icons' visibility and tool tips. This is the one
+// place those states live; the chart window copies it onto its actions after each command.
+class MenuState {
+public:
+    // Items are added once, from the menu tree; asking for an unknown name throws, so a
+    // misspelt control name fails loudly instead of creating a stray entry.
+    void Add(std::string name, MenuItemState state);
+    MenuItemState& Item(std::string_view name);
+    const MenuItemState& Item(std::string_view name) const;
+    bool Has(std::string_view name) const;
+
+    bool Checked(std::string_view name) const { return Item(name).checked; }
+    bool Enabled(std::string_view name) const { return Item(name).enabled; }
+    bool Visible(std::string_view name) const { return Item(name).visible; }
+    void SetChecked(std::string_view name, bool on) { Item(name).checked = on; }
+    void SetEnabled(std::string_view name, bool on) { Item(name).enabled = on; }
+    void SetVisible(std::string_view name, bool on) { Item(name).visible = on; }
+    void SetCaption(std::string_view name, std::string caption) {
+        Item(name).caption = std::move(caption);
+    }
+
+    const std::map<std::string, MenuItemState, std::less<>>& Items() const { return items_; }
+
+    std::array<bool, kToolbarIconCount> iconVisible{};
+    std::array<std::string, kToolbarIconCount> iconToolTip{};
+
+private:
+    std::map<std::string, MenuItemState, std::less<>> items_;
+};
+
+}  // namespace cyc

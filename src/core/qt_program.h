@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+class QApplication;
+
+namespace cyc {
+
+struct ProgramHooks {
+    // Runs once the splash window has been painted for the first time.
+    std::function<void()> splashPainted;
+};
+
+// The whole life of the program: splash, chart window, event loop, closing sequence.
+int RunProgram(QApplication& app, const ProgramHooks& hooks = {});
+
+}  // namespace cyc

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/app_state.h"
+#include "core/menu_state.h"
+
+namespace cyc {
+
+inline constexpr const char* kSettingsFileName = "wavedays.ini";
+
+// The settings file in `directory`.
+std::filesystem::path SettingsFilePath(const std::filesystem::path& directory);
+
+// The 38 lines of the settings file for the present state, each ending in CR LF.
+std::string SettingsFileText(const AppState& state, const MenuState& menus);
+
+// Writes the settings file through a temporary file and a rename, so that a failed
+// write leaves the old file whole. Returns false when the file could not be written.
+bool WriteSettings(const std::filesystem::path& file, const AppState& state,
+                   const MenuState& menus);
+
+// Reads the settings file and applies it to the state and the menus. A missing, short
+// or damaged file leaves the defaults in force; nothing is reported.
+void ReadSettings(const std::filesystem::path& file, AppState& state, MenuState& menus);
+
+}  // namespace cyc

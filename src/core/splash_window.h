@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace cyc {
+
+// Form8, the splash window: a framed picture shown while the program starts.
+class SplashWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit SplashWindow(QWidget* parent = nullptr);
+    void ShowCentred();
+    // Called once, after the first paint.
+    void SetFirstPaintHandler(std::function<void()> handler) { firstPaint_ = std::move(handler); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::function<void()> firstPaint_;
+};
+
+}  // namespace cyc

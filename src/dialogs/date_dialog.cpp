@@ -1,0 +1,270 @@
+#include "dialogs/date_dialog.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <string>
+#include <vector>
+
+#include "core/twips.h"
+
+namespace cyc {
+namespace {
+
+// Layout in twips of the inside area.
+constexpr int kInsideWidth = 4860;
+constexpr int kInsideHeight = 2805;
+constexpr std::array<int, kDateRowCount> kRowTop{360, 840, 1320, 1800};
+constexpr int kLabelLeft = 120;
+constexpr int kLabelWidth = 585;
+constexpr int kBarLeft = 720;
+constexpr int kBarWidth = 3015;
+constexpr int kBarHeight = 255;
+constexpr int kBoxLeft = 3840;
+constexpr int kBoxWidth = 855;
+constexpr int kBoxHeight = 285;
+constexpr int kButtonTop = 2400;
+constexpr int kButtonHeight = 315;
+constexpr int kOkLeft = 720;
+constexpr int kOkWidth = 1335;
+
+const std::array<const char*, kDateRowCount> kRowCaption{"Year", "Month", "Day", "Hour"};
+// Text1 starts empty: the set-up fills it before the dialog is first seen.
+const std::array<const char*, kDateRowCount> kRowInitialText{"", "1", "1", "0"};
+
+int Index(DateRow row) { return static_cast<int>(row); }
+
+}  // namespace
+
+DateDialog::DateDialog(AppState& state, const Clock& clock, ChartPort& port,
+                       DateDialogMode mode, QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::MSWindowsFixedSizeDialogHint),
+      state_(state),
+      clock_(clock),
+      port_(port),
+      mode_(mode) {
+    setObjectName(DateDialogName(mode));
+    setModal(false);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    setFont(font);
+
+    BuildControls();
+    setFixedSize(TwipsRect(0, 0, kInsideWidth, kInsideHeight).size());
+}
+
+QRect DateDialog::TwipsRect(int x, int y, int width, int height) const {
+    // Converting both edges rather than the size keeps neighbouring controls flush.
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    const int left = TwipsToPixels(x, dpiX);
+    const int top = TwipsToPixels(y, dpiY);
+    return QRect(left, top, TwipsToPixels(x + width, dpiX) - left,
+                 TwipsToPixels(y + height, dpiY) - top);
+}
+
+void DateDialog::BuildControls() {
+    // A disabled box only displays; keep its text as readable as an enabled one.
+    QPalette boxPalette = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive,
+                                             QPalette::Disabled}) {
+        boxPalette.setColor(group, QPalette::Base, Qt::white);
+        boxPalette.setColor(group, QPalette::Text, Qt::black);
+    }
+
+    for (int i = 0; i < kDateRowCount; ++i) {
+        const QString number = QString::number(i + 1);
+        const DateRowRange& range = kDateRowRanges[i];
+
+        auto* label = new QLabel(QString::fromLatin1(kRowCaption[i]), this);
+        label->setObjectName(QStringLiteral("Label") + number);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setGeometry(TwipsRect(kLabelLeft, kRowTop[i], kLabelWidth, kBarHeight));
+        labels_[i] = label;
+
+        auto* bar = new QScrollBar(Qt::Horizontal, this);
+        bar->setObjectName(QStringLiteral("HScroll") + number);
+        bar->setRange(range.minimum, range.maximum);
+        bar->setSingleStep(1);
+        bar->setPageStep(range.pageStep);
+        bar->setValue(range.minimum);
+        bar->setFocusPolicy(Qt::StrongFocus);
+        bar->setGeometry(TwipsRect(kBarLeft, kRowTop[i], kBarWidth, kBarHeight));
+        bars_[i] = bar;
+
+        auto* box = new QLineEdit(QString::fromLatin1(kRowInitialText[i]), this);
+        box->setObjectName(QStringLiteral("Text") + number);
+        box->setEnabled(false);
+        box->setPalette(boxPalette);
+        box->setGeometry(TwipsRect(kBoxLeft, kRowTop[i], kBoxWidth, kBoxHeight));
+        boxes_[i] = box;
+
+        // Dragging the thumb only shows the value; the day range follows once it is set.
+        connect(bar, &QScrollBar::sliderMoved, this,
+                [this, i](int value) { boxes_[i]->setText(QString::number(value)); });
+    }
+
+    connect(bars_[Index(DateRow::Year)], &QScrollBar::valueChanged, this, [this] {
+        ShowValue(DateRow::Year);
+        UpdateDayRange();
+    });
+    connect(bars_[Index(DateRow::Month)], &QScrollBar::valueChanged, this, [this] {
+        ShowValue(DateRow::Month);
+        UpdateDayRange();
+    });
+    connect(bars_[Index(DateRow::Day)], &QScrollBar::valueChanged, this,
+            [this] { UpdateDayRange(); });
+    connect(bars_[Index(DateRow::Hour)], &QScrollBar::valueChanged, this,
+            [this] { ShowValue(DateRow::Hour); });
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("Command1"));
+    ok_->setGeometry(TwipsRect(kOkLeft, kButtonTop, kOkWidth, kButtonHeight));
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &DateDialog::Ok);
+
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("Command2"));
+    if (mode_ == DateDialogMode::Single) {
+        cancel_->setGeometry(TwipsRect(2400, kButtonTop, 1335, kButtonHeight));
+    } else {
+        cancel_->setGeometry(TwipsRect(2520, kButtonTop, 1215, kButtonHeight));
+    }
+    connect(cancel_, &QPushButton::clicked, this, &DateDialog::Cancel);
+
+    QWidget* previous = bars_[0];
+    for (QWidget* next : {static_cast<QWidget*>(bars_[1]), static_cast<QWidget*>(bars_[2]),
+                          static_cast<QWidget*>(bars_[3]), static_cast<QWidget*>(ok_),
+                          static_cast<QWidget*>(cancel_)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+DateValues DateDialog::Values() const {
+    return {bars_[Index(DateRow::Year)]->value(), bars_[Index(DateRow::Month)]->value(),
+            bars_[Index(DateRow::Day)]->value(), bars_[Index(DateRow::Hour)]->value()};
+}
+
+void DateDialog::ShowValue(DateRow row) {
+    boxes_[Index(row)]->setText(QString::number(bars_[Index(row)]->value()));
+}
+
+void DateDialog::UpdateDayRange() {
+    QScrollBar* day = bars_[Index(DateRow::Day)];
+    // Lowering the maximum pulls a day beyond the month's end down to its last day.
+    day->setMaximum(DayMaximum(bars_[Index(DateRow::Year)]->value(),
+                               bars_[Index(DateRow::Month)]->value()));
+    ShowValue(DateRow::Day);
+}
+
+void DateDialog::RunStepSetup() {
+    const DateStepSetup setup = SetUpDateStep(state_, clock_, mode_);
+    setWindowTitle(QString::fromStdString(setup.caption));
+
+    // Month before day, so that the day is judged against its own month.
+    bars_[Index(DateRow::Year)]->setValue(setup.year);
+    bars_[Index(DateRow::Month)]->setValue(setup.month);
+    if (setup.day) bars_[Index(DateRow::Day)]->setValue(*setup.day);
+    if (setup.hour) bars_[Index(DateRow::Hour)]->setValue(*setup.hour);
+
+    // A bar set to the value it already holds reports no change; show every value anyway
+    // so that no box is left blank or stale.
+    ShowValue(DateRow::Year);
+    ShowValue(DateRow::Month);
+    ShowValue(DateRow::Hour);
+    UpdateDayRange();
+
+    for (const DateRow row : {DateRow::Day, DateRow::Hour}) {
+        labels_[Index(row)]->setVisible(setup.dayAndHourShown);
+        bars_[Index(row)]->setVisible(setup.dayAndHourShown);
+        boxes_[Index(row)]->setVisible(setup.dayAndHourShown);
+    }
+    QWidget* focused = focusWidget();
+    if (focused == nullptr || !focused->isVisibleTo(this)) {
+        bars_[Index(DateRow::Year)]->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void DateDialog::CentreOnParent() {
+    // Centred by outer sizes, frames included.
+    QRect around;
+    if (QWidget* owner = parentWidget()) {
+        around = owner->window()->frameGeometry();
+    } else if (QScreen* screen = this->screen()) {
+        around = screen->availableGeometry();
+    } else {
+        return;
+    }
+    const QSize outer = frameGeometry().size();
+    move(around.left() + around.width() / 2 - outer.width() / 2,
+         around.top() + around.height() / 2 - outer.height() / 2);
+}
+
+void DateDialog::Open() {
+    RunStepSetup();
+    CentreOnParent();
+    const QSize outerBefore = frameGeometry().size();
+    show();
+    // The window frame is only known once the window is on screen the first time.
+    if (frameGeometry().size() != outerBefore) CentreOnParent();
+    raise();
+    activateWindow();
+}
+
+void DateDialog::Ok() {
+    const DateOkResult result = ConfirmDateStep(state_, mode_, Values());
+    if (!result.closes) {
+        RunStepSetup();
+        return;
+    }
+    // Close before warning: a message box of our own would take the activation away and
+    // the dialog would close under it. The port may outlive this dialog, the members may
+    // not, so only locals are used after close().
+    ChartPort& port = port_;
+    close();
+    for (const std::string& text : result.warnings) {
+        port.Beep();
+        port.ShowMessage(kWarningTitle, text);
+    }
+    port.RefreshChart();
+}
+
+void DateDialog::Cancel() {
+    CancelDateStep(state_, clock_, mode_);
+    close();
+}
+
+bool DateDialog::event(QEvent* event) {
+    // Clicking the chart window or any other window ends the dialog without further change.
+    if (event->type() == QEvent::WindowDeactivate && isVisible()) {
+        close();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void DateDialog::keyPressEvent(QKeyEvent* event) {
+    // Escape follows the Cancel rules instead of the plain rejection QDialog gives it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Cancel();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace cyc

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "chart/chart_port.h"
+#include "core/app_state.h"
+#include "core/clock.h"
+#include "dialogs/date_steps.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace cyc {
+
+// Form4 (one person) and Form5 (two persons): asks for the birth moments and the chart
+// month one question at a time. The step counter lives in AppState, so the caller picks
+// the question before calling Open(). Modeless; it closes as soon as it loses activation.
+class DateDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    DateDialog(AppState& state, const Clock& clock, ChartPort& port, DateDialogMode mode,
+               QWidget* parent = nullptr);
+
+    // Puts the question of the current step on screen and shows the dialog; an open dialog
+    // just takes up the current step again.
+    void Open();
+
+    DateDialogMode Mode() const { return mode_; }
+    // The four scroll values on screen.
+    DateValues Values() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildControls();
+    void RunStepSetup();
+    void UpdateDayRange();
+    void ShowValue(DateRow row);
+    void CentreOnParent();
+    void Ok();
+    void Cancel();
+    QRect TwipsRect(int x, int y, int width, int height) const;
+
+    AppState& state_;
+    const Clock& clock_;
+    ChartPort& port_;
+    DateDialogMode mode_;
+    std::array<QLabel*, kDateRowCount> labels_{};
+    std::array<QScrollBar*, kDateRowCount> bars_{};
+    std::array<QLineEdit*, kDateRowCount> boxes_{};
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+}  // namespace cyc

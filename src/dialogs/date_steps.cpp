@@ -1,0 +1,157 @@
+#include "dialogs/date_steps.h"
+
+#include <algorithm>
+
+#include "core/cycle_math.h"
+#include "core/dates.h"
+
+namespace cyc {
+namespace {
+
+int StepCount(DateDialogMode mode) { return mode == DateDialogMode::Single ? 2 : 3; }
+
+int StepIndex(const AppState& state, DateDialogMode mode) {
+    return std::clamp<int>(DateStepCounter(state, mode), 0, StepCount(mode) - 1);
+}
+
+DateStepKind KindAt(DateDialogMode mode, int index) {
+    if (index == StepCount(mode) - 1) return DateStepKind::ChartMonth;
+    return index == 0 ? DateStepKind::FirstBirth : DateStepKind::SecondBirth;
+}
+
+BirthMoment MomentFrom(int year, int month, int day, int hour) {
+    return {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
+            static_cast<std::int16_t>(day), static_cast<std::int16_t>(hour)};
+}
+
+BirthMoment PresentMoment(const Clock& clock) {
+    const Moment now = clock.Now();
+    return MomentFrom(now.year, now.month, now.day, now.hour);
+}
+
+Date DateOf(const BirthMoment& birth) { return MakeDate(birth.Year, birth.Month, birth.Day); }
+
+int ClampToRow(DateRow row, int value) {
+    const DateRowRange& range = kDateRowRanges[static_cast<int>(row)];
+    return std::clamp(value, range.minimum, range.maximum);
+}
+
+}  // namespace
+
+std::int16_t& DateStepCounter(AppState& state, DateDialogMode mode) {
+    return mode == DateDialogMode::Single ? state.BirthDialogStep : state.PairDialogStep;
+}
+
+std::int16_t DateStepCounter(const AppState& state, DateDialogMode mode) {
+    return mode == DateDialogMode::Single ? state.BirthDialogStep : state.PairDialogStep;
+}
+
+DateStepKind DateStepKindOf(const AppState& state, DateDialogMode mode) {
+    return KindAt(mode, StepIndex(state, mode));
+}
+
+const char* DateDialogName(DateDialogMode mode) {
+    return mode == DateDialogMode::Single ? "Form4" : "Form5";
+}
+
+DateStepSetup SetUpDateStep(const AppState& state, const Clock& clock, DateDialogMode mode) {
+    const Moment now = clock.Now();
+    DateStepSetup setup;
+    setup.year = now.year;
+
+    const DateStepKind kind = DateStepKindOf(state, mode);
+    if (kind == DateStepKind::ChartMonth) {
+        // Always offer the current month, whatever month the chart shows now.
+        setup.caption = "When Start Showing Biorhythms?";
+        setup.dayAndHourShown = false;
+        setup.month = now.month;
+        return setup;
+    }
+
+    const bool first = kind == DateStepKind::FirstBirth;
+    const BirthMoment& birth = first ? state.FirstBirth : state.SecondBirth;
+    if (mode == DateDialogMode::Single) {
+        setup.caption = "Birth Date";
+    } else {
+        setup.caption = first ? "Birth Date - First Person" : "Birth Date - Second Person";
+    }
+    setup.year = birth.Year;
+    setup.month = birth.Month;
+    setup.day = birth.Day;
+    setup.hour = birth.Hour;
+    return setup;
+}
+
+int DayMaximum(int year, int month) { return MakeDate(year, month + 1, 1) - MakeDate(year, month, 1); }
+
+DateValues ClampDateValues(DateValues values) {
+    values.year = ClampToRow(DateRow::Year, values.year);
+    values.month = ClampToRow(DateRow::Month, values.month);
+    values.day = std::clamp(values.day, kDateRowRanges[static_cast<int>(DateRow::Day)].minimum,
+                            DayMaximum(values.year, values.month));
+    values.hour = ClampToRow(DateRow::Hour, values.hour);
+    return values;
+}
+
+DateValues ApplyDateStepSetup(const DateStepSetup& setup, DateValues current) {
+    current.year = setup.year;
+    current.month = setup.month;
+    current = ClampDateValues(current);
+    if (setup.day) current.day = *setup.day;
+    if (setup.hour) current.hour = *setup.hour;
+    return ClampDateValues(current);
+}
+
+DateOkResult ConfirmDateStep(AppState& state, DateDialogMode mode, const DateValues& onScreen) {
+    const DateValues values = ClampDateValues(onScreen);
+    const int index = StepIndex(state, mode);
+    const DateStepKind kind = KindAt(mode, index);
+    const bool pair = mode == DateDialogMode::Pair;
+
+    if (kind != DateStepKind::ChartMonth) {
+        BirthMoment& birth = kind == DateStepKind::FirstBirth ? state.FirstBirth : state.SecondBirth;
+        birth = MomentFrom(values.year, values.month, values.day, values.hour);
+        DateStepCounter(state, mode) = static_cast<std::int16_t>(index + 1);
+        return {};
+    }
+
+    // The birth dates are taken again here because a birth moment may have come from the
+    // birth date book rather than from an earlier step of this dialog.
+    state.FirstBirthDate = DateOf(state.FirstBirth);
+    if (pair) state.SecondBirthDate = DateOf(state.SecondBirth);
+    SetChartMonth(state, values.year, values.month);
+    // SetChartMonth skips a second person whose date reads as unset; in Form5 the second
+    // person was just entered, whatever date that is.
+    if (pair) state.SecondDaysLived = state.ChartStart - state.SecondBirthDate;
+
+    DateOkResult result;
+    result.closes = true;
+    const std::string& warning = pair ? kPairStartWarning : kSingleStartWarning;
+    if (state.FirstDaysLived < 0) {
+        state.ChartMonth.Year = kNoChartYear;
+        result.warnings.push_back(warning);
+    }
+    if (pair && state.SecondDaysLived < 0) {
+        state.ChartMonth.Year = kNoChartYear;
+        result.warnings.push_back(warning);
+    }
+    return result;
+}
+
+void CancelDateStep(AppState& state, const Clock& clock, DateDialogMode mode) {
+    // Which birth moment gives way to the present moment follows the step on screen:
+    // Form4 only on its chart-month step, Form5 the first person on either birth step and
+    // the second person on its chart-month step.
+    const DateStepKind kind = DateStepKindOf(state, mode);
+    if (mode == DateDialogMode::Single) {
+        if (kind == DateStepKind::ChartMonth) state.FirstBirth = PresentMoment(clock);
+        return;
+    }
+    if (kind == DateStepKind::ChartMonth) {
+        state.SecondBirth = PresentMoment(clock);
+    } else {
+        state.FirstBirth = PresentMoment(clock);
+    }
+}
+
+}  // namespace cyc

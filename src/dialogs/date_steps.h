@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/clock.h"
+
+namespace cyc {
+
+// Form4 asks for one person (birth, chart month); Form5 for two (first birth, second
+// birth, chart month). Both share every rule below and differ only in the step list, one
+// caption per birth step, the warning text and which persons the chart month touches.
+enum class DateDialogMode { Single, Pair };
+
+// What the step on screen asks for.
+enum class DateStepKind { FirstBirth, SecondBirth, ChartMonth };
+
+// The four rows of the dialog, in screen order.
+enum class DateRow { Year = 0, Month = 1, Day = 2, Hour = 3 };
+constexpr int kDateRowCount = 4;
+
+struct DateRowRange {
+    int minimum;
+    int maximum;
+    int pageStep;
+};
+
+// Day's maximum is the widest month; the day range update narrows it to the chosen month.
+// Hour runs to 24 on purpose: midnight at the end of the birth day is accepted.
+constexpr std::array<DateRowRange, kDateRowCount> kDateRowRanges{{
+    {101, 3001, 10},
+    {1, 12, 3},
+    {1, 31, 6},
+    {0, 24, 3},
+}};
+
+// The four scroll values on screen.
+struct DateValues {
+    int year = 101;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    friend bool operator==(const DateValues&, const DateValues&) = default;
+};
+
+inline const std::string kWarningTitle = "Warning";
+// The line feed before the carriage return is deliberate: that is how the warning has
+// always been worded, and Form5's copy has always carried a leading blank.
+inline const std::string kSingleStartWarning =
+    "Please Re-Enter Dates. \n\rStart Date is Earlier Than Birth Date!";
+inline const std::string kPairStartWarning =
+    "Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!";
+
+// What opening the dialog, or moving it to the next question, puts on screen.
+struct DateStepSetup {
+    std::string caption;
+    // The chart-month step hides the Day and Hour rows. The Day bar keeps working while
+    // hidden: its maximum is the length of the chosen month.
+    bool dayAndHourShown = true;
+    // Values to apply in this order; an empty one keeps what the bar holds. Applying the
+    // month before the day matters: the day is clamped to the month it belongs to.
+    int year = 0;
+    int month = 1;
+    std::optional<int> day;
+    std::optional<int> hour;
+};
+
+// The outcome of OK.
+struct DateOkResult {
+    // True once the chart month has been taken; the dialog then closes. False when a
+    // birth step was stored and the dialog stays open with the next question.
+    bool closes = false;
+    // Messages to show after closing, each after a beep, under kWarningTitle.
+    std::vector<std::string> warnings;
+};
+
+// The AppState field that holds this dialog's step.
+std::int16_t& DateStepCounter(AppState& state, DateDialogMode mode);
+std::int16_t DateStepCounter(const AppState& state, DateDialogMode mode);
+
+// The question a step counter stands for. A counter outside the dialog's steps is read
+// as the nearest step, so a stray value never leaves the dialog without a question.
+DateStepKind DateStepKindOf(const AppState& state, DateDialogMode mode);
+
+// Form4 or Form5.
+const char* DateDialogName(DateDialogMode mode);
+
+DateStepSetup SetUpDateStep(const AppState& state, const Clock& clock, DateDialogMode mode);
+
+// Length of the month (year, month): 28 to 31. December's successor is January of the
+// next year.
+int DayMaximum(int year, int month);
+
+// Keeps every value inside its row's range and the day inside the chosen month, as the
+// scroll bars do.
+DateValues ClampDateValues(DateValues values);
+
+// The values on screen after a set-up is applied to the current ones.
+DateValues ApplyDateStepSetup(const DateStepSetup& setup, DateValues current);
+
+// OK: a birth step stores the values and advances the counter; the chart-month step sets
+// the chart month and the days lived of every person, refusing a month that starts before
+// a birth (ChartMonth.Year becomes kNoChartYear and a warning is due).
+DateOkResult ConfirmDateStep(AppState& state, DateDialogMode mode, const DateValues& values);
+
+// Cancel: the counter stays; depending on the step, one birth moment is replaced by the
+// present moment. Nothing else changes.
+void CancelDateStep(AppState& state, const Clock& clock, DateDialogMode mode);
+
+}  // namespace cyc

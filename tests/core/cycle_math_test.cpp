@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/cycle_math.h"
+#include "core/dates.h"
+#include "support/chart_fixture.h"
+
+namespace cyc {
+namespace {
+
+using test::ChartFor;
+using test::SetSecondPerson;
+
+TEST(Dates, CarryMonthAndDayOverflowAndKnowTheirWeekday) {
+    EXPECT_EQ(MakeDate(1899, 12, 30), 0);
+    EXPECT_EQ(MakeDate(2024, 13, 1), MakeDate(2025, 1, 1));
+    EXPECT_EQ(MakeDate(2024, 3, 0), MakeDate(2024, 2, 29));
+    EXPECT_EQ(MakeDate(2024, 0, 1), MakeDate(2023, 12, 1));
+    EXPECT_EQ(CivilFromDate(MakeDate(101, 1, 1)), (CivilDate{101, 1, 1}));
+    EXPECT_EQ(CivilFromDate(MakeDate(3001, 12, 31)), (CivilDate{3001, 12, 31}));
+    EXPECT_EQ(WeekdayOf(MakeDate(2024, 1, 1)), 2);  // a Monday
+    EXPECT_EQ(WeekdayOf(MakeDate(101, 1, 1)), WeekdayOf(MakeDate(101, 1, 8)));
+    const struct { int year, month, days; } lengths[] = {
+        {2024, 2, 29}, {2023, 2, 28}, {1900, 2, 28}, {2000, 2, 29}, {2024, 4, 30}, {2024, 12, 31}};
+    for (const auto& c : lengths) EXPECT_EQ(DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
+}
+
+TEST(CycleValue, FirstDecemberAfterTheDefaultBirthUsesTheBirthHour) {
+    const AppState state = ChartFor(1964, 12);
+    EXPECT_EQ(state.FirstDaysLived, 13);
+    EXPECT_DOUBLE_EQ(PhaseDays(state, Person::First, 0), 12.625);
+    EXPECT_DOUBLE_EQ(CycleValue(state, 1, Person::First, 0), std::sin(6.283186 / 23 * 12.625));
+    EXPECT_DOUBLE_EQ(CycleValue(state, 4, Person::First, 2.5), std::sin(6.283186 / 38 * 15.125));
+}
+
+TEST(CycleValue, HourTwentyFourEqualsHourZeroOfTheNextDay) {
+    AppState late = ChartFor(2000, 5);
+    late.FirstBirth = {1990, 3, 4, 24};
+    late.FirstBirthDate = MakeDate(1990, 3, 4);
+    SetChartMonth(late, 2000, 5);
+    AppState early = late;
+    early.FirstBirth = {1990, 3, 5, 0};
+    early.FirstBirthDate = MakeDate(1990, 3, 5);
+    SetChartMonth(early, 2000, 5);
+    for (int slot = 1; slot <= 4; ++slot) {
+        EXPECT_NEAR(CycleValue(late, slot, Person::First, 7.5), CycleValue(early, slot, Person::First, 7.5), 1e-12);
+    }
+}
+
+TEST(CycleValue, SecondaryValuesAverageTheirPairs) {
+    AppState state = ChartFor(2010, 6);
+    state.SecondaryMode = 1;
+    const double p = CycleValue(state, 1, Person::First, 3.5);
+    const double e = CycleValue(state, 2, Person::First, 3.5);
+    const double i = CycleValue(state, 3, Person::First, 3.5);
+    EXPECT_DOUBLE_EQ(SecondaryValue(state, 1, Person::First, 3.5), (p + e) / 2);
+    EXPECT_DOUBLE_EQ(SecondaryValue(state, 2, Person::First, 3.5), (e + i) / 2);
+    EXPECT_DOUBLE_EQ(SecondaryValue(state, 3, Person::First, 3.5), (i + p) / 2);
+    const double arg1 = 6.283186 / 23 * PhaseDays(state, Person::First, 3.5);
+    const double arg2 = 6.283186 / 28 * PhaseDays(state, Person::First, 3.5);
+    EXPECT_DOUBLE_EQ(CycleSlope(state, 1, Person::First, 3.5), (std::cos(arg1) + std::cos(arg2)) / 2);
+}
+
+TEST(RiskyDays, AZeroExactlyOnADayBoundaryMarksBothNeighbours) {
+    // Born at midnight on the 5th of the chart month: every cycle is exactly 0 at t = 4,
+    // the boundary between days 4 and 5, so both days are risky.
+    AppState state = ChartFor(2001, 1);
+    state.FirstBirth = {2001, 1, 5, 0};
+    state.FirstBirthDate = MakeDate(2001, 1, 5);
+    SetChartMonth(state, 2001, 1);
+    ASSERT_EQ(state.FirstDaysLived, -4);
+    for (int slot = 1; slot <= 4; ++slot) {
+        state.RiskyDay[slot].fill(-1);
+        ComputeRiskyDays(state, slot);
+        EXPECT_EQ(state.RiskyDay[slot][3], 3) << slot;
+        EXPECT_EQ(state.RiskyDay[slot][4], 4) << slot;
+        EXPECT_EQ(state.RiskyDay[slot][2], -1) << slot;
+        EXPECT_EQ(state.RiskyDay[slot][31], -1) << slot;
+    }
+    // The physical cycle crosses again half a period later, inside day 16 (t = 15.5).
+    EXPECT_EQ(state.RiskyDay[1][15], 15);
+}
+
+TEST(Compatibility, DependsOnlyOnTheBirthMoments) {
+    AppState state = ChartFor(1990, 1, 2);
+    SetSecondPerson(state, state.FirstBirth);
+    ComputeCompatibility(state);
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_DOUBLE_EQ(state.CompatPercent[slot], 100) << slot;
+
+    // Half a physical period (11.5 days) later: physical 0.
+    SetSecondPerson(state, {1964, 11, 29, 21});
+    ComputeCompatibility(state);
+    EXPECT_NEAR(state.CompatPercent[1], 0, 1e-9);
+    const double before = state.CompatPercent[2];
+    SetChartMonth(state, 2011, 7);
+    ComputeCompatibility(state);
+    EXPECT_DOUBLE_EQ(state.CompatPercent[2], before);
+}
+
+TEST(Compatibility, SlotFourIsRoundedHalfToEven) {
+    AppState state = ChartFor(1990, 1, 2);
+    // D = 4.75 days: 100 * |1 - 2 * 4.75 / 38| = 75 exactly.
+    SetSecondPerson(state, {1964, 11, 18, 9});
+    state.SecondDaysLived = state.FirstDaysLived - 4.75;
+    ComputeCompatibility(state);
+    EXPECT_DOUBLE_EQ(state.CompatPercent[4], 75);
+    state.CyclePeriod[4] = 40;  // ratio 0.11875: 76.25 rounds to 76
+    ComputeCompatibility(state);
+    EXPECT_DOUBLE_EQ(state.CompatPercent[4], 76);
+    EXPECT_NEAR(state.CompatPercent[3], 100 * (1 - 2 * 4.75 / 33), 1e-9);  // not rounded
+}
+
+}  // namespace
+}  // namespace cyc

@@ -1,0 +1,316 @@
+#include "dialogs/date_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/twips.h"
+
+namespace cyc {
+namespace {
+
+constexpr Moment kNow{2024, 5, 17, 14};
+
+class FakePort : public ChartPort {
+public:
+    struct Message {
+        std::string title;
+        std::string text;
+        bool dialogVisible;
+    };
+
+    QWidget* watched = nullptr;
+    int beeps = 0;
+    int refreshes = 0;
+    std::vector<Message> messages;
+
+    void RefreshChart() override { ++refreshes; }
+    void OpenDateDialog() override {}
+    void Beep() override { ++beeps; }
+    void ShowMessage(const std::string& title, const std::string& text) override {
+        messages.push_back({title, text, watched != nullptr && watched->isVisible()});
+    }
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    void CloseProgram() override {}
+};
+
+class DateDialogTest : public ::testing::Test {
+protected:
+    AppState state;
+    FixedClock clock{kNow};
+    FakePort port;
+    QWidget chart;  // stands in for the chart window
+    std::unique_ptr<DateDialog> dialog;
+
+    void SetUp() override {
+        chart.setObjectName(QStringLiteral("Form1"));
+        chart.setGeometry(200, 150, 800, 600);
+        chart.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    }
+
+    DateDialog& Make(DateDialogMode mode) {
+        dialog = std::make_unique<DateDialog>(state, clock, port, mode, &chart);
+        port.watched = dialog.get();
+        return *dialog;
+    }
+
+    void Open() {
+        dialog->Open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
+
+    template <typename T>
+    T* Control(const char* name) {
+        T* control = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QScrollBar* Bar(int row) { return Control<QScrollBar>(("HScroll" + std::to_string(row)).c_str()); }
+    QString Box(int row) { return Control<QLineEdit>(("Text" + std::to_string(row)).c_str())->text(); }
+    bool RowShown(int row) {
+        const std::string n = std::to_string(row);
+        const bool label = Control<QLabel>(("Label" + n).c_str())->isVisible();
+        const bool box = Control<QLineEdit>(("Text" + n).c_str())->isVisible();
+        EXPECT_EQ(label, Bar(row)->isVisible());
+        EXPECT_EQ(box, Bar(row)->isVisible());
+        return Bar(row)->isVisible();
+    }
+    void ClickOk() { QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton); }
+    void ClickCancel() { QTest::mouseClick(Control<QPushButton>("Command2"), Qt::LeftButton); }
+    void SetValues(int year, int month, int day, int hour) {
+        Bar(1)->setValue(year);
+        Bar(2)->setValue(month);
+        Bar(3)->setValue(day);
+        Bar(4)->setValue(hour);
+    }
+};
+
+TEST_F(DateDialogTest, ControlsFollowTheDesignedLayout) {
+    struct Range {
+        int minimum, maximum, pageStep;
+    };
+    const std::vector<Range> ranges{{101, 3001, 10}, {1, 12, 3}, {1, 31, 6}, {0, 24, 3}};
+    const QStringList captions{"Year", "Month", "Day", "Hour"};
+
+    for (const DateDialogMode mode : {DateDialogMode::Single, DateDialogMode::Pair}) {
+        DateDialog& d = Make(mode);
+        SCOPED_TRACE(DateDialogName(mode));
+        EXPECT_EQ(d.objectName().toStdString(), DateDialogName(mode));
+        EXPECT_FALSE(d.isModal());
+        const double dpiX = d.logicalDpiX();
+        const double dpiY = d.logicalDpiY();
+        EXPECT_EQ(d.size(), QSize(TwipsToPixels(4860, dpiX), TwipsToPixels(2805, dpiY)));
+        EXPECT_EQ(d.minimumSize(), d.maximumSize());
+        EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+
+        for (int row = 1; row <= 4; ++row) {
+            const Range& r = ranges[row - 1];
+            QScrollBar* bar = Bar(row);
+            EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+            EXPECT_EQ(bar->minimum(), r.minimum);
+            EXPECT_EQ(bar->maximum(), r.maximum);
+            EXPECT_EQ(bar->pageStep(), r.pageStep);
+            EXPECT_EQ(bar->singleStep(), 1);
+            EXPECT_EQ(Control<QLabel>(("Label" + std::to_string(row)).c_str())->text(),
+                      captions[row - 1]);
+            QLineEdit* box = Control<QLineEdit>(("Text" + std::to_string(row)).c_str());
+            EXPECT_FALSE(box->isEnabled());
+            // Only displays, yet stays black on white.
+            EXPECT_EQ(box->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
+            EXPECT_EQ(box->palette().color(QPalette::Disabled, QPalette::Base), QColor(Qt::white));
+            // Label, bar and box of one row share its top.
+            EXPECT_EQ(bar->y(), box->y());
+            EXPECT_EQ(bar->x(), TwipsToPixels(720, dpiX));
+            EXPECT_EQ(box->x(), TwipsToPixels(3840, dpiX));
+        }
+        QPushButton* ok = Control<QPushButton>("Command1");
+        QPushButton* cancel = Control<QPushButton>("Command2");
+        EXPECT_EQ(ok->text(), "OK");
+        EXPECT_EQ(cancel->text(), "Cancel");
+        EXPECT_EQ(ok->x(), TwipsToPixels(720, dpiX));
+        const int cancelLeft = mode == DateDialogMode::Single ? 2400 : 2520;
+        const int cancelRight = mode == DateDialogMode::Single ? 2400 + 1335 : 2520 + 1215;
+        EXPECT_EQ(cancel->x(), TwipsToPixels(cancelLeft, dpiX));
+        EXPECT_EQ(cancel->width(),
+                  TwipsToPixels(cancelRight, dpiX) - TwipsToPixels(cancelLeft, dpiX));
+    }
+}
+
+TEST_F(DateDialogTest, OnePersonFlowSetsTheChartMonthAndCloses) {
+    state.FirstBirth = {1964, 11, 18, 9};
+    Make(DateDialogMode::Single);
+    Open();
+    EXPECT_EQ(dialog->windowTitle(), "Birth Date");
+    EXPECT_EQ(dialog->Values(), (DateValues{1964, 11, 18, 9}));
+    EXPECT_EQ(Box(1), "1964");
+    EXPECT_EQ(Box(2), "11");
+    EXPECT_EQ(Box(3), "18");
+    EXPECT_EQ(Box(4), "9");
+    EXPECT_TRUE(RowShown(3));
+    EXPECT_TRUE(RowShown(4));
+
+    SetValues(1970, 3, 4, 24);
+    ClickOk();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1970, 3, 4, 24}));
+    EXPECT_EQ(state.BirthDialogStep, 1);
+    EXPECT_EQ(dialog->windowTitle(), "When Start Showing Biorhythms?");
+    EXPECT_EQ(dialog->Values().year, 2024);
+    EXPECT_EQ(dialog->Values().month, 5);
+    EXPECT_EQ(Box(1), "2024");
+    EXPECT_EQ(Box(2), "5");
+    EXPECT_TRUE(RowShown(1));
+    EXPECT_TRUE(RowShown(2));
+    EXPECT_FALSE(RowShown(3));
+    EXPECT_FALSE(RowShown(4));
+    EXPECT_FALSE(state.HasChart());
+
+    Bar(2)->setValue(2);  // February 2024: the hidden day bar still measures the month
+    EXPECT_EQ(Bar(3)->maximum(), 29);
+    ClickOk();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(state.ChartMonth.Year, 2024);
+    EXPECT_EQ(state.ChartMonth.Month, 2);
+    EXPECT_EQ(state.DaysShown, 29);
+    EXPECT_EQ(state.ChartStart, MakeDate(2024, 2, 1));
+    EXPECT_EQ(state.FirstBirthDate, MakeDate(1970, 3, 4));
+    EXPECT_EQ(state.FirstDaysLived, MakeDate(2024, 2, 1) - MakeDate(1970, 3, 4));
+    EXPECT_EQ(port.beeps, 0);
+    EXPECT_TRUE(port.messages.empty());
+    EXPECT_EQ(port.refreshes, 1);
+}
+
+TEST_F(DateDialogTest, TwoPersonCaptionsFollowTheSteps) {
+    state.SecondBirth = {1980, 1, 31, 0};
+    Make(DateDialogMode::Pair);
+    Open();
+    EXPECT_EQ(dialog->windowTitle(), "Birth Date - First Person");
+    ClickOk();
+    EXPECT_EQ(dialog->windowTitle(), "Birth Date - Second Person");
+    EXPECT_EQ(dialog->Values(), (DateValues{1980, 1, 31, 0}));
+    EXPECT_TRUE(RowShown(3));
+    ClickOk();
+    EXPECT_EQ(dialog->windowTitle(), "When Start Showing Biorhythms?");
+    EXPECT_FALSE(RowShown(3));
+    EXPECT_FALSE(RowShown(4));
+    ClickOk();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(state.ChartMonth.Year, 2024);
+    EXPECT_EQ(state.ChartMonth.Month, 5);
+    EXPECT_EQ(state.SecondDaysLived, MakeDate(2024, 5, 1) - MakeDate(1980, 1, 31));
+    EXPECT_TRUE(port.messages.empty());
+}
+
+TEST_F(DateDialogTest, DayRangeFollowsYearAndMonth) {
+    state.FirstBirth = {2023, 1, 31, 5};
+    Make(DateDialogMode::Single);
+    Open();
+    Bar(2)->setValue(4);
+    EXPECT_EQ(Bar(3)->maximum(), 30);
+    EXPECT_EQ(Bar(3)->value(), 30);
+    EXPECT_EQ(Box(3), "30");
+    Bar(2)->setValue(2);
+    EXPECT_EQ(Box(3), "28");
+    Bar(1)->setValue(2024);
+    EXPECT_EQ(Bar(3)->maximum(), 29);
+    EXPECT_EQ(Box(3), "28");  // a longer month leaves the day alone
+    Bar(3)->setValue(29);
+    Bar(1)->setValue(2023);
+    EXPECT_EQ(Box(3), "28");
+}
+
+TEST_F(DateDialogTest, RefusedMonthWarnsThroughThePortAfterClosing) {
+    state.FirstBirth = {2030, 1, 1, 0};
+    state.SecondBirth = {2031, 1, 1, 0};
+    state.PairDialogStep = 2;
+    Make(DateDialogMode::Pair);
+    Open();
+    ClickOk();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(state.HasChart());
+    EXPECT_EQ(port.beeps, 2);
+    ASSERT_EQ(port.messages.size(), 2u);
+    for (const FakePort::Message& message : port.messages) {
+        EXPECT_EQ(message.title, "Warning");
+        EXPECT_EQ(message.text, "Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!");
+        EXPECT_FALSE(message.dialogVisible);
+    }
+    EXPECT_EQ(port.refreshes, 1);
+}
+
+TEST_F(DateDialogTest, CancelOnTheFirstPersonStepTakesThePresentMoment) {
+    state.FirstBirth = {1964, 11, 18, 9};
+    state.ChartMonth = {2000, 6};
+    Make(DateDialogMode::Pair);
+    Open();
+    ClickCancel();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{2024, 5, 17, 14}));
+    EXPECT_EQ(state.PairDialogStep, 0);
+    EXPECT_EQ(state.ChartMonth.Year, 2000);
+}
+
+TEST_F(DateDialogTest, EscapeIsCancel) {
+    state.BirthDialogStep = 1;
+    Make(DateDialogMode::Single);
+    Open();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{2024, 5, 17, 14}));
+    EXPECT_FALSE(state.HasChart());
+    EXPECT_EQ(port.refreshes, 0);
+}
+
+TEST_F(DateDialogTest, KeyboardMovesTheFocusedBarAndEnterConfirms) {
+    state.FirstBirth = {1964, 11, 18, 9};
+    Make(DateDialogMode::Single);
+    Open();
+    Bar(2)->setFocus();
+    QTest::keyClick(Bar(2), Qt::Key_Right);
+    EXPECT_EQ(Box(2), "12");
+    QTest::keyClick(Bar(2), Qt::Key_PageDown);
+    EXPECT_EQ(Box(2), "9");
+    QTest::keyClick(Bar(2), Qt::Key_Return);
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1964, 9, 18, 9}));
+    EXPECT_EQ(state.BirthDialogStep, 1);
+}
+
+TEST_F(DateDialogTest, LosingActivationClosesWithoutChange) {
+    state.FirstBirth = {1964, 11, 18, 9};
+    Make(DateDialogMode::Pair);
+    Open();
+    SetValues(1999, 9, 9, 9);
+    ClickOk();  // the first person is stored
+    chart.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chart));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1999, 9, 9, 9}));
+    EXPECT_EQ(state.SecondBirth, BirthMoment{});
+    EXPECT_EQ(state.PairDialogStep, 1);
+
+    // Opening again takes up the step the counter holds.
+    Open();
+    EXPECT_EQ(dialog->windowTitle(), "Birth Date - Second Person");
+}
+
+TEST_F(DateDialogTest, CentredOnTheChartWindow) {
+    Make(DateDialogMode::Single);
+    Open();
+    const QPoint chartCentre = chart.frameGeometry().center();
+    const QPoint dialogCentre = dialog->frameGeometry().center();
+    EXPECT_LE(std::abs(chartCentre.x() - dialogCentre.x()), 1);
+    EXPECT_LE(std::abs(chartCentre.y() - dialogCentre.y()), 1);
+}
+
+}  // namespace
+}  // namespace cyc

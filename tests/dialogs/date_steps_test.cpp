@@ -1,0 +1,277 @@
+#include "dialogs/date_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/dates.h"
+
+namespace cyc {
+namespace {
+
+constexpr Moment kNow{2024, 5, 17, 14};
+const BirthMoment kPresent{2024, 5, 17, 14};
+
+class DateStepsTest : public ::testing::Test {
+protected:
+    AppState state;
+    FixedClock clock{kNow};
+
+    // Runs the chart-month step of the given dialog with a chart month of (year, month).
+    DateOkResult ConfirmChartMonth(DateDialogMode mode, int year, int month) {
+        DateStepCounter(state, mode) = mode == DateDialogMode::Single ? 1 : 2;
+        return ConfirmDateStep(state, mode, {year, month, 1, 0});
+    }
+};
+
+TEST_F(DateStepsTest, StepSetUpCaptionsRowsAndValues) {
+    state.FirstBirth = {1964, 11, 18, 9};
+    state.SecondBirth = {1970, 2, 28, 23};
+    state.ChartMonth = {1999, 7};
+
+    struct Case {
+        DateDialogMode mode;
+        int step;
+        std::string caption;
+        bool dayAndHourShown;
+        int year, month;
+        std::optional<int> day, hour;
+    };
+    const std::vector<Case> cases{
+        {DateDialogMode::Single, 0, "Birth Date", true, 1964, 11, 18, 9},
+        {DateDialogMode::Single, 1, "When Start Showing Biorhythms?", false, 2024, 5, {}, {}},
+        {DateDialogMode::Pair, 0, "Birth Date - First Person", true, 1964, 11, 18, 9},
+        {DateDialogMode::Pair, 1, "Birth Date - Second Person", true, 1970, 2, 28, 23},
+        {DateDialogMode::Pair, 2, "When Start Showing Biorhythms?", false, 2024, 5, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption + " step " + std::to_string(c.step));
+        DateStepCounter(state, c.mode) = static_cast<std::int16_t>(c.step);
+        const DateStepSetup setup = SetUpDateStep(state, clock, c.mode);
+        EXPECT_EQ(setup.caption, c.caption);
+        EXPECT_EQ(setup.dayAndHourShown, c.dayAndHourShown);
+        EXPECT_EQ(setup.year, c.year);
+        EXPECT_EQ(setup.month, c.month);
+        EXPECT_EQ(setup.day, c.day);
+        EXPECT_EQ(setup.hour, c.hour);
+    }
+}
+
+TEST_F(DateStepsTest, ChartMonthStepOffersTheClocksMonthWhateverTheChartShows) {
+    state.BirthDialogStep = 1;
+    for (const YearMonth shown : {YearMonth{101, 1}, YearMonth{1990, 12}, YearMonth{2030, 2}}) {
+        state.ChartMonth = shown;
+        const DateValues onScreen = ApplyDateStepSetup(
+            SetUpDateStep(state, clock, DateDialogMode::Single), {1964, 1, 31, 22});
+        // Day and hour keep what the bars held, the day cut to May's length if need be.
+        EXPECT_EQ(onScreen, (DateValues{2024, 5, 31, 22}));
+    }
+    clock.Set({2023, 2, 10, 0});
+    const DateValues february = ApplyDateStepSetup(
+        SetUpDateStep(state, clock, DateDialogMode::Single), {1964, 1, 31, 22});
+    EXPECT_EQ(february, (DateValues{2023, 2, 28, 22}));
+}
+
+TEST_F(DateStepsTest, StrayStepCounterIsReadAsTheNearestStep) {
+    state.BirthDialogStep = 7;
+    EXPECT_EQ(DateStepKindOf(state, DateDialogMode::Single), DateStepKind::ChartMonth);
+    state.PairDialogStep = -2;
+    EXPECT_EQ(DateStepKindOf(state, DateDialogMode::Pair), DateStepKind::FirstBirth);
+    ConfirmDateStep(state, DateDialogMode::Pair, {1980, 3, 4, 5});
+    EXPECT_EQ(state.PairDialogStep, 1);
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1980, 3, 4, 5}));
+}
+
+TEST(DayRange, FollowsTheMonthAndLeapYears) {
+    struct Case {
+        int year, month, days;
+    };
+    for (const Case& c : std::vector<Case>{{2024, 2, 29},
+                                           {2023, 2, 28},
+                                           {1900, 2, 28},
+                                           {2000, 2, 29},
+                                           {2023, 4, 30},
+                                           {2023, 12, 31},
+                                           {101, 1, 31},
+                                           {3001, 12, 31}}) {
+        EXPECT_EQ(DayMaximum(c.year, c.month), c.days) << c.year << "-" << c.month;
+    }
+}
+
+TEST(DayRange, DayDropsToTheLastDayOfTheNewMonth) {
+    EXPECT_EQ(ClampDateValues({2023, 4, 31, 0}).day, 30);
+    EXPECT_EQ(ClampDateValues({2024, 2, 31, 0}).day, 29);
+    EXPECT_EQ(ClampDateValues({2023, 2, 30, 0}).day, 28);
+    EXPECT_EQ(ClampDateValues({2023, 3, 31, 0}).day, 31);
+    // Values from outside (a settings file, the date book) are held to the bars' ranges.
+    EXPECT_EQ(ClampDateValues({0, 13, 0, 25}), (DateValues{101, 12, 1, 24}));
+}
+
+TEST_F(DateStepsTest, BirthStepsStoreTheValuesAndAdvance) {
+    EXPECT_FALSE(ConfirmDateStep(state, DateDialogMode::Pair, {1980, 3, 4, 5}).closes);
+    EXPECT_EQ(state.PairDialogStep, 1);
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1980, 3, 4, 5}));
+
+    const DateOkResult second = ConfirmDateStep(state, DateDialogMode::Pair, {1982, 6, 7, 24});
+    EXPECT_FALSE(second.closes);
+    EXPECT_TRUE(second.warnings.empty());
+    EXPECT_EQ(state.PairDialogStep, 2);
+    EXPECT_EQ(state.SecondBirth, (BirthMoment{1982, 6, 7, 24}));
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1980, 3, 4, 5}));
+    // Nothing about the chart moves before the last step.
+    EXPECT_FALSE(state.HasChart());
+    EXPECT_EQ(state.FirstBirthDate, 0);
+
+    EXPECT_FALSE(ConfirmDateStep(state, DateDialogMode::Single, {1990, 1, 2, 3}).closes);
+    EXPECT_EQ(state.BirthDialogStep, 1);
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1990, 1, 2, 3}));
+}
+
+TEST_F(DateStepsTest, ChartMonthSetsEveryChartField) {
+    state.FirstBirth = {1964, 11, 18, 9};
+    const DateOkResult result = ConfirmChartMonth(DateDialogMode::Single, 1964, 12);
+    EXPECT_TRUE(result.closes);
+    EXPECT_TRUE(result.warnings.empty());
+    EXPECT_EQ(state.ChartMonth.Year, 1964);
+    EXPECT_EQ(state.ChartMonth.Month, 12);
+    EXPECT_EQ(state.ChartStart, MakeDate(1964, 12, 1));
+    EXPECT_EQ(state.DaysShown, 31);
+    EXPECT_EQ(state.FirstBirthDate, MakeDate(1964, 11, 18));
+    EXPECT_EQ(state.FirstDaysLived, 13);
+    // The step counter stays on the chart month; the caller picks the next start.
+    EXPECT_EQ(state.BirthDialogStep, 1);
+}
+
+TEST_F(DateStepsTest, BirthDayBeyondItsMonthCarriesIntoTheNextMonth) {
+    state.FirstBirth = {1964, 4, 31, 0};  // as the date book may hold it
+    ConfirmChartMonth(DateDialogMode::Single, 1964, 5);
+    EXPECT_EQ(state.FirstBirthDate, MakeDate(1964, 5, 1));
+    EXPECT_EQ(state.FirstDaysLived, 0);
+    EXPECT_TRUE(state.HasChart());
+}
+
+TEST_F(DateStepsTest, ChartMonthAgainstFirstBirth) {
+    const std::string refused = "Please Re-Enter Dates. \n\rStart Date is Earlier Than Birth Date!";
+    struct Case {
+        const char* name;
+        BirthMoment birth;
+        int chartYear, chartMonth;
+        double daysLived;
+        bool accepted;
+    };
+    const std::vector<Case> cases{
+        {"born on the chart's first day", {2020, 3, 1, 23}, 2020, 3, 0, true},
+        {"born later in the chart month", {2020, 3, 2, 0}, 2020, 3, -1, false},
+        {"born the day before", {2020, 2, 29, 0}, 2020, 3, 1, true},
+        {"chart year 101 before the birth", {1964, 11, 18, 9}, 101, 1,
+         double(MakeDate(101, 1, 1) - MakeDate(1964, 11, 18)), false},
+        {"chart year 101 on the birth", {101, 1, 1, 0}, 101, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.FirstBirth = c.birth;
+        const DateOkResult result = ConfirmChartMonth(DateDialogMode::Single, c.chartYear, c.chartMonth);
+        EXPECT_TRUE(result.closes);
+        EXPECT_EQ(state.FirstDaysLived, c.daysLived);
+        EXPECT_EQ(state.ChartMonth.Month, c.chartMonth);
+        EXPECT_EQ(state.ChartStart, MakeDate(c.chartYear, c.chartMonth, 1));
+        if (c.accepted) {
+            EXPECT_TRUE(result.warnings.empty());
+            EXPECT_EQ(state.ChartMonth.Year, c.chartYear);
+        } else {
+            EXPECT_EQ(result.warnings, std::vector<std::string>{refused});
+            EXPECT_FALSE(state.HasChart());
+        }
+    }
+    // Chart year 101 never gives a chart, refused or not.
+    EXPECT_FALSE(state.HasChart());
+}
+
+TEST_F(DateStepsTest, PairChartMonthTestsBothPersons) {
+    const std::string refused = "Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!";
+    struct Case {
+        const char* name;
+        BirthMoment first, second;
+        std::size_t warnings;
+    };
+    const std::vector<Case> cases{
+        {"both born before", {1960, 1, 1, 0}, {1970, 1, 1, 0}, 0},
+        {"second born after", {1960, 1, 1, 0}, {2000, 6, 2, 0}, 1},
+        {"first born after", {2000, 6, 2, 0}, {1970, 1, 1, 0}, 1},
+        {"both born after", {2000, 6, 2, 0}, {2001, 1, 1, 0}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.FirstBirth = c.first;
+        state.SecondBirth = c.second;
+        const DateOkResult result = ConfirmChartMonth(DateDialogMode::Pair, 2000, 6);
+        EXPECT_TRUE(result.closes);
+        EXPECT_EQ(result.warnings, std::vector<std::string>(c.warnings, refused));
+        EXPECT_EQ(state.HasChart(), c.warnings == 0);
+        EXPECT_EQ(state.SecondBirthDate, MakeDate(c.second.Year, c.second.Month, c.second.Day));
+        EXPECT_EQ(state.FirstDaysLived, MakeDate(2000, 6, 1) - state.FirstBirthDate);
+        EXPECT_EQ(state.SecondDaysLived, MakeDate(2000, 6, 1) - state.SecondBirthDate);
+        EXPECT_EQ(state.DaysShown, 30);
+    }
+}
+
+TEST_F(DateStepsTest, PairChartMonthCountsASecondPersonWhoseDateReadsAsUnset) {
+    // 30 December 1899 is date 0, which elsewhere means "never entered".
+    state.FirstBirth = {1899, 12, 30, 0};
+    state.SecondBirth = {1899, 12, 30, 0};
+    state.SecondDaysLived = -5;
+    ConfirmChartMonth(DateDialogMode::Pair, 1900, 1);
+    EXPECT_EQ(state.SecondBirthDate, 0);
+    EXPECT_EQ(state.SecondDaysLived, 2);
+}
+
+TEST_F(DateStepsTest, SingleChartMonthKeepsAnEnteredSecondPersonInStep) {
+    state.FirstBirth = {1960, 1, 1, 0};
+    state.SecondBirth = {1999, 1, 1, 0};
+    state.SecondBirthDate = MakeDate(1970, 1, 1);
+    const DateOkResult result = ConfirmChartMonth(DateDialogMode::Single, 2000, 1);
+    EXPECT_TRUE(result.warnings.empty());
+    // Form4 does not take the second person's date again, nor test it.
+    EXPECT_EQ(state.SecondBirthDate, MakeDate(1970, 1, 1));
+    EXPECT_EQ(state.SecondDaysLived, MakeDate(2000, 1, 1) - MakeDate(1970, 1, 1));
+}
+
+TEST_F(DateStepsTest, CancelReplacesTheBirthMomentOfTheTable) {
+    const BirthMoment first{1964, 11, 18, 9};
+    const BirthMoment second{1970, 2, 28, 23};
+    struct Case {
+        DateDialogMode mode;
+        int step;
+        BirthMoment expectedFirst, expectedSecond;
+    };
+    const std::vector<Case> cases{
+        {DateDialogMode::Single, 0, first, second},
+        {DateDialogMode::Single, 1, kPresent, second},
+        {DateDialogMode::Pair, 0, kPresent, second},
+        {DateDialogMode::Pair, 1, kPresent, second},
+        {DateDialogMode::Pair, 2, first, kPresent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(DateDialogName(c.mode)) + " step " + std::to_string(c.step));
+        AppState fresh;
+        fresh.FirstBirth = first;
+        fresh.SecondBirth = second;
+        fresh.ChartMonth = {2000, 6};
+        fresh.FirstDaysLived = 42;
+        DateStepCounter(fresh, c.mode) = static_cast<std::int16_t>(c.step);
+
+        CancelDateStep(fresh, clock, c.mode);
+
+        EXPECT_EQ(fresh.FirstBirth, c.expectedFirst);
+        EXPECT_EQ(fresh.SecondBirth, c.expectedSecond);
+        EXPECT_EQ(DateStepCounter(fresh, c.mode), c.step);
+        EXPECT_EQ(fresh.ChartMonth.Year, 2000);
+        EXPECT_EQ(fresh.FirstDaysLived, 42);
+        EXPECT_EQ(fresh.FirstBirthDate, 0);
+    }
+}
+
+}  // namespace
+}  // namespace cyc
