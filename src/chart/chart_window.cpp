@@ -55,6 +55,7 @@ ChartWindow::ChartWindow(AppState& state, const Clock& clock, const CalendarName
     setCentralWidget(view_);
     BuildMenus();
     BuildToolbar();
+    SyncMenus();
     connect(view_, &ChartViewWidget::resized, this, [this] { RedrawChart(); });
     resize(TwipsToPx(kDesignWidthTwips), TwipsToPx(kDesignHeightTwips));
 }
@@ -96,7 +97,6 @@ void ChartWindow::BuildMenus() {
         action->setObjectName(Q(entry.name));
         actions_[entry.name] = action;
     }
-    SyncMenus();
 }
 
 void ChartWindow::BuildToolbar() {

@@ -146,15 +146,16 @@ void PaintCalendar(QPainter& p, const CalendarPage& page) {
     // Two binding rings over the top edge.
     const double ringTop = page.top - 2.5;
     const double width = page.right - page.left;
-    for (const double x : {page.left + std::round(width * 0.28), page.right - std::round(width * 0.28) - 1}) {
+    for (const double x :
+         {page.left + std::round(width * 0.28), page.right - std::round(width * 0.28) - 1}) {
         p.fillRect(QRectF(x - 0.5, ringTop, 2, 4.5), kInk);
         p.fillRect(QRectF(x - 0.5, ringTop + 0.5, 1, 2), QColor(150, 150, 150));
     }
 }
 
 // A bold arrow pointing left, tip at (tipX, midY); mirrored by the caller for "next".
-QPainterPath LeftArrow(double tipX, double midY, double length, double headLength,
-                       double headHalf, double shaftHalf) {
+QPainterPath LeftArrow(double tipX, double midY, double length, double headLength, double headHalf,
+                       double shaftHalf) {
     QPainterPath path;
     path.moveTo(tipX, midY);
     path.lineTo(tipX + headLength, midY - headHalf);
@@ -358,8 +359,7 @@ void PaintPerson(QPainter& p, QPointF head, double headRadius, const QRectF& bod
 void PaintOnePerson(QPainter& p, bool selected) {
     if (selected) {
         p.translate(1, 1);
-        PaintPerson(p, {12.5, 7.5}, 4.0, {5.5, 13.5, 14, 8.5}, kBlueLight, kBlue,
-                    QColor(0, 0, 90));
+        PaintPerson(p, {12.5, 7.5}, 4.0, {5.5, 13.5, 14, 8.5}, kBlueLight, kBlue, QColor(0, 0, 90));
     } else {
         PaintPerson(p, {12.5, 7.5}, 4.0, {5.5, 13.5, 14, 8.5}, QColor(176, 176, 176),
                     QColor(140, 140, 140), QColor(96, 96, 96));
@@ -369,10 +369,8 @@ void PaintOnePerson(QPainter& p, bool selected) {
 void PaintTwoPersons(QPainter& p, bool selected) {
     if (selected) {
         p.translate(1, 1);
-        PaintPerson(p, {15.5, 6}, 3.5, {9.5, 11, 12, 10}, kMaroonLight, kMaroon,
-                    QColor(70, 0, 0));
-        PaintPerson(p, {8.5, 10}, 3.5, {2.5, 15, 12, 6.5}, kBlueLight, kBlue,
-                    QColor(0, 0, 90));
+        PaintPerson(p, {15.5, 6}, 3.5, {9.5, 11, 12, 10}, kMaroonLight, kMaroon, QColor(70, 0, 0));
+        PaintPerson(p, {8.5, 10}, 3.5, {2.5, 15, 12, 6.5}, kBlueLight, kBlue, QColor(0, 0, 90));
     } else {
         PaintPerson(p, {15.5, 6}, 3.5, {9.5, 11, 12, 10}, QColor(160, 160, 160),
                     QColor(128, 128, 128), QColor(96, 96, 96));
@@ -474,22 +472,53 @@ void PaintToolbarPicture(QPainter& painter, const QRectF& rect, int iconIndex) {
     // Rims and arrow tips may not spill onto the bevel.
     painter.setClipRect(sunken ? QRectF(2, 2, 22, 22) : QRectF(1, 1, 22, 22), Qt::IntersectClip);
     switch (iconIndex) {
-        case 0: PaintExit(painter); break;
-        case 1: PaintNew(painter); break;
-        case 2: PaintPrint(painter); break;
-        case 3: PaintMonthStep(painter, false); break;
-        case 4: PaintMonthStep(painter, true); break;
-        case 5: PaintCalendarIcon(painter); break;
-        case 6: PaintOnePerson(painter, true); break;
-        case 7: PaintTwoPersons(painter, true); break;
-        case 8: PaintEnterDate(painter); break;
-        case 9: PaintAbout(painter); break;
-        case 10: PaintOnePerson(painter, false); break;
-        case 11: PaintTwoPersons(painter, false); break;
-        case 12: PaintFindSimilar(painter); break;
-        case 13: PaintDataBase(painter); break;
-        case 14: PaintInterpretations(painter); break;
-        default: break;
+        case 0:
+            PaintExit(painter);
+            break;
+        case 1:
+            PaintNew(painter);
+            break;
+        case 2:
+            PaintPrint(painter);
+            break;
+        case 3:
+            PaintMonthStep(painter, false);
+            break;
+        case 4:
+            PaintMonthStep(painter, true);
+            break;
+        case 5:
+            PaintCalendarIcon(painter);
+            break;
+        case 6:
+            PaintOnePerson(painter, true);
+            break;
+        case 7:
+            PaintTwoPersons(painter, true);
+            break;
+        case 8:
+            PaintEnterDate(painter);
+            break;
+        case 9:
+            PaintAbout(painter);
+            break;
+        case 10:
+            PaintOnePerson(painter, false);
+            break;
+        case 11:
+            PaintTwoPersons(painter, false);
+            break;
+        case 12:
+            PaintFindSimilar(painter);
+            break;
+        case 13:
+            PaintDataBase(painter);
+            break;
+        case 14:
+            PaintInterpretations(painter);
+            break;
+        default:
+            break;
     }
     painter.restore();
 }
@@ -518,7 +547,7 @@ QImage Disabled(const QImage& source) {
 }
 
 class ToolbarIconEngine final : public QIconEngine {
-public:
+  public:
     explicit ToolbarIconEngine(int iconIndex) : iconIndex_(iconIndex) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -547,7 +576,7 @@ public:
     QString key() const override { return QStringLiteral("cyclarium.toolbar"); }
     QIconEngine* clone() const override { return new ToolbarIconEngine(iconIndex_); }
 
-private:
+  private:
     int iconIndex_;
 };
 
@@ -562,6 +591,8 @@ QPixmap ToolbarPixmap(int iconIndex, int logicalSize, qreal devicePixelRatio) {
     return pixmap;
 }
 
-QIcon ToolbarQIcon(int iconIndex) { return QIcon(new ToolbarIconEngine(iconIndex)); }
+QIcon ToolbarQIcon(int iconIndex) {
+    return QIcon(new ToolbarIconEngine(iconIndex));
+}
 
 }  // namespace cyc

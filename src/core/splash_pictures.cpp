@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,7 +24,7 @@ QFont SplashFont(const QStringList& families, double pixelSize, bool bold, bool 
     QFont font;
     font.setFamilies(families);
     font.setStyleHint(families.first() == QLatin1String("Georgia") ? QFont::Serif
-                                                                    : QFont::SansSerif);
+                                                                   : QFont::SansSerif);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
     font.setBold(bold);
     font.setItalic(italic);
@@ -86,8 +87,8 @@ void PaintSplashPicture(QPainter& painter, const QRectF& rect) {
     const QStringList sans = {"Segoe UI", "DejaVu Sans", "Liberation Sans", "Arial"};
     CentredText(p, QStringLiteral("Cyclarium"), SplashFont(serif, 23, true, false), 44, 117,
                 QColor(28, 36, 72));
-    CentredText(p, QStringLiteral("Biorhythm charts"), SplashFont(serif, 11, false, true), 61,
-                117, QColor(70, 80, 110));
+    CentredText(p, QStringLiteral("Biorhythm charts"), SplashFont(serif, 11, false, true), 61, 117,
+                QColor(70, 80, 110));
     QLinearGradient rule(34, 0, 103, 0);
     rule.setColorAt(0, QColor(128, 0, 0, 0));
     rule.setColorAt(0.5, QColor(128, 0, 0, 200));

@@ -1,11 +1,10 @@
-#include "chart/toolbar_pictures.h"
-
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 
+#include "chart/toolbar_pictures.h"
 #include "core/menu_state.h"
 
 namespace cyc {
@@ -17,7 +16,9 @@ QImage Picture(int index, int scale) {
 }
 
 // The part of a 25 px tile inside its bevel, at `scale`.
-QRect Inside(int scale) { return QRect(2 * scale, 2 * scale, 21 * scale, 21 * scale); }
+QRect Inside(int scale) {
+    return QRect(2 * scale, 2 * scale, 21 * scale, 21 * scale);
+}
 
 int Differing(const QImage& a, const QImage& b, const QRect& area) {
     int count = 0;
@@ -89,9 +90,7 @@ TEST(ToolbarPictures, OnlyTheActivePersonModePicturesLookPressedIn) {
 }
 
 TEST(ToolbarPictures, SelectedPersonFiguresAreColouredAndPlainOnesGrey) {
-    const struct {
-        int selected, plain;
-    } pairs[] = {{6, 10}, {7, 11}};
+    const struct { int selected, plain; } pairs[] = {{6, 10}, {7, 11}};
     for (const auto& pair : pairs) {
         SCOPED_TRACE(testing::Message() << pair.selected << " and " << pair.plain);
         const QImage selected = Picture(pair.selected, 1);
@@ -107,7 +106,7 @@ TEST(ToolbarPictures, NoTwoPicturesAreAlike) {
     for (int i = 0; i < kToolbarIconCount; ++i) images[i] = Picture(i, 1);
     for (int i = 0; i < kToolbarIconCount; ++i) {
         for (int j = i + 1; j < kToolbarIconCount; ++j) {
-            EXPECT_GT(Differing(images[i], images[j], Inside(1)), 40)
+            EXPECT_GT(Differing(images[i], images[j], Inside(1)), 80)
                 << "icons " << i << " and " << j;
         }
     }

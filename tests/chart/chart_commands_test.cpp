@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "chart/chart_commands.h"
+#include "chart/menu_tree.h"
+#include "chart/refresh_rules.h"
+#include "chart/toolbar_layout.h"
+#include "core/defaults.h"
+#include "support/chart_fixture.h"
+#include "support/fake_chart_port.h"
+
+namespace cyc {
+namespace {
+
+class ChartCommandsTest : public ::testing::Test {
+protected:
+    ChartCommandsTest()
+        : menus(MakeDesignedMenuState()),
+          clock(Moment{2026, 12, 13, 15}),
+          directory(std::filesystem::temp_directory_path() /
+                    ("cyclarium-commands-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+          commands(state, menus, port, clock, directory / "wavedays.ini") {
+        std::filesystem::create_directories(directory);
+        SetDesignedToolbar(menus);
+        ApplyDefaults(state, menus, clock, directory / "wavedays.ini");
+    }
+    ~ChartCommandsTest() override { std::filesystem::remove_all(directory); }
+
+    AppState state;
+    MenuState menus;
+    FixedClock clock;
+    test::FakeChartPort port;
+    std::filesystem::path directory;
+    ChartCommands commands;
+};
+
+TEST_F(ChartCommandsTest, StartsInTheOnePersonLookWithNothingToNavigate) {
+    ApplyRefreshMenuRules(state, menus);
+    EXPECT_TRUE(menus.Checked("One"));
+    EXPECT_TRUE(menus.Checked("ShAll"));
+    EXPECT_TRUE(menus.Checked("Narrow"));
+    EXPECT_TRUE(menus.Checked("RDays"));
+    EXPECT_FALSE(menus.Enabled("Compat"));
+    for (const char* item : {"Neww", "Findcl", "Similar_Day", "Interpretations", "EntireYear", "EntireYearPreview"}) {
+        EXPECT_FALSE(menus.Enabled(item)) << item;
+    }
+    EXPECT_TRUE(menus.iconVisible[6] && menus.iconVisible[11]);
+    EXPECT_FALSE(menus.iconVisible[7] || menus.iconVisible[10]);
+    EXPECT_EQ(state.SecondBirth, (BirthMoment{2026, 12, 13, 15}));
+
+    commands.NextMonth();
+    commands.PreviousMonth();
+    EXPECT_EQ(port.refreshes, 0);
+    EXPECT_TRUE(port.messages.empty());
+}
+
+TEST_F(ChartCommandsTest, PreviousFromTheBirthMonthBeepsAndWarns) {
+    state = test::ChartFor(1964, 11);
+    commands.PreviousMonth();
+    EXPECT_EQ(port.beeps, 1);
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_EQ(port.messages[0], "Warning|Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!");
+    EXPECT_EQ(port.refreshes, 0);
+    commands.NextMonth();
+    EXPECT_EQ(state.ChartMonth.Month, 12);
+    EXPECT_EQ(port.refreshes, 1);
+}
+
+TEST_F(ChartCommandsTest, PersonModesSwapIconsAndOptions) {
+    state.ChartMonth = {2024, 5};
+    commands.TwoPersons();
+    EXPECT_EQ(state.PersonMode, 2);
+    EXPECT_TRUE(menus.Checked("Two"));
+    EXPECT_FALSE(menus.Checked("One"));
+    EXPECT_FALSE(menus.Enabled("RDays"));
+    EXPECT_EQ(state.RiskyDaysOn, 0);
+    EXPECT_TRUE(menus.Enabled("Compat") && menus.Checked("Compat") && state.CompatibilityOn);
+    EXPECT_FALSE(menus.Enabled("Ampl"));
+    EXPECT_TRUE(menus.iconVisible[10] && menus.iconVisible[7]);
+    EXPECT_FALSE(menus.iconVisible[6] || menus.iconVisible[11]);
+
+    commands.OnePerson();
+    EXPECT_EQ(state.PersonMode, 1);
+    EXPECT_EQ(state.RiskyDaysOn, 1);  // RDays stayed checked
+    EXPECT_FALSE(menus.Enabled("Compat"));
+    EXPECT_TRUE(menus.Enabled("Findcl"));
+    EXPECT_TRUE(menus.iconVisible[6] && menus.iconVisible[11]);
+    EXPECT_EQ(port.refreshes, 2);
+}
+
+TEST_F(ChartCommandsTest, PersonModesInSecondaryModeKeepRiskyDaysAndCompatibilityOff) {
+    state.SecondaryMode = 1;
+    commands.TwoPersons();
+    EXPECT_FALSE(menus.Checked("Compat"));
+    EXPECT_FALSE(menus.Enabled("Compat"));
+    EXPECT_FALSE(state.CompatibilityOn);
+    EXPECT_FALSE(menus.Enabled("AdjustCycles"));
+    commands.OnePerson();
+    EXPECT_FALSE(menus.Enabled("RDays"));
+    EXPECT_EQ(state.RiskyDaysOn, 0);
+}
+
+TEST_F(ChartCommandsTest, NewForgetsTheChartButKeepsTheOptions) {
+    state = test::ChartFor(2024, 5, 2);
+    state.MonthsToPrint = 3;
+    state.RiskyDaysOn = 0;
+    commands.New();
+    EXPECT_EQ(state.ChartMonth.Year, kNoChartYear);
+    EXPECT_EQ(state.MonthsToPrint, 0);
+    EXPECT_EQ(state.RiskyDaysOn, 1);
+    EXPECT_EQ(state.CalendarOpenMode, 1);
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{2026, 12, 13, 15}));
+    EXPECT_EQ(state.PersonMode, 2);
+    ApplyRefreshMenuRules(state, menus);
+    EXPECT_FALSE(menus.Enabled("Neww"));
+}
+
+TEST_F(ChartCommandsTest, DatesOpensTheDialogAtItsFirstStep) {
+    state.BirthDialogStep = 1;
+    state.DateBookMode = 1;
+    commands.Dates();
+    EXPECT_EQ(state.BirthDialogStep, 0);
+    EXPECT_EQ(state.DateBookMode, 0);
+    state.PersonMode = 2;
+    state.PairDialogStep = 2;
+    commands.Dates();
+    EXPECT_EQ(state.PairDialogStep, 0);
+    EXPECT_EQ(port.dateDialogs, 2);
+}
+
+TEST_F(ChartCommandsTest, ExitAsksAndClosesOnlyOnYes) {
+    commands.Exit();
+    EXPECT_EQ(port.questions, (std::vector<std::string>{"Exit Biorhythms?|        Are you sure?"}));
+    EXPECT_EQ(port.closes, 0);
+    port.answerYes = true;
+    commands.ToolbarClick(0);
+    EXPECT_EQ(port.closes, 1);
+}
+
+TEST_F(ChartCommandsTest, SaveSettingsWritesAndReportsAFailure) {
+    commands.ToggleSaveOnExit();
+    EXPECT_TRUE(menus.Checked("SaveIni"));
+    EXPECT_TRUE(state.SaveOnExit);
+    commands.SaveSettings();
+    EXPECT_TRUE(std::filesystem::exists(directory / "wavedays.ini"));
+    EXPECT_TRUE(port.messages.empty());
+
+    ChartCommands broken(state, menus, port, clock, directory / "missing" / "wavedays.ini");
+    broken.SaveSettings();
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_EQ(port.messages[0].substr(0, 14), "Save Settings|");
+}
+
+TEST_F(ChartCommandsTest, APendingPickLetsOnlyItsOwnIconThrough) {
+    state = test::ChartFor(2024, 5);
+    state.SearchMode = 3;
+    commands.ToolbarClick(4);
+    commands.ToolbarClick(1);
+    EXPECT_EQ(state.ChartMonth.Month, 5);
+    EXPECT_EQ(port.refreshes, 0);
+    state.SearchMode = 0;
+    commands.ToolbarClick(4);
+    EXPECT_EQ(state.ChartMonth.Month, 6);
+}
+
+TEST_F(ChartCommandsTest, NewIconWorksWhileTheMenuItemIsDisabled) {
+    ApplyRefreshMenuRules(state, menus);
+    ASSERT_FALSE(menus.Enabled("Neww"));
+    commands.ToolbarClick(1);
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{2026, 12, 13, 15}));
+}
+
+TEST(RefreshRules, SlotFourShownDisablesTheSearchesUntilMainCyclesOnly) {
+    AppState state = test::ChartFor(2024, 5);
+    MenuState menus = MakeDesignedMenuState();
+    menus.SetChecked("ShAll", true);
+    ApplyRefreshMenuRules(state, menus);
+    EXPECT_FALSE(menus.Enabled("Findcl"));
+    EXPECT_FALSE(menus.Enabled("Interpretations"));
+    EXPECT_TRUE(menus.Enabled("EntireYear"));
+    EXPECT_TRUE(menus.Enabled("Neww"));
+    menus.SetChecked("ShAll", false);
+    for (const char* item : {"ShPh", "ShEm", "ShInt"}) menus.SetChecked(item, true);
+    ApplyRefreshMenuRules(state, menus);
+    EXPECT_TRUE(menus.Enabled("Findcl"));
+    EXPECT_TRUE(menus.Enabled("Similar_Day"));
+    EXPECT_TRUE(menus.Enabled("Interpretations"));
+    menus.SetChecked("IChing", true);
+    ApplyRefreshMenuRules(state, menus);
+    EXPECT_FALSE(menus.Enabled("Interpretations"));
+    EXPECT_TRUE(menus.Enabled("Findcl"));
+}
+
+TEST(RefreshRules, SecondaryChoiceCollapsesToTheWholeSet) {
+    AppState state = test::ChartFor(2024, 5);
+    state.SecondaryMode = 1;
+    MenuState menus = MakeDesignedMenuState();
+    for (const char* item : {"SecondaryB", "Passion", "Wisdom", "Mastery"}) menus.SetChecked(item, true);
+    ApplyRefreshMenuRules(state, menus);
+    EXPECT_TRUE(menus.Checked("Sec"));
+    EXPECT_FALSE(menus.Checked("Passion") || menus.Checked("Wisdom") || menus.Checked("Mastery"));
+    EXPECT_FALSE(menus.Visible("MainCycles"));
+    EXPECT_FALSE(menus.Enabled("Findcl"));
+}
+
+}  // namespace
+}  // namespace cyc
