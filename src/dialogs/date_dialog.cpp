@@ -103,6 +103,7 @@ void DateDialog::BuildControls() {
         bar->setPageStep(range.pageStep);
         bar->setValue(range.minimum);
         bar->setFocusPolicy(Qt::StrongFocus);
+        bar->installEventFilter(this);
         bar->setGeometry(TwipsRect(kBarLeft, kRowTop[i], kBarWidth, kBarHeight));
         bars_[i] = bar;
 
@@ -256,6 +257,45 @@ bool DateDialog::event(QEvent* event) {
         return true;
     }
     return QDialog::event(event);
+}
+
+bool DateDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Keys move a bar the way a horizontal scroll bar always has: left and up one less,
+    // right and down one more, the page keys by the large step. Qt's own key handling for
+    // scroll bars swaps left and right in some releases.
+    auto* bar = qobject_cast<QScrollBar*>(watched);
+    if (bar == nullptr || event->type() != QEvent::KeyPress) {
+        return QDialog::eventFilter(watched, event);
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            action = QAbstractSlider::SliderSingleStepSub;
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            action = QAbstractSlider::SliderSingleStepAdd;
+            break;
+        case Qt::Key_PageUp:
+            action = QAbstractSlider::SliderPageStepSub;
+            break;
+        case Qt::Key_PageDown:
+            action = QAbstractSlider::SliderPageStepAdd;
+            break;
+        case Qt::Key_Home:
+            action = QAbstractSlider::SliderToMinimum;
+            break;
+        case Qt::Key_End:
+            action = QAbstractSlider::SliderToMaximum;
+            break;
+        default:
+            return false;
+    }
+    bar->triggerAction(action);
+    return true;
 }
 
 void DateDialog::keyPressEvent(QKeyEvent* event) {

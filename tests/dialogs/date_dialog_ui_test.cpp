@@ -58,6 +58,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
     }
 
+    // QTest::qWaitForWindowActive counts a transient dialog as active while its parent is,
+    // so ask the application which window really is.
+    static bool WaitActive(QWidget* window) {
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    }
+
     DateDialog& Make(DateDialogMode mode) {
         dialog = std::make_unique<DateDialog>(state, clock, port, mode, &chart);
         port.watched = dialog.get();
@@ -66,7 +72,7 @@ protected:
 
     void Open() {
         dialog->Open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        ASSERT_TRUE(WaitActive(dialog.get()));
     }
 
     template <typename T>
@@ -76,7 +82,9 @@ protected:
         return control;
     }
     QScrollBar* Bar(int row) { return Control<QScrollBar>(("HScroll" + std::to_string(row)).c_str()); }
-    QString Box(int row) { return Control<QLineEdit>(("Text" + std::to_string(row)).c_str())->text(); }
+    std::string Box(int row) {
+        return Control<QLineEdit>(("Text" + std::to_string(row)).c_str())->text().toStdString();
+    }
     bool RowShown(int row) {
         const std::string n = std::to_string(row);
         const bool label = Control<QLabel>(("Label" + n).c_str())->isVisible();
@@ -271,6 +279,25 @@ TEST_F(DateDialogTest, EscapeIsCancel) {
     EXPECT_EQ(port.refreshes, 0);
 }
 
+TEST_F(DateDialogTest, TabRunsThroughTheShownRowsThenTheButtons) {
+    const auto tabOrder = [] {
+        std::vector<std::string> names;
+        for (int i = 0; i < 6; ++i) {
+            names.push_back(QApplication::focusWidget()->objectName().toStdString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return names;
+    };
+    Make(DateDialogMode::Pair);
+    Open();
+    EXPECT_EQ(tabOrder(), (std::vector<std::string>{"HScroll1", "HScroll2", "HScroll3",
+                                                    "HScroll4", "Command1", "Command2"}));
+    state.PairDialogStep = 2;
+    Open();
+    EXPECT_EQ(tabOrder(), (std::vector<std::string>{"HScroll1", "HScroll2", "Command1",
+                                                    "Command2", "HScroll1", "HScroll2"}));
+}
+
 TEST_F(DateDialogTest, KeyboardMovesTheFocusedBarAndEnterConfirms) {
     state.FirstBirth = {1964, 11, 18, 9};
     Make(DateDialogMode::Single);
@@ -278,10 +305,20 @@ TEST_F(DateDialogTest, KeyboardMovesTheFocusedBarAndEnterConfirms) {
     Bar(2)->setFocus();
     QTest::keyClick(Bar(2), Qt::Key_Right);
     EXPECT_EQ(Box(2), "12");
-    QTest::keyClick(Bar(2), Qt::Key_PageDown);
+    QTest::keyClick(Bar(2), Qt::Key_PageUp);
     EXPECT_EQ(Box(2), "9");
+    QTest::keyClick(Bar(2), Qt::Key_Left);
+    EXPECT_EQ(Box(2), "8");
+    QTest::keyClick(Bar(2), Qt::Key_PageDown);
+    EXPECT_EQ(Box(2), "11");
+    QTest::keyClick(Bar(2), Qt::Key_Home);
+    EXPECT_EQ(Box(2), "1");
+    QTest::keyClick(Bar(3), Qt::Key_End);
+    EXPECT_EQ(Box(3), "31");
+    QTest::keyClick(Bar(2), Qt::Key_Right);
+    EXPECT_EQ(Box(3), "29");  // February 1964
     QTest::keyClick(Bar(2), Qt::Key_Return);
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{1964, 9, 18, 9}));
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1964, 2, 29, 9}));
     EXPECT_EQ(state.BirthDialogStep, 1);
 }
 
@@ -292,7 +329,7 @@ TEST_F(DateDialogTest, LosingActivationClosesWithoutChange) {
     SetValues(1999, 9, 9, 9);
     ClickOk();  // the first person is stored
     chart.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&chart));
+    ASSERT_TRUE(WaitActive(&chart));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(state.FirstBirth, (BirthMoment{1999, 9, 9, 9}));
     EXPECT_EQ(state.SecondBirth, BirthMoment{});

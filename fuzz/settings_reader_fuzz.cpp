@@ -1,0 +1,134 @@
+// Feeds arbitrary bytes to the settings reader the way the program's first start meets
+// a settings file, then checks what the reader promises whatever the file holds: the
+// periods stay within a day of their nominal lengths, menu marks and state flags agree,
+// and the state it leaves can be saved and read back whole.
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "chart/menu_tree.h"
+#include "chart/toolbar_layout.h"
+#include "core/clock.h"
+#include "core/defaults.h"
+#include "core/settings_file.h"
+
+namespace {
+
+using namespace cyc;
+namespace fs = std::filesystem;
+
+struct Started {
+    AppState state;
+    MenuState menus;
+};
+
+// Never destroyed, so the clean-up at exit can still use it.
+const fs::path& Folder() {
+    static const fs::path* folder = [] {
+        auto* dir = new fs::path(fs::temp_directory_path() /
+                                 ("cyclarium_fuzz_" + std::to_string(std::random_device{}())));
+        fs::create_directories(*dir);
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(Folder(), ignored);
+        });
+        return dir;
+    }();
+    return *folder;
+}
+
+void Require(bool ok, const char* promise) {
+    if (ok) return;
+    std::fprintf(stderr, "settings reader broke its promise: %s\n", promise);
+    std::abort();
+}
+
+Started Start(const fs::path& file) {
+    Started started{AppState{}, MakeDesignedMenuState()};
+    for (const ToolbarIcon& icon : kToolbarIcons) {
+        started.menus.iconToolTip[static_cast<std::size_t>(icon.index)] = icon.designedToolTip;
+    }
+    ApplyDefaults(started.state, started.menus, FixedClock(Moment{2024, 3, 9, 14}), file);
+    return started;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", from)) {
+        lines.push_back(text.substr(from, at - from));
+        from = at + 2;
+    }
+    Require(from == text.size(), "the text ends with a line break");
+    return lines;
+}
+
+double Number(const std::string& line) {
+    double value = 0;
+    const char* first = line.data() + (line.starts_with('-') ? 1 : 0);
+    std::from_chars(first, line.data() + line.size(), value);
+    return line.starts_with('-') ? -value : value;
+}
+
+void RequireSane(const Started& s) {
+    const AppState& st = s.state;
+    const double nominal[] = {0, 23, 28, 33, 38};
+    for (int slot = 1; slot <= 4; ++slot) {
+        Require(std::fabs(st.CyclePeriod[slot] - nominal[slot]) <= 1, "periods within a day");
+    }
+    Require(st.AllCurvesShown == s.menus.Checked("ShAll"), "ShAll matches AllCurvesShown");
+    const char* items[] = {"", "ShPh", "ShEm", "ShInt", "ShIntu"};
+    for (int slot = 1; slot <= 4; ++slot) {
+        Require(st.CurveShown[slot] == s.menus.Checked(items[slot]), "curve items match");
+    }
+    Require(st.RiskyDaysChecked == s.menus.Checked("RDays"), "RDays matches");
+    Require(st.AmplitudesOn == s.menus.Checked("Ampl"), "Ampl matches");
+    Require(st.ZodiacOn == s.menus.Checked("Zodiak"), "Zodiak matches");
+    Require(st.SaveOnExit == s.menus.Checked("SaveIni"), "SaveIni matches");
+    Require(st.ToolTipsOn == s.menus.Checked("ToolTips"), "ToolTips matches");
+    for (const ToolbarIcon& icon : kToolbarIcons) {
+        if (icon.index == 14) {
+            Require(s.menus.iconToolTip[14] == icon.designedToolTip, "icon 14 keeps its tip");
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fs::path input = Folder() / "input.ini";
+    {
+        std::ofstream out(input, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const Started first = Start(input);
+    RequireSane(first);
+
+    const fs::path saved = SettingsFilePath(Folder());
+    Require(WriteSettings(saved, first.state, first.menus), "the state can be saved");
+    const Started second = Start(saved);
+    RequireSane(second);
+
+    const std::vector<std::string> wrote = Lines(SettingsFileText(first.state, first.menus));
+    const std::vector<std::string> reread = Lines(SettingsFileText(second.state, second.menus));
+    Require(wrote.size() == 38 && reread.size() == 38 && wrote[37].empty(), "38 lines");
+    for (std::size_t i = 0; i < 37; ++i) {
+        const bool period = i == 26 || i == 27 || i == 28 || i == 36;
+        // A period passes through single precision once more; that may move its last
+        // digit by a few millionths, nothing else may change.
+        Require(period ? std::fabs(Number(wrote[i]) - Number(reread[i])) <= 4
+                       : wrote[i] == reread[i],
+                "what was saved reads back");
+    }
+    return 0;
+}

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "chart/chart_view_widget.h"
+#include "chart/chart_window.h"
+#include "chart/message_presenter.h"
+#include "chart/toolbar_icon_widget.h"
+#include "core/calendar_names.h"
+#include "core/settings_file.h"
+#include "core/twips.h"
+#include "dialogs/date_dialog.h"
+
+namespace cyc {
+namespace {
+
+class ScriptedMessages final : public MessagePresenter {
+public:
+    void Beep() override { ++beeps; }
+    void ShowMessage(QWidget*, const std::string& title, const std::string& text) override {
+        shown.push_back(title + "|" + text);
+    }
+    bool AskYesNo(QWidget*, const std::string& title, const std::string& text) override {
+        asked.push_back(title + "|" + text);
+        return answerYes;
+    }
+    int beeps = 0;
+    bool answerYes = false;
+    std::vector<std::string> shown;
+    std::vector<std::string> asked;
+};
+
+class ChartWindowTest : public ::testing::Test {
+protected:
+    ChartWindowTest()
+        : clock(Moment{2026, 12, 13, 15}),
+          directory(std::filesystem::temp_directory_path() /
+                    (std::string("cyclarium-window-") +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::remove_all(directory);
+        std::filesystem::create_directories(directory);
+    }
+    ~ChartWindowTest() override { std::filesystem::remove_all(directory); }
+
+    ChartWindow& Open() {
+        window = std::make_unique<ChartWindow>(state, clock, names, SettingsFilePath(directory), messages);
+        window->SetQuitHandler([this] { ++quits; });
+        window->RefreshChartWindow();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return *window;
+    }
+
+    void Trigger(const std::string& name) {
+        QAction* action = window->Action(name);
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+    }
+
+    int TwipsToPx(double twips) const { return TwipsToPixels(twips, window->logicalDpiX()); }
+
+    AppState state;
+    FixedClock clock;
+    EnglishCalendarNames names;
+    ScriptedMessages messages;
+    std::filesystem::path directory;
+    std::unique_ptr<ChartWindow> window;
+    int quits = 0;
+};
+
+TEST_F(ChartWindowTest, FirstStartShowsTheGridAndToolbarButNoChart) {
+    ChartWindow& w = Open();
+    EXPECT_EQ(w.windowTitle(), "Cyclarium");
+    EXPECT_EQ(w.objectName(), "Form1");
+    EXPECT_TRUE(w.FirstShowDone());
+    EXPECT_FALSE(w.Action("Neww")->isEnabled());
+    EXPECT_TRUE(w.Action("One")->isChecked());
+    EXPECT_TRUE(w.Action("ShAll")->isChecked());
+    EXPECT_FALSE(w.Action("Sec")->isVisible());
+    EXPECT_EQ(w.Action("Exitit")->text(), "E&xit");
+    EXPECT_EQ(w.Action("spac(2)")->text(), QString(35, '-'));
+    EXPECT_FALSE(w.Action("spac(2)")->isEnabled());
+    EXPECT_TRUE(w.Icon(6)->isVisible());
+    EXPECT_FALSE(w.Icon(7)->isVisible());
+    EXPECT_EQ(w.Icon(8)->toolTip(), " Enter Date ");
+    EXPECT_EQ(w.Icon(0)->width(), TwipsToPx(375));
+    EXPECT_EQ(w.Icon(4)->x(), TwipsToPx(2320));
+    // The chart picture shows the default grid colour somewhere in the plot.
+    const QImage picture = w.View()->Picture();
+    ASSERT_FALSE(picture.isNull());
+    const int gridX = qRound(w.View()->width() * 2.0 / 30.05 * picture.devicePixelRatio());
+    bool blue = false;
+    for (int y = 0; y < picture.height() && !blue; ++y) blue = picture.pixelColor(gridX, y) == QColor(0, 0, 255);
+    EXPECT_TRUE(blue);
+}
+
+TEST_F(ChartWindowTest, UndersizedWindowSnapsToTheMinimum) {
+    ChartWindow& w = Open();
+    EXPECT_EQ(w.width(), TwipsToPx(8460));
+    EXPECT_EQ(w.height(), TwipsToPx(6000));  // the designed 5640 is below the minimum
+    w.resize(TwipsToPx(5000), TwipsToPx(4000));
+    QTest::qWait(20);
+    EXPECT_EQ(w.width(), TwipsToPx(7000));
+    EXPECT_EQ(w.height(), TwipsToPx(6000));
+    w.resize(TwipsToPx(6950), TwipsToPx(8000));
+    QTest::qWait(20);
+    EXPECT_EQ(w.width(), TwipsToPx(6950));
+}
+
+TEST_F(ChartWindowTest, DatesThroughTheDialogDrawTheMonth) {
+    ChartWindow& w = Open();
+    Trigger("Data");
+    DateDialog* dialog = w.CurrentDateDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    auto* ok = dialog->findChild<QPushButton*>("Command1");
+    QTest::mouseClick(ok, Qt::LeftButton);  // the default birth moment
+    dialog->findChild<QScrollBar*>("HScroll1")->setValue(1964);
+    dialog->findChild<QScrollBar*>("HScroll2")->setValue(12);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(state.ChartMonth.Year, 1964);
+    EXPECT_EQ(state.FirstDaysLived, 13);
+    w.RefreshChartWindow();
+    EXPECT_TRUE(w.Action("Neww")->isEnabled());
+
+    Trigger("NextM");
+    EXPECT_EQ(state.ChartMonth.Year, 1965);
+    EXPECT_EQ(state.ChartMonth.Month, 1);
+    Trigger("PrevM");
+    Trigger("PrevM");  // the birth month itself is shown
+    EXPECT_EQ(messages.beeps, 0);
+    Trigger("PrevM");
+    EXPECT_EQ(messages.beeps, 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(state.ChartMonth.Month, 11);
+    QTest::mouseClick(w.Icon(4), Qt::LeftButton);
+    EXPECT_EQ(state.ChartMonth.Month, 12);
+}
+
+TEST_F(ChartWindowTest, PersonIconsSwapPlaces) {
+    ChartWindow& w = Open();
+    QTest::mouseClick(w.Icon(11), Qt::LeftButton);
+    EXPECT_EQ(state.PersonMode, 2);
+    EXPECT_TRUE(w.Action("Two")->isChecked());
+    EXPECT_TRUE(w.Icon(7)->isVisible());
+    EXPECT_TRUE(w.Icon(10)->isVisible());
+    EXPECT_FALSE(w.Icon(11)->isVisible());
+    QTest::mouseClick(w.Icon(10), Qt::LeftButton);
+    EXPECT_EQ(state.PersonMode, 1);
+    EXPECT_TRUE(w.Icon(11)->isVisible());
+}
+
+TEST_F(ChartWindowTest, PressingAnIconMovesItDownUntilRelease) {
+    ChartWindow& w = Open();
+    const int top = w.Icon(5)->y();
+    QTest::mousePress(w.Icon(5), Qt::LeftButton);
+    EXPECT_GT(w.Icon(5)->y(), top);
+    QTest::mouseRelease(w.Icon(5), Qt::LeftButton);
+    EXPECT_EQ(w.Icon(5)->y(), top);
+}
+
+TEST_F(ChartWindowTest, ExitAsksFirstAndSavesWhenAsked) {
+    Open();
+    Trigger("Exitit");
+    EXPECT_EQ(messages.asked, (std::vector<std::string>{"Exit Biorhythms?|        Are you sure?"}));
+    EXPECT_EQ(quits, 0);
+    Trigger("SaveIni");
+    messages.answerYes = true;
+    Trigger("Exitit");
+    EXPECT_EQ(quits, 1);
+    std::ifstream file(SettingsFilePath(directory), std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string text = bytes.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 38);
+    // Record 26, save on exit, is on.
+    std::istringstream lines(text);
+    std::string line;
+    for (int record = 1; record <= 26; ++record) std::getline(lines, line);
+    EXPECT_EQ(line, "00000001\r");
+}
+
+TEST_F(ChartWindowTest, CloseBoxEndsWithoutAQuestionAndWithoutSavingByDefault) {
+    Open().close();
+    EXPECT_TRUE(messages.asked.empty());
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(std::filesystem::exists(SettingsFilePath(directory)));
+    // The wipe has filled the picture with purple.
+    const QImage picture = window->View()->Picture();
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(128, 0, 128));
+}
+
+}  // namespace
+}  // namespace cyc
