@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPen>
+#include <cmath>
 
 #include "core/cycle_model.h"
 
@@ -78,13 +79,41 @@ void QtCanvas::DoClear(Colour background) {
     painter_.restore();
 }
 
+// Centre of the pixel row or column a line of `width` pixels covers, so that grid lines,
+// ticks and frames come out sharp instead of smeared over two pixels.
+static double SnapToPixels(double v, int width) {
+    return width % 2 == 1 ? std::floor(v) + 0.5 : std::round(v);
+}
+
 void QtCanvas::DoLine(UserPoint from, UserPoint to, const Pen& pen, bool continues) {
+    QPointF a = ToDevice(from);
+    QPointF b = ToDevice(to);
+    const bool horizontal = a.y() == b.y();
+    const bool vertical = a.x() == b.x();
+    if (!continues && (horizontal || vertical)) {
+        FlushPolyline();
+        if (pen.style == kInvisible) return;
+        const int width = pen.width < 1 ? 1 : pen.width;
+        if (horizontal) {
+            a.ry() = b.ry() = SnapToPixels(a.y(), width);
+        } else {
+            a.rx() = b.rx() = SnapToPixels(a.x(), width);
+        }
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setPen(ToQPen(pen));
+        painter_.drawLine(a, b);
+        painter_.setRenderHint(QPainter::Antialiasing, true);
+        // A following LineTo goes on from here as a polyline of its own.
+        polylinePen_ = pen;
+        polyline_.append(b);
+        return;
+    }
     if (!(continues && pen == polylinePen_ && !polyline_.isEmpty())) {
         FlushPolyline();
         polylinePen_ = pen;
-        polyline_.append(ToDevice(from));
+        polyline_.append(a);
     }
-    polyline_.append(ToDevice(to));
+    polyline_.append(b);
 }
 
 void QtCanvas::DoBox(UserPoint a, UserPoint b, Colour colour, bool filled) {

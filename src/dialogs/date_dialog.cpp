@@ -37,15 +37,16 @@ const std::array<const char*, kDateRowCount> kRowCaption{"Year", "Month", "Day",
 // Text1 starts empty: the set-up fills it before the dialog is first seen.
 const std::array<const char*, kDateRowCount> kRowInitialText{"", "1", "1", "0"};
 
-int Index(DateRow row) { return static_cast<int>(row); }
+int Index(DateRow row) {
+    return static_cast<int>(row);
+}
 
 }  // namespace
 
-DateDialog::DateDialog(AppState& state, const Clock& clock, ChartPort& port,
-                       DateDialogMode mode, QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::MSWindowsFixedSizeDialogHint),
+DateDialog::DateDialog(AppState& state, const Clock& clock, ChartPort& port, DateDialogMode mode,
+                       QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       state_(state),
       clock_(clock),
       port_(port),
@@ -80,8 +81,8 @@ QRect DateDialog::TwipsRect(int x, int y, int width, int height) const {
 void DateDialog::BuildControls() {
     // A disabled box only displays; keep its text as readable as an enabled one.
     QPalette boxPalette = palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive,
-                                             QPalette::Disabled}) {
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         boxPalette.setColor(group, QPalette::Base, Qt::white);
         boxPalette.setColor(group, QPalette::Text, Qt::black);
     }
@@ -168,8 +169,8 @@ void DateDialog::ShowValue(DateRow row) {
 void DateDialog::UpdateDayRange() {
     QScrollBar* day = bars_[Index(DateRow::Day)];
     // Lowering the maximum pulls a day beyond the month's end down to its last day.
-    day->setMaximum(DayMaximum(bars_[Index(DateRow::Year)]->value(),
-                               bars_[Index(DateRow::Month)]->value()));
+    day->setMaximum(
+        DayMaximum(bars_[Index(DateRow::Year)]->value(), bars_[Index(DateRow::Month)]->value()));
     ShowValue(DateRow::Day);
 }
 

@@ -21,7 +21,7 @@ namespace cyc {
 class DateDialog : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     DateDialog(AppState& state, const Clock& clock, ChartPort& port, DateDialogMode mode,
                QWidget* parent = nullptr);
 
@@ -33,12 +33,12 @@ public:
     // The four scroll values on screen.
     DateValues Values() const;
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void BuildControls();
     void RunStepSetup();
     void UpdateDayRange();

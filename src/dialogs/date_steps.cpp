@@ -8,7 +8,9 @@
 namespace cyc {
 namespace {
 
-int StepCount(DateDialogMode mode) { return mode == DateDialogMode::Single ? 2 : 3; }
+int StepCount(DateDialogMode mode) {
+    return mode == DateDialogMode::Single ? 2 : 3;
+}
 
 int StepIndex(const AppState& state, DateDialogMode mode) {
     return std::clamp<int>(DateStepCounter(state, mode), 0, StepCount(mode) - 1);
@@ -29,7 +31,9 @@ BirthMoment PresentMoment(const Clock& clock) {
     return MomentFrom(now.year, now.month, now.day, now.hour);
 }
 
-Date DateOf(const BirthMoment& birth) { return MakeDate(birth.Year, birth.Month, birth.Day); }
+Date DateOf(const BirthMoment& birth) {
+    return MakeDate(birth.Year, birth.Month, birth.Day);
+}
 
 int ClampToRow(DateRow row, int value) {
     const DateRowRange& range = kDateRowRanges[static_cast<int>(row)];
@@ -82,7 +86,9 @@ DateStepSetup SetUpDateStep(const AppState& state, const Clock& clock, DateDialo
     return setup;
 }
 
-int DayMaximum(int year, int month) { return MakeDate(year, month + 1, 1) - MakeDate(year, month, 1); }
+int DayMaximum(int year, int month) {
+    return MakeDate(year, month + 1, 1) - MakeDate(year, month, 1);
+}
 
 DateValues ClampDateValues(DateValues values) {
     values.year = ClampToRow(DateRow::Year, values.year);
@@ -109,7 +115,8 @@ DateOkResult ConfirmDateStep(AppState& state, DateDialogMode mode, const DateVal
     const bool pair = mode == DateDialogMode::Pair;
 
     if (kind != DateStepKind::ChartMonth) {
-        BirthMoment& birth = kind == DateStepKind::FirstBirth ? state.FirstBirth : state.SecondBirth;
+        BirthMoment& birth =
+            kind == DateStepKind::FirstBirth ? state.FirstBirth : state.SecondBirth;
         birth = MomentFrom(values.year, values.month, values.day, values.hour);
         DateStepCounter(state, mode) = static_cast<std::int16_t>(index + 1);
         return {};

@@ -1,5 +1,3 @@
-#include "dialogs/date_dialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +12,7 @@
 
 #include "core/dates.h"
 #include "core/twips.h"
+#include "dialogs/date_dialog.h"
 
 namespace cyc {
 namespace {
@@ -21,7 +20,7 @@ namespace {
 constexpr Moment kNow{2024, 5, 17, 14};
 
 class FakePort : public ChartPort {
-public:
+  public:
     struct Message {
         std::string title;
         std::string text;
@@ -44,7 +43,7 @@ public:
 };
 
 class DateDialogTest : public ::testing::Test {
-protected:
+  protected:
     AppState state;
     FixedClock clock{kNow};
     FakePort port;
@@ -81,7 +80,9 @@ protected:
         EXPECT_NE(control, nullptr) << name;
         return control;
     }
-    QScrollBar* Bar(int row) { return Control<QScrollBar>(("HScroll" + std::to_string(row)).c_str()); }
+    QScrollBar* Bar(int row) {
+        return Control<QScrollBar>(("HScroll" + std::to_string(row)).c_str());
+    }
     std::string Box(int row) {
         return Control<QLineEdit>(("Text" + std::to_string(row)).c_str())->text().toStdString();
     }
@@ -250,7 +251,8 @@ TEST_F(DateDialogTest, RefusedMonthWarnsThroughThePortAfterClosing) {
     ASSERT_EQ(port.messages.size(), 2u);
     for (const FakePort::Message& message : port.messages) {
         EXPECT_EQ(message.title, "Warning");
-        EXPECT_EQ(message.text, "Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!");
+        EXPECT_EQ(message.text,
+                  "Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!");
         EXPECT_FALSE(message.dialogVisible);
     }
     EXPECT_EQ(port.refreshes, 1);
@@ -290,12 +292,12 @@ TEST_F(DateDialogTest, TabRunsThroughTheShownRowsThenTheButtons) {
     };
     Make(DateDialogMode::Pair);
     Open();
-    EXPECT_EQ(tabOrder(), (std::vector<std::string>{"HScroll1", "HScroll2", "HScroll3",
-                                                    "HScroll4", "Command1", "Command2"}));
+    EXPECT_EQ(tabOrder(), (std::vector<std::string>{"HScroll1", "HScroll2", "HScroll3", "HScroll4",
+                                                    "Command1", "Command2"}));
     state.PairDialogStep = 2;
     Open();
-    EXPECT_EQ(tabOrder(), (std::vector<std::string>{"HScroll1", "HScroll2", "Command1",
-                                                    "Command2", "HScroll1", "HScroll2"}));
+    EXPECT_EQ(tabOrder(), (std::vector<std::string>{"HScroll1", "HScroll2", "Command1", "Command2",
+                                                    "HScroll1", "HScroll2"}));
 }
 
 TEST_F(DateDialogTest, KeyboardMovesTheFocusedBarAndEnterConfirms) {

@@ -15,7 +15,7 @@ constexpr Moment kNow{2024, 5, 17, 14};
 const BirthMoment kPresent{2024, 5, 17, 14};
 
 class DateStepsTest : public ::testing::Test {
-protected:
+  protected:
     AppState state;
     FixedClock clock{kNow};
 
@@ -69,8 +69,8 @@ TEST_F(DateStepsTest, ChartMonthStepOffersTheClocksMonthWhateverTheChartShows) {
         EXPECT_EQ(onScreen, (DateValues{2024, 5, 31, 22}));
     }
     clock.Set({2023, 2, 10, 0});
-    const DateValues february = ApplyDateStepSetup(
-        SetUpDateStep(state, clock, DateDialogMode::Single), {1964, 1, 31, 22});
+    const DateValues february =
+        ApplyDateStepSetup(SetUpDateStep(state, clock, DateDialogMode::Single), {1964, 1, 31, 22});
     EXPECT_EQ(february, (DateValues{2023, 2, 28, 22}));
 }
 
@@ -165,14 +165,19 @@ TEST_F(DateStepsTest, ChartMonthAgainstFirstBirth) {
         {"born on the chart's first day", {2020, 3, 1, 23}, 2020, 3, 0, true},
         {"born later in the chart month", {2020, 3, 2, 0}, 2020, 3, -1, false},
         {"born the day before", {2020, 2, 29, 0}, 2020, 3, 1, true},
-        {"chart year 101 before the birth", {1964, 11, 18, 9}, 101, 1,
-         double(MakeDate(101, 1, 1) - MakeDate(1964, 11, 18)), false},
+        {"chart year 101 before the birth",
+         {1964, 11, 18, 9},
+         101,
+         1,
+         double(MakeDate(101, 1, 1) - MakeDate(1964, 11, 18)),
+         false},
         {"chart year 101 on the birth", {101, 1, 1, 0}, 101, 1, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state.FirstBirth = c.birth;
-        const DateOkResult result = ConfirmChartMonth(DateDialogMode::Single, c.chartYear, c.chartMonth);
+        const DateOkResult result =
+            ConfirmChartMonth(DateDialogMode::Single, c.chartYear, c.chartMonth);
         EXPECT_TRUE(result.closes);
         EXPECT_EQ(state.FirstDaysLived, c.daysLived);
         EXPECT_EQ(state.ChartMonth.Month, c.chartMonth);
@@ -190,7 +195,8 @@ TEST_F(DateStepsTest, ChartMonthAgainstFirstBirth) {
 }
 
 TEST_F(DateStepsTest, PairChartMonthTestsBothPersons) {
-    const std::string refused = "Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!";
+    const std::string refused =
+        "Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!";
     struct Case {
         const char* name;
         BirthMoment first, second;
@@ -247,10 +253,8 @@ TEST_F(DateStepsTest, CancelReplacesTheBirthMomentOfTheTable) {
         BirthMoment expectedFirst, expectedSecond;
     };
     const std::vector<Case> cases{
-        {DateDialogMode::Single, 0, first, second},
-        {DateDialogMode::Single, 1, kPresent, second},
-        {DateDialogMode::Pair, 0, kPresent, second},
-        {DateDialogMode::Pair, 1, kPresent, second},
+        {DateDialogMode::Single, 0, first, second},  {DateDialogMode::Single, 1, kPresent, second},
+        {DateDialogMode::Pair, 0, kPresent, second}, {DateDialogMode::Pair, 1, kPresent, second},
         {DateDialogMode::Pair, 2, first, kPresent},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,67 @@
+// Makes the README's pictures from the real chart window, drawn offscreen with a fixed
+// date, so that they can be made again on any machine:
+//   cyclarium_snapshot OUTPUT_DIR
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <filesystem>
+
+#include "chart/chart_window.h"
+#include "chart/message_presenter.h"
+#include "core/calendar_names.h"
+#include "core/settings_file.h"
+#include "dialogs/date_steps.h"
+
+namespace {
+
+// Enters dates as the date dialog does: birth moment(s), then the chart month.
+void EnterDates(cyc::AppState& state, cyc::DateDialogMode mode, std::vector<cyc::DateValues> steps) {
+    cyc::DateStepCounter(state, mode) = 0;
+    for (const cyc::DateValues& values : steps) cyc::ConfirmDateStep(state, mode, values);
+}
+
+class SilentMessages final : public cyc::MessagePresenter {
+public:
+    void Beep() override {}
+    void ShowMessage(QWidget*, const std::string&, const std::string&) override {}
+    bool AskYesNo(QWidget*, const std::string&, const std::string&) override { return false; }
+};
+
+void Save(cyc::ChartWindow& window, const QString& path) {
+    window.RefreshChartWindow();
+    QApplication::processEvents();
+    window.grab().save(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    QDir().mkpath(out);
+
+    const cyc::FixedClock clock(cyc::Moment{2026, 12, 13, 15});
+    const cyc::EnglishCalendarNames names;
+    SilentMessages messages;
+    cyc::AppState state;
+    // No settings file: the pictures show the program's defaults.
+    const auto settings = std::filesystem::temp_directory_path() / "cyclarium-snapshot-none" / "wavedays.ini";
+
+    cyc::ChartWindow window(state, clock, names, settings, messages);
+    window.SetQuitHandler([] {});
+    window.RefreshChartWindow();
+    window.show();
+
+    EnterDates(state, cyc::DateDialogMode::Single, {{1964, 11, 18, 9}, {2026, 12, 1, 0}});
+    Save(window, out + "/chart-one-person.png");
+
+    window.resize(1280, 720);
+    window.Commands().TwoPersons();
+    EnterDates(state, cyc::DateDialogMode::Pair,
+               {{1964, 11, 18, 9}, {1971, 4, 2, 20}, {2026, 12, 1, 0}});
+    state.ZodiacOn = true;
+    window.Menus().SetChecked("Zodiak", true);
+    Save(window, out + "/chart-two-persons.png");
+    return 0;
+}
