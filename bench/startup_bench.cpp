@@ -28,6 +28,6 @@ void StartToSplashPainted(benchmark::State& bench) {
     }
 }
 
-BENCHMARK(StartToSplashPainted)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(StartToSplashPainted)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -2,20 +2,32 @@
 
 #include <string>
 
+#include "core/colour.h"
+#include "core/dialog_port.h"
+
 namespace cyc {
+
+// Windows the chart window opens on behalf of its commands.
+enum class ChartWindowId {
+    DateDialog,     // Form4 or Form5, by person mode, at the step held in the state
+    AdjustCycles,   // Form12
+    StyleDialog,    // Form2, for the StyleTarget held in the state
+    About,          // Form6
+    Reader,         // Form7
+    Help,           // the help viewer
+};
+
+enum class PointerShape { Arrow, Crosshair, SizeAll };
 
 // What the chart window's commands need from the outside world. The chart window
 // implements it with Qt; tests use a fake that records what was asked.
-class ChartPort {
+class ChartPort : public DialogPort {
 public:
-    virtual ~ChartPort() = default;
-    // Redraws the chart and reapplies the menu rules.
-    virtual void RefreshChart() = 0;
-    // Opens the date dialog of the current person mode at the step held in the state.
-    virtual void OpenDateDialog() = 0;
-    virtual void Beep() = 0;
-    // A message box with an OK button only.
-    virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
+    virtual void OpenWindow(ChartWindowId window) = 0;
+    void OpenDateDialog() { OpenWindow(ChartWindowId::DateDialog); }
+    // The standard colour dialog, started on `initial`; `initial` again after Cancel.
+    virtual Colour ChooseColour(Colour initial) = 0;
+    virtual void SetPointer(PointerShape shape) = 0;
     // A message box with Yes and No buttons; true for Yes.
     virtual bool AskYesNo(const std::string& title, const std::string& text) = 0;
     // Runs the closing sequence and ends the program.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QMenuBar>
 #include <QScreen>
 #include <QThread>
@@ -203,6 +204,26 @@ void ChartWindow::PlaceToolbarIcons() {
 
 DateDialog* ChartWindow::CurrentDateDialog() const {
     return state_.PersonMode == 2 ? pairDialog_.get() : birthDialog_.get();
+}
+
+void ChartWindow::OpenWindow(ChartWindowId window) {
+    switch (window) {
+        case ChartWindowId::DateDialog: OpenDateDialog(); break;
+        default: break;
+    }
+}
+
+Colour ChartWindow::ChooseColour(Colour initial) {
+    const QColor chosen = QColorDialog::getColor(ToQColor(initial), this);
+    return chosen.isValid() ? FromQColor(chosen) : initial;
+}
+
+void ChartWindow::SetPointer(PointerShape shape) {
+    switch (shape) {
+        case PointerShape::Arrow: view_->unsetCursor(); break;
+        case PointerShape::Crosshair: view_->setCursor(Qt::CrossCursor); break;
+        case PointerShape::SizeAll: view_->setCursor(Qt::SizeAllCursor); break;
+    }
 }
 
 void ChartWindow::OpenDateDialog() {

@@ -53,7 +53,9 @@ public:
 
     // ChartPort
     void RefreshChart() override { RefreshChartWindow(); }
-    void OpenDateDialog() override;
+    void OpenWindow(ChartWindowId window) override;
+    Colour ChooseColour(Colour initial) override;
+    void SetPointer(PointerShape shape) override;
     void Beep() override;
     void ShowMessage(const std::string& title, const std::string& text) override;
     bool AskYesNo(const std::string& title, const std::string& text) override;
@@ -65,6 +67,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void OpenDateDialog();
     void BuildMenus();
     void BuildToolbar();
     void SyncMenus();

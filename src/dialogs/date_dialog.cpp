@@ -43,7 +43,7 @@ int Index(DateRow row) {
 
 }  // namespace
 
-DateDialog::DateDialog(AppState& state, const Clock& clock, ChartPort& port, DateDialogMode mode,
+DateDialog::DateDialog(AppState& state, const Clock& clock, DialogPort& port, DateDialogMode mode,
                        QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
@@ -237,7 +237,7 @@ void DateDialog::Ok() {
     // Close before warning: a message box of our own would take the activation away and
     // the dialog would close under it. The port may outlive this dialog, the members may
     // not, so only locals are used after close().
-    ChartPort& port = port_;
+    DialogPort& port = port_;
     close();
     for (const std::string& text : result.warnings) {
         port.Beep();

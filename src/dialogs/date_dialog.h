@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "chart/chart_port.h"
+#include "core/dialog_port.h"
 #include "core/app_state.h"
 #include "core/clock.h"
 #include "dialogs/date_steps.h"
@@ -22,7 +22,7 @@ class DateDialog : public QDialog {
     Q_OBJECT
 
   public:
-    DateDialog(AppState& state, const Clock& clock, ChartPort& port, DateDialogMode mode,
+    DateDialog(AppState& state, const Clock& clock, DialogPort& port, DateDialogMode mode,
                QWidget* parent = nullptr);
 
     // Puts the question of the current step on screen and shows the dialog; an open dialog
@@ -50,7 +50,7 @@ class DateDialog : public QDialog {
 
     AppState& state_;
     const Clock& clock_;
-    ChartPort& port_;
+    DialogPort& port_;
     DateDialogMode mode_;
     std::array<QLabel*, kDateRowCount> labels_{};
     std::array<QScrollBar*, kDateRowCount> bars_{};

@@ -19,7 +19,7 @@ namespace {
 
 constexpr Moment kNow{2024, 5, 17, 14};
 
-class FakePort : public ChartPort {
+class FakePort : public DialogPort {
   public:
     struct Message {
         std::string title;
@@ -33,13 +33,10 @@ class FakePort : public ChartPort {
     std::vector<Message> messages;
 
     void RefreshChart() override { ++refreshes; }
-    void OpenDateDialog() override {}
     void Beep() override { ++beeps; }
     void ShowMessage(const std::string& title, const std::string& text) override {
         messages.push_back({title, text, watched != nullptr && watched->isVisible()});
     }
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    void CloseProgram() override {}
 };
 
 class DateDialogTest : public ::testing::Test {

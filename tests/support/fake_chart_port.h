@@ -11,7 +11,15 @@ namespace cyc::test {
 class FakeChartPort final : public ChartPort {
 public:
     void RefreshChart() override { ++refreshes; }
-    void OpenDateDialog() override { ++dateDialogs; }
+    void OpenWindow(ChartWindowId window) override {
+        opened.push_back(window);
+        if (window == ChartWindowId::DateDialog) ++dateDialogs;
+    }
+    Colour ChooseColour(Colour initial) override {
+        colourDialogs.push_back(initial);
+        return chosenColours.empty() ? initial : TakeChosenColour();
+    }
+    void SetPointer(PointerShape shape) override { pointer = shape; }
     void Beep() override { ++beeps; }
     void ShowMessage(const std::string& title, const std::string& text) override {
         messages.push_back(title + "|" + text);
@@ -22,6 +30,12 @@ public:
     }
     void CloseProgram() override { ++closes; }
 
+    Colour TakeChosenColour() {
+        const Colour colour = chosenColours.front();
+        chosenColours.erase(chosenColours.begin());
+        return colour;
+    }
+
     int refreshes = 0;
     int dateDialogs = 0;
     int beeps = 0;
@@ -29,6 +43,11 @@ public:
     bool answerYes = false;
     std::vector<std::string> messages;
     std::vector<std::string> questions;
+    std::vector<ChartWindowId> opened;
+    // Colours the colour dialog answers with, in order; when empty it is cancelled.
+    std::vector<Colour> chosenColours;
+    std::vector<Colour> colourDialogs;
+    PointerShape pointer = PointerShape::Arrow;
 };
 
 }  // namespace cyc::test
