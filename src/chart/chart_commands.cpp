@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "chart/day_pick.h"
 #include "chart/month_navigation.h"
 #include "core/settings_file.h"
 
@@ -25,77 +26,10 @@ void ChartCommands::New() {
     port_.RefreshChart();
 }
 
-void ChartCommands::Dates() {
-    state_.DateBookMode = 0;
-    if (state_.PersonMode == 2) {
-        state_.PairDialogStep = 0;
-    } else {
-        state_.BirthDialogStep = 0;
-    }
-    port_.OpenDateDialog();
-}
-
-void ChartCommands::NextMonth() {
-    if (StepToNextMonth(state_) == StepResult::Moved) port_.RefreshChart();
-}
-
-void ChartCommands::PreviousMonth() {
-    switch (StepToPreviousMonth(state_)) {
-        case StepResult::Moved: port_.RefreshChart(); break;
-        case StepResult::Refused:
-            port_.Beep();
-            port_.ShowMessage(kStartBeforeBirthTitle, kPreviousMonthRefusal);
-            break;
-        case StepResult::Ignored: break;
-    }
-}
-
-void ChartCommands::OnePerson() {
-    state_.PersonMode = 1;
-    menus_.SetChecked("One", true);
-    menus_.SetChecked("Two", false);
-    menus_.SetEnabled("RDays", true);
-    if (menus_.Checked("RDays")) state_.RiskyDaysOn = 1;
-    menus_.SetEnabled("Compat", false);
-    for (const char* item : {"Ampl", "Similar_Day", "Zodiak"}) menus_.SetEnabled(item, true);
-    if (state_.ChartMonth.Year > kNoChartYear) menus_.SetEnabled("Findcl", true);
-    menus_.iconVisible[7] = false;
-    menus_.iconVisible[11] = true;
-    menus_.iconVisible[10] = false;
-    menus_.iconVisible[6] = true;
-    if (state_.SecondaryMode == 1) {
-        menus_.SetEnabled("RDays", false);
-        state_.RiskyDaysOn = 0;
-        for (const char* item : {"Compat", "Findcl", "AdjustCycles"}) menus_.SetEnabled(item, false);
-    }
-    port_.RefreshChart();
-}
-
-void ChartCommands::TwoPersons() {
-    state_.PersonMode = 2;
-    menus_.SetChecked("One", false);
-    menus_.SetChecked("Two", true);
-    menus_.SetEnabled("RDays", false);
-    state_.RiskyDaysOn = 0;
-    menus_.SetEnabled("Compat", true);
-    menus_.SetChecked("Compat", true);
-    state_.CompatibilityOn = true;
-    for (const char* item : {"Ampl", "Findcl", "Similar_Day"}) menus_.SetEnabled(item, false);
-    menus_.SetEnabled("Zodiak", true);
-    menus_.iconVisible[6] = false;
-    menus_.iconVisible[10] = true;
-    menus_.iconVisible[11] = false;
-    menus_.iconVisible[7] = true;
-    if (state_.SecondaryMode == 1) {
-        menus_.SetEnabled("RDays", false);
-        state_.RiskyDaysOn = 0;
-        menus_.SetChecked("Compat", false);
-        state_.CompatibilityOn = false;
-        for (const char* item : {"Compat", "Ampl", "Findcl", "Similar_Day", "AdjustCycles"}) {
-            menus_.SetEnabled(item, false);
-        }
-    }
-    port_.RefreshChart();
+void ChartCommands::PrintHq() {
+    if (!state_.HasChart()) return;
+    state_.MonthsToPrint = 0;
+    port_.OpenWindow(ChartWindowId::PrintMonths);
 }
 
 void ChartCommands::SaveSettings() {
@@ -116,22 +50,127 @@ void ChartCommands::Exit() {
     if (port_.AskYesNo(kExitTitle, kExitQuestion)) port_.CloseProgram();
 }
 
+void ChartCommands::Dates() {
+    state_.DateBookMode = 0;
+    if (state_.PersonMode == 2) {
+        state_.PairDialogStep = 0;
+    } else {
+        state_.BirthDialogStep = 0;
+    }
+    port_.OpenDateDialog();
+}
+
+void ChartCommands::OpenDateBook(int mode) {
+    state_.DateBookMode = static_cast<std::int16_t>(mode);
+    port_.OpenWindow(ChartWindowId::DateBook);
+}
+
+void ChartCommands::NextMonth() {
+    if (StepToNextMonth(state_) == StepResult::Moved) port_.RefreshChart();
+}
+
+void ChartCommands::PreviousMonth() {
+    switch (StepToPreviousMonth(state_)) {
+        case StepResult::Moved: port_.RefreshChart(); break;
+        case StepResult::Refused:
+            port_.Beep();
+            port_.ShowMessage(kStartBeforeBirthTitle, kPreviousMonthRefusal);
+            break;
+        case StepResult::Ignored: break;
+    }
+}
+
+void ChartCommands::OpenCalendar() {
+    menus_.SetChecked("Calendar", true);
+    state_.CalendarOpenMode = 1;
+    port_.OpenWindow(ChartWindowId::Calendar);
+}
+
+void ChartCommands::OpenEntireYear() { port_.OpenWindow(ChartWindowId::EntireYear); }
+
+void ChartCommands::FindGoodDays() { StartDaySearch(state_, port_, 1); }
+
+void ChartCommands::FindBadDays() { StartDaySearch(state_, port_, 2); }
+
+void ChartCommands::FindSimilarDays() { ToggleSimilarDayPick(state_, menus_, port_); }
+
+void ChartCommands::Interpretations() { ToggleInterpretationPick(state_, menus_, port_); }
+
+void ChartCommands::OpenAdjustCycles() { port_.OpenWindow(ChartWindowId::AdjustCycles); }
+
+void ChartCommands::OpenAbout() { port_.OpenWindow(ChartWindowId::About); }
+
+void ChartCommands::OpenReader() { port_.OpenWindow(ChartWindowId::Reader); }
+
+void ChartCommands::OpenHelpIndex() { port_.OpenWindow(ChartWindowId::Help); }
+
 bool ChartCommands::RunMenuCommand(std::string_view name) {
-    using Command = void (ChartCommands::*)();
+    using Command = std::function<void(ChartCommands&)>;
     static const std::map<std::string_view, Command> kCommands = {
         {"Neww", &ChartCommands::New},
-        {"Data", &ChartCommands::Dates},
-        {"NextM", &ChartCommands::NextMonth},
-        {"PrevM", &ChartCommands::PreviousMonth},
-        {"One", &ChartCommands::OnePerson},
-        {"Two", &ChartCommands::TwoPersons},
+        {"printlarge", &ChartCommands::PrintHq},
+        {"EntireYearPreview", &ChartCommands::OpenEntireYear},
         {"SaveSettings", &ChartCommands::SaveSettings},
         {"SaveIni", &ChartCommands::ToggleSaveOnExit},
         {"Exitit", &ChartCommands::Exit},
+        {"Data", &ChartCommands::Dates},
+        {"DBtake", [](ChartCommands& c) { c.OpenDateBook(1); }},
+        {"DBview", [](ChartCommands& c) { c.OpenDateBook(2); }},
+        {"DBadd", [](ChartCommands& c) { c.OpenDateBook(3); }},
+        {"DBedit", [](ChartCommands& c) { c.OpenDateBook(5); }},
+        {"DBdelete", [](ChartCommands& c) { c.OpenDateBook(4); }},
+        {"Background", &ChartCommands::ChooseBackground},
+        {"PhysCol", [](ChartCommands& c) { c.ChooseCurveColour(1); }},
+        {"EmCol", [](ChartCommands& c) { c.ChooseCurveColour(2); }},
+        {"IntCol", [](ChartCommands& c) { c.ChooseCurveColour(3); }},
+        {"IntuiCol", [](ChartCommands& c) { c.ChooseCurveColour(4); }},
+        {"AllCol", &ChartCommands::ChooseAllCurveColours},
+        {"PSt", [](ChartCommands& c) { c.EditStyle(1); }},
+        {"ESt", [](ChartCommands& c) { c.EditStyle(2); }},
+        {"ISt", [](ChartCommands& c) { c.EditStyle(3); }},
+        {"StGrid", [](ChartCommands& c) { c.EditStyle(4); }},
+        {"AllSt", [](ChartCommands& c) { c.EditStyle(5); }},
+        {"IntuiSt", [](ChartCommands& c) { c.EditStyle(6); }},
+        {"Narrow", [](ChartCommands& c) { c.SetGrid(GridChoice::Narrow); }},
+        {"Medium", [](ChartCommands& c) { c.SetGrid(GridChoice::Medium); }},
+        {"Wide", [](ChartCommands& c) { c.SetGrid(GridChoice::Wide); }},
+        {"NoGrid", [](ChartCommands& c) { c.SetGrid(GridChoice::None); }},
+        {"CGrid", &ChartCommands::ChooseGridColour},
+        {"NextM", &ChartCommands::NextMonth},
+        {"PrevM", &ChartCommands::PreviousMonth},
+        {"Calendar", &ChartCommands::OpenCalendar},
+        {"EntireYear", &ChartCommands::OpenEntireYear},
+        {"RDays", &ChartCommands::ToggleRiskyDays},
+        {"Ampl", &ChartCommands::ToggleAmplitudes},
+        {"Compat", &ChartCommands::ToggleCompatibility},
+        {"Zodiak", &ChartCommands::ToggleZodiac},
+        {"ShAll", &ChartCommands::ShowAllCurves},
+        {"MainCycles", &ChartCommands::ShowMainCycles},
+        {"ShPh", [](ChartCommands& c) { c.ToggleCurve(1); }},
+        {"ShEm", [](ChartCommands& c) { c.ToggleCurve(2); }},
+        {"ShInt", [](ChartCommands& c) { c.ToggleCurve(3); }},
+        {"ShIntu", [](ChartCommands& c) { c.ToggleCurve(4); }},
+        {"Sec", &ChartCommands::ShowAllSecondary},
+        {"Passion", [](ChartCommands& c) { c.ToggleSecondaryCurve(1); }},
+        {"Wisdom", [](ChartCommands& c) { c.ToggleSecondaryCurve(2); }},
+        {"Mastery", [](ChartCommands& c) { c.ToggleSecondaryCurve(3); }},
+        {"One", &ChartCommands::OnePerson},
+        {"Two", &ChartCommands::TwoPersons},
+        {"GoodDays", &ChartCommands::FindGoodDays},
+        {"BadDays", &ChartCommands::FindBadDays},
+        {"Similar_Day", &ChartCommands::FindSimilarDays},
+        {"Interpretations", &ChartCommands::Interpretations},
+        {"AdjustCycles", &ChartCommands::OpenAdjustCycles},
+        {"ToolTips", &ChartCommands::ToggleToolTips},
+        {"SecondaryB", &ChartCommands::ToggleSecondary},
+        {"IChing", &ChartCommands::ToggleIChing},
+        {"About", &ChartCommands::OpenAbout},
+        {"AbBio", &ChartCommands::OpenReader},
+        {"HelpIndex", &ChartCommands::OpenHelpIndex},
     };
     const auto it = kCommands.find(name);
     if (it == kCommands.end()) return false;
-    (this->*(it->second))();
+    it->second(*this);
     return true;
 }
 
@@ -142,14 +181,20 @@ void ChartCommands::ToolbarClick(int index) {
     switch (index) {
         case 0: Exit(); break;
         case 1: New(); break;
+        case 2: PrintHq(); break;
         case 3: PreviousMonth(); break;
         case 4: NextMonth(); break;
+        case 5: OpenCalendar(); break;
         case 6:
         case 10: OnePerson(); break;
         case 7:
         case 11: TwoPersons(); break;
         case 8: Dates(); break;
-        default: break;  // print, calendar, book, searches and about open later windows
+        case 9: OpenAbout(); break;
+        case 12: FindSimilarDays(); break;
+        case 13: OpenDateBook(1); break;
+        case 14: Interpretations(); break;
+        default: break;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "chart/chart_port.h"
@@ -13,25 +14,63 @@ namespace cyc {
 inline const std::string kExitTitle = "Exit Biorhythms?";
 inline const std::string kExitQuestion = "        Are you sure?";
 
+enum class GridChoice { Narrow, Medium, Wide, None };
+
 // The chart window's commands, Qt-free. Each changes the state and the menu state
-// together and asks the port for whatever lies outside (redraw, dialogs, messages).
+// together and asks the port for whatever lies outside (redraw, windows, messages).
 class ChartCommands {
 public:
     ChartCommands(AppState& state, MenuState& menus, ChartPort& port, const Clock& clock,
                   std::filesystem::path settingsFile);
 
+    // File
     void New();
-    void Dates();
-    void NextMonth();
-    void PreviousMonth();
-    void OnePerson();
-    void TwoPersons();
+    void PrintHq();
     void SaveSettings();
     void ToggleSaveOnExit();
     void Exit();
+    // Dates
+    void Dates();
+    void OpenDateBook(int mode);
+    // View
+    void ChooseBackground();
+    void ChooseCurveColour(int slot);
+    void ChooseAllCurveColours();
+    void ChooseGridColour();
+    void EditStyle(int target);
+    void SetGrid(GridChoice choice);
+    // Show
+    void NextMonth();
+    void PreviousMonth();
+    void OpenCalendar();
+    void OpenEntireYear();
+    void ToggleRiskyDays();
+    void ToggleAmplitudes();
+    void ToggleCompatibility();
+    void ToggleZodiac();
+    void ShowAllCurves();
+    void ShowMainCycles();
+    void ToggleCurve(int slot);
+    void ShowAllSecondary();
+    void ToggleSecondaryCurve(int slot);
+    // Options
+    void OnePerson();
+    void TwoPersons();
+    void FindGoodDays();
+    void FindBadDays();
+    void FindSimilarDays();
+    void Interpretations();
+    void OpenAdjustCycles();
+    void ToggleToolTips();
+    void ToggleSecondary();
+    void ToggleIChing();
+    // Help
+    void OpenAbout();
+    void OpenReader();
+    void OpenHelpIndex();
 
     // Runs the command of a menu item by its control name; false when the name has no
-    // command (yet).
+    // command of this window.
     bool RunMenuCommand(std::string_view name);
 
     // A click on toolbar icon `index` (the Image1 index).
@@ -40,6 +79,9 @@ public:
     const std::filesystem::path& SettingsFile() const { return settingsFile_; }
 
 private:
+    void SetAllCurvesChoice(bool all);
+    void CopyChecks(const char* to, const char* from);
+
     AppState& state_;
     MenuState& menus_;
     ChartPort& port_;

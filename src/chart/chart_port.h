@@ -15,6 +15,12 @@ enum class ChartWindowId {
     About,          // Form6
     Reader,         // Form7
     Help,           // the help viewer
+    PrintMonths,    // Form9
+    DateBook,       // Form11, in the DateBookMode held in the state
+    Calendar,       // Form3
+    EntireYear,     // Form13
+    DayList,        // Form10, the good, bad or similar days of SearchMode
+    Interpretation, // Form16
 };
 
 enum class PointerShape { Arrow, Crosshair, SizeAll };
@@ -28,6 +34,8 @@ public:
     // The standard colour dialog, started on `initial`; `initial` again after Cancel.
     virtual Colour ChooseColour(Colour initial) = 0;
     virtual void SetPointer(PointerShape shape) = 0;
+    // While a day list or an interpretation is open the chart window takes no input.
+    virtual void SetChartEnabled(bool enabled) = 0;
     // A message box with Yes and No buttons; true for Yes.
     virtual bool AskYesNo(const std::string& title, const std::string& text) = 0;
     // Runs the closing sequence and ends the program.

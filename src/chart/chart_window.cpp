@@ -13,6 +13,8 @@
 #include "chart/app_icon_pictures.h"
 #include "chart/chart_view_widget.h"
 #include "chart/closing_wipe.h"
+#include "chart/day_pick.h"
+#include "chart/readout.h"
 #include "chart/menu_tree.h"
 #include "chart/message_presenter.h"
 #include "chart/refresh_rules.h"
@@ -58,6 +60,8 @@ ChartWindow::ChartWindow(AppState& state, const Clock& clock, const CalendarName
     BuildToolbar();
     SyncMenus();
     connect(view_, &ChartViewWidget::resized, this, [this] { RedrawChart(); });
+    connect(view_, &ChartViewWidget::pressed, this, &ChartWindow::OnChartPressed);
+    connect(view_, &ChartViewWidget::moved, this, &ChartWindow::OnChartMoved);
     resize(TwipsToPx(kDesignWidthTwips), TwipsToPx(kDesignHeightTwips));
 }
 
@@ -209,8 +213,54 @@ DateDialog* ChartWindow::CurrentDateDialog() const {
 void ChartWindow::OpenWindow(ChartWindowId window) {
     switch (window) {
         case ChartWindowId::DateDialog: OpenDateDialog(); break;
+        case ChartWindowId::DayList:
+        case ChartWindowId::Interpretation:
+            // The result windows of the day analysis are not part of the program yet:
+            // the search ends at once, as if its window had been closed.
+            EndDayAnalysis(state_, menus_, *this);
+            break;
+        case ChartWindowId::Calendar:
+            // No calendar window yet to clear the mark when it closes.
+            menus_.SetChecked("Calendar", false);
+            break;
         default: break;
     }
+}
+
+void ChartWindow::SetChartEnabled(bool enabled) {
+    menuBar()->setEnabled(enabled);
+    view_->setEnabled(enabled);
+}
+
+template <typename Draw>
+void ChartWindow::DrawOnScreen(Draw draw) {
+    QImage& screen = view_->Screen();
+    if (screen.isNull()) return;
+    {
+        QtCanvas canvas(&screen, view_->width(), view_->height());
+        canvas.SetScale(0, kChartTop, state_.DaysShown + kChartRightMargin, kChartBottom);
+        draw(canvas);
+    }
+    view_->update();
+}
+
+void ChartWindow::OnChartPressed(Qt::MouseButton button, QPointF position) {
+    const MouseButton which = button == Qt::LeftButton    ? MouseButton::Left
+                              : button == Qt::RightButton ? MouseButton::Right
+                                                          : MouseButton::Middle;
+    DrawOnScreen([&](Canvas& canvas) {
+        const ReadoutContext context{state_, menus_, *this, clock_, names_};
+        PressOnChart(canvas, context, which, canvas.UserX(position.x()), canvas.UserY(position.y()));
+    });
+    SyncMenus();
+}
+
+void ChartWindow::OnChartMoved(QPointF position) {
+    DrawOnScreen([&](Canvas& canvas) {
+        const ReadoutContext context{state_, menus_, *this, clock_, names_};
+        MoveOverChart(canvas, context, canvas.UserX(position.x()), canvas.UserY(position.y()));
+    });
+    SyncMenus();
 }
 
 Colour ChartWindow::ChooseColour(Colour initial) {

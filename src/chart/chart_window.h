@@ -56,6 +56,7 @@ public:
     void OpenWindow(ChartWindowId window) override;
     Colour ChooseColour(Colour initial) override;
     void SetPointer(PointerShape shape) override;
+    void SetChartEnabled(bool enabled) override;
     void Beep() override;
     void ShowMessage(const std::string& title, const std::string& text) override;
     bool AskYesNo(const std::string& title, const std::string& text) override;
@@ -76,6 +77,11 @@ private:
     void SnapToMinimumSize();
     void CentreOnScreen();
     void PlayClosingWipe();
+    void OnChartPressed(Qt::MouseButton button, QPointF position);
+    void OnChartMoved(QPointF position);
+    // Draws passing marks on the screen copy of the chart with the chart's scale.
+    template <typename Draw>
+    void DrawOnScreen(Draw draw);
     int TwipsToPx(double twips) const;
 
     AppState& state_;

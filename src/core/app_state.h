@@ -29,6 +29,22 @@ constexpr int kNoChartYear = 101;
 constexpr int kDayArraySize = 33;  // entries 0 to 32
 using DayArray = std::array<double, kDayArraySize>;
 
+// A moment picked on the chart for a day search or an interpretation.
+struct DayPickRecord {
+    Date date = 0;
+    std::int32_t daysLived = 0;
+    std::array<double, 4> values{};  // slots 1 to 3 at index 1 to 3
+    std::array<double, 4> slopes{};
+};
+
+// The chart month as it was when a day search opened, put back when it closes.
+struct ChartView {
+    std::int16_t DaysShown = 30;
+    YearMonth ChartMonth{};
+    Date ChartStart = 0;
+    double FirstDaysLived = 0;
+};
+
 // The one record that every window of the program reads and writes.
 struct AppState {
     // Persons and chart month.
@@ -88,6 +104,8 @@ struct AppState {
     std::int16_t CalendarOpenMode = 0;
     std::int16_t SearchMode = 0;
     bool InterpretationPick = false;
+    DayPickRecord DayPick{};
+    ChartView SavedChartView{};
     std::int16_t DateBookMode = 0;
     std::int16_t DateBookCount = 0;
     std::int16_t MonthsToPrint = 0;

@@ -20,6 +20,7 @@ public:
         return chosenColours.empty() ? initial : TakeChosenColour();
     }
     void SetPointer(PointerShape shape) override { pointer = shape; }
+    void SetChartEnabled(bool enabled) override { chartEnabled = enabled; }
     void Beep() override { ++beeps; }
     void ShowMessage(const std::string& title, const std::string& text) override {
         messages.push_back(title + "|" + text);
@@ -48,6 +49,7 @@ public:
     std::vector<Colour> chosenColours;
     std::vector<Colour> colourDialogs;
     PointerShape pointer = PointerShape::Arrow;
+    bool chartEnabled = true;
 };
 
 }  // namespace cyc::test

@@ -1,0 +1,91 @@
+#include "chart/day_pick.h"
+
+#include <cmath>
+
+#include "core/cycle_math.h"
+
+namespace cyc {
+namespace {
+
+bool IntuitionalShown(const AppState& state) { return state.AllCurvesShown || state.CurveShown[4]; }
+
+}  // namespace
+
+bool PickPending(const MenuState& menus) { return menus.Checked("Similar_Day"); }
+
+void ToggleSimilarDayPick(AppState& state, MenuState& menus, ChartPort& port) {
+    if (!state.HasChart() || state.PersonMode == 2) return;
+    if (state.SecondaryMode == 0 && IntuitionalShown(state)) {
+        port.ShowMessage(kSimilarDaysTitle, kSimilarDaysNeedMainCycles);
+        return;
+    }
+    const bool pending = !PickPending(menus);
+    menus.SetChecked("Similar_Day", pending);
+    if (pending) {
+        state.InterpretationPick = false;
+        state.SearchMode = 3;
+        port.SetPointer(PointerShape::Crosshair);
+    } else {
+        state.SearchMode = 0;
+        port.SetPointer(PointerShape::Arrow);
+    }
+}
+
+void ToggleInterpretationPick(AppState& state, MenuState& menus, ChartPort& port) {
+    if (!state.HasChart() || state.PersonMode == 2 || state.SecondaryMode == 1 ||
+        state.Family == CycleFamily::IChing) {
+        return;
+    }
+    if (IntuitionalShown(state)) {
+        port.ShowMessage(kInterpretationsTitle, kInterpretationsNeedMainCycles);
+        return;
+    }
+    const bool pending = !PickPending(menus);
+    menus.SetChecked("Similar_Day", pending);
+    state.InterpretationPick = pending;
+    state.SearchMode = pending ? 4 : 0;
+    port.SetPointer(pending ? PointerShape::SizeAll : PointerShape::Arrow);
+}
+
+void StartDaySearch(AppState& state, ChartPort& port, int mode) {
+    state.SearchMode = static_cast<std::int16_t>(mode);
+    port.SetChartEnabled(false);
+    state.SavedChartView = {state.DaysShown, state.ChartMonth, state.ChartStart, state.FirstDaysLived};
+    port.OpenWindow(ChartWindowId::DayList);
+}
+
+void CancelPendingPick(AppState& state, MenuState& menus, ChartPort& port) {
+    port.SetPointer(PointerShape::Arrow);
+    menus.SetChecked("Similar_Day", false);
+    state.SearchMode = 0;
+}
+
+void CompletePick(AppState& state, ChartPort& port, double x) {
+    DayPickRecord& pick = state.DayPick;
+    for (int slot = 1; slot <= 3; ++slot) {
+        pick.values[static_cast<std::size_t>(slot)] = PlottedValue(state, slot, Person::First, x);
+        pick.slopes[static_cast<std::size_t>(slot)] = CycleSlope(state, slot, Person::First, x);
+    }
+    pick.slopes[3] = SinglePrecision(pick.slopes[3]);
+    port.SetChartEnabled(false);
+    state.SavedChartView = {state.DaysShown, state.ChartMonth, state.ChartStart, state.FirstDaysLived};
+    const int day = static_cast<int>(std::floor(x + 1));
+    pick.date = MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, day);
+    port.OpenWindow(state.InterpretationPick ? ChartWindowId::Interpretation : ChartWindowId::DayList);
+}
+
+void EndDayAnalysis(AppState& state, MenuState& menus, ChartPort& port) {
+    const ChartView& saved = state.SavedChartView;
+    state.DaysShown = saved.DaysShown;
+    state.ChartMonth = saved.ChartMonth;
+    state.ChartStart = saved.ChartStart;
+    state.FirstDaysLived = saved.FirstDaysLived;
+    state.SearchMode = 0;
+    state.InterpretationPick = false;
+    port.SetChartEnabled(true);
+    menus.SetChecked("Similar_Day", false);
+    port.SetPointer(PointerShape::Arrow);
+    port.RefreshChart();
+}
+
+}  // namespace cyc

@@ -1,0 +1,112 @@
+#include "chart/readout.h"
+
+#include <cmath>
+#include <vector>
+
+#include "chart/day_pick.h"
+#include "chart/draw_chart.h"
+#include "core/cycle_math.h"
+#include "core/date_format.h"
+
+namespace cyc {
+namespace {
+
+constexpr UserPoint kAreaTopLeft{0.5, 10.4};
+constexpr UserPoint kAreaBottomRight{10, 11.5};
+
+void EraseReadout(Canvas& screen, const AppState& state) {
+    screen.Box(kAreaTopLeft, kAreaBottomRight, state.BackColor, true);
+    screen.MoveTo(kAreaTopLeft);
+}
+
+int ClickedDay(double x) { return static_cast<int>(std::floor(x + 1)); }
+
+Date ClickedDate(const AppState& state, double x) {
+    return MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, ClickedDay(x));
+}
+
+bool IsToday(const Clock& clock, Date date) {
+    const Moment now = clock.Now();
+    return date == MakeDate(now.year, now.month, now.day);
+}
+
+bool InsidePlot(const AppState& state, double x, double y) {
+    return y > 0 && y < 10 && ClickedDay(x) <= state.DaysShown;
+}
+
+void WriteDateLine(Canvas& screen, const ReadoutContext& context, double x) {
+    const Date date = ClickedDate(context.state, x);
+    screen.Print({"Date:", ClickedDay(x), ",  ", context.names.WeekdayName(WeekdayOf(date))});
+}
+
+std::string Label(const AppState& state, int slot) {
+    return state.CycleName[slot].substr(0, slot == 3 ? 2 : 1);
+}
+
+}  // namespace
+
+std::vector<ReadoutItem> ReadoutValueItems(const AppState& state, double x) {
+    std::vector<ReadoutItem> items;
+    if (state.SecondaryMode == 1) {
+        const double positions[] = {0, 0.5, 3.5, 6};
+        const char* labels[] = {"", "P  ", "W  ", " M  "};
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (!state.SlotShown(slot)) continue;
+            const double value = SecondaryValue(state, slot, Person::First, x);
+            items.push_back({positions[slot], labels[slot] + FormatTwoDecimals(value)});
+        }
+        return items;
+    }
+    const double positions[] = {0, 0.5, 3, 5, 7};
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (!state.SlotShown(slot)) continue;
+        const std::string label = slot == 4 ? " Iu  " : " " + Label(state, slot);
+        items.push_back({positions[slot], label + FormatTwoDecimals(CycleValue(state, slot, Person::First, x))});
+    }
+    return items;
+}
+
+void PressOnChart(Canvas& screen, const ReadoutContext& context, MouseButton button, double x,
+                  double y) {
+    AppState& state = context.state;
+    if (!state.HasChart()) return;
+    if (state.SearchMode >= 3 && (y < 0 || y > 10)) {
+        CancelPendingPick(state, context.menus, context.port);
+        return;
+    }
+    screen.SetFont(ChartFont());
+    EraseReadout(screen, state);
+    if (button == MouseButton::Left) {
+        screen.SetDrawColour(IsToday(context.clock, ClickedDate(state, x)) ? Palette(4) : Palette(0));
+        if (InsidePlot(state, x, y)) {
+            WriteDateLine(screen, context, x);
+            state.DayPick.daysLived = static_cast<std::int32_t>(state.FirstDaysLived + std::floor(x));
+            if (state.AmplitudesOn && state.PersonMode == 1) {
+                screen.SetDrawColour(Palette(1));
+                for (const ReadoutItem& item : ReadoutValueItems(state, x)) {
+                    screen.MoveTo({item.x, 11});
+                    screen.PrintText(item.text);
+                }
+                screen.SetDrawColour(Palette(0));
+            }
+        }
+    }
+    screen.Finish();
+    if (PickPending(context.menus) && button == MouseButton::Left) CompletePick(state, context.port, x);
+}
+
+void MoveOverChart(Canvas& screen, const ReadoutContext& context, double x, double y) {
+    AppState& state = context.state;
+    if (!state.HasChart() || !PickPending(context.menus)) return;
+    if (state.SearchMode >= 3 && (y < -1.7 || y > 10)) {
+        CancelPendingPick(state, context.menus, context.port);
+        return;
+    }
+    screen.SetFont(ChartFont());
+    EraseReadout(screen, state);
+    screen.SetDrawColour(IsToday(context.clock, ClickedDate(state, x)) ? Palette(4) : Palette(5));
+    if (InsidePlot(state, x, y)) WriteDateLine(screen, context, x);
+    screen.Finish();
+}
+
+}  // namespace cyc

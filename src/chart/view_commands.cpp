@@ -1,0 +1,52 @@
+// Colours, line styles and grid of the View menu.
+#include "chart/chart_commands.h"
+
+namespace cyc {
+
+void ChartCommands::ChooseBackground() {
+    state_.BackColor = port_.ChooseColour(state_.BackColor);
+    port_.RefreshChart();
+}
+
+void ChartCommands::ChooseCurveColour(int slot) {
+    state_.CurveColor[slot] = port_.ChooseColour(state_.CurveColor[slot]);
+    port_.RefreshChart();
+}
+
+void ChartCommands::ChooseAllCurveColours() {
+    // A cancelled dialog keeps its colour and the next one still opens.
+    for (int slot = 1; slot <= kLastSlot; ++slot) {
+        state_.CurveColor[slot] = port_.ChooseColour(state_.CurveColor[slot]);
+    }
+    port_.RefreshChart();
+}
+
+void ChartCommands::ChooseGridColour() {
+    state_.GridColor = port_.ChooseColour(state_.GridColor);
+    port_.RefreshChart();
+}
+
+void ChartCommands::EditStyle(int target) {
+    state_.StyleTarget = static_cast<std::int16_t>(target);
+    port_.OpenWindow(ChartWindowId::StyleDialog);
+}
+
+void ChartCommands::SetGrid(GridChoice choice) {
+    menus_.SetChecked("Narrow", choice == GridChoice::Narrow);
+    menus_.SetChecked("Medium", choice == GridChoice::Medium);
+    menus_.SetChecked("Wide", choice == GridChoice::Wide);
+    menus_.SetChecked("NoGrid", choice == GridChoice::None);
+    switch (choice) {
+        case GridChoice::Narrow: state_.GridSpacing = 2; break;
+        case GridChoice::Medium: state_.GridSpacing = 4; break;
+        case GridChoice::Wide: state_.GridSpacing = 7; break;
+        case GridChoice::None: break;
+    }
+    const bool shown = choice != GridChoice::None;
+    state_.GridShown = shown ? 1 : 0;
+    menus_.SetEnabled("CGrid", shown);
+    menus_.SetEnabled("StGrid", shown);
+    port_.RefreshChart();
+}
+
+}  // namespace cyc

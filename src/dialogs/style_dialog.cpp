@@ -1,0 +1,275 @@
+#include "dialogs/style_dialog.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QScreen>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "canvas/qt_canvas.h"
+#include "core/twips.h"
+
+namespace cyc {
+
+// One sample box Picture1(i): the chart's background with a line in style i, drawn through
+// the canvas in twips of the box's inside, so that it looks like the chart at any DPI.
+class StyleSampleBox final : public QFrame {
+  public:
+    StyleSampleBox(const AppState& state, int box, QWidget* parent)
+        : QFrame(parent), state_(state), box_(box) {}
+
+    // A left click released over the box.
+    std::function<void()> clicked;
+    std::function<void(Qt::FocusReason)> focusChanged;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QRect inside = contentsRect();
+        if (!inside.isEmpty()) {
+            QtCanvas canvas(this, inside.width(), inside.height());
+            // The line runs past the right edge; it must stop at the inside, not cross
+            // the border.
+            canvas.Painter().setClipRect(inside);
+            canvas.Painter().translate(inside.topLeft());
+            canvas.SetScale(0, 0, inside.width() * 1440.0 / logicalDpiX(),
+                            inside.height() * 1440.0 / logicalDpiY());
+            DrawStyleSample(canvas, state_, box_);
+        }
+        QFrame::paintEvent(event);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        pressed_ = event->button() == Qt::LeftButton;
+        QFrame::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                           rect().contains(event->position().toPoint());
+        pressed_ = false;
+        if (click && clicked) {
+            clicked();
+            return;
+        }
+        QFrame::mouseReleaseEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        QFrame::focusInEvent(event);
+        if (focusChanged) focusChanged(event->reason());
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        QFrame::focusOutEvent(event);
+        if (focusChanged) focusChanged(event->reason());
+    }
+
+  private:
+    const AppState& state_;
+    int box_;
+    bool pressed_ = false;
+};
+
+StyleDialog::StyleDialog(AppState& state, DialogPort& port, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      state_(state),
+      port_(port) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Style"));
+    setModal(false);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    QFont font(QString::fromStdString(StyleDialogFont().family));
+    font.setPointSizeF(StyleDialogFont().pointSize);
+    font.setBold(StyleDialogFont().bold);
+    setFont(font);
+
+    BuildControls();
+    setFixedSize(TwipsRect(0, 0, kStyleDialogWidth, kStyleDialogHeight).size());
+}
+
+QRect StyleDialog::TwipsRect(int x, int y, int width, int height) const {
+    // Converting both edges rather than the size keeps neighbouring controls flush.
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    const int left = TwipsToPixels(x, dpiX);
+    const int top = TwipsToPixels(y, dpiY);
+    return QRect(left, top, TwipsToPixels(x + width, dpiX) - left,
+                 TwipsToPixels(y + height, dpiY) - top);
+}
+
+void StyleDialog::BuildControls() {
+    for (int box = 0; box < kStyleSampleCount; ++box) {
+        auto* sample = new StyleSampleBox(state_, box, this);
+        sample->setObjectName(QStringLiteral("Picture1(%1)").arg(box));
+        sample->setGeometry(TwipsRect(kStyleSampleLeft, kStyleSampleTop[box], kStyleSampleWidth,
+                                      kStyleSampleHeight));
+        if (IsOfferedStyle(box)) {
+            sample->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+            sample->setFocusPolicy(Qt::StrongFocus);
+            sample->clicked = [this, box] { Choose(box); };
+            sample->focusChanged = [this](Qt::FocusReason reason) {
+                SampleFocusChanged(reason);
+            };
+        } else {
+            // The invisible style keeps its box, out of sight and out of the keyboard's way.
+            sample->setFrameStyle(QFrame::NoFrame);
+            sample->setFocusPolicy(Qt::NoFocus);
+        }
+        samples_[box] = sample;
+    }
+
+    for (std::size_t row = 0; row < kStyleRows.size(); ++row) {
+        const StyleRow& style = kStyleRows[row];
+        auto* label = new QLabel(QString::fromLatin1(style.caption), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(row + 1));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const int width = row == 0 ? kStyleFirstLabelWidth : kStyleLabelWidth;
+        label->setGeometry(
+            TwipsRect(kStyleLabelLeft, kStyleSampleTop[style.style], width, kStyleSampleHeight));
+        samples_[style.style]->setAccessibleName(label->text());
+    }
+}
+
+void StyleDialog::CentreOnParent() {
+    // Centred by outer sizes, frames included.
+    QRect around;
+    if (QWidget* owner = parentWidget()) {
+        around = owner->window()->frameGeometry();
+    } else if (QScreen* screen = this->screen()) {
+        around = screen->availableGeometry();
+    } else {
+        return;
+    }
+    const QSize outer = frameGeometry().size();
+    move(around.left() + around.width() / 2 - outer.width() / 2,
+         around.top() + around.height() / 2 - outer.height() / 2);
+}
+
+void StyleDialog::Open() {
+    keyboardCues_ = false;
+    CentreOnParent();
+    const QSize outerBefore = frameGeometry().size();
+    show();
+    // The window frame is only known once the window is on screen the first time.
+    if (frameGeometry().size() != outerBefore) CentreOnParent();
+
+    // The keyboard starts on the marked row, so Enter alone keeps what is there.
+    int focusBox = kStyleRows[0].style;
+    if (const std::optional<int> marker = StyleMarkerTop(state_)) {
+        for (const StyleRow& row : kStyleRows) {
+            if (kStyleSampleTop[row.style] == *marker) focusBox = row.style;
+        }
+    }
+    samples_[focusBox]->setFocus(Qt::OtherFocusReason);
+
+    // The target may have changed since the last opening: samples and marker follow it.
+    for (StyleSampleBox* sample : samples_) sample->update();
+    update();
+    raise();
+    activateWindow();
+}
+
+int StyleDialog::FocusedBox() const {
+    for (int box = 0; box < kStyleSampleCount; ++box) {
+        if (samples_[box]->hasFocus()) return box;
+    }
+    return -1;
+}
+
+void StyleDialog::MoveFocus(int step) {
+    const int box = FocusedBox();
+    std::size_t row = 0;
+    while (row < kStyleRows.size() && kStyleRows[row].style != box) ++row;
+    if (row == kStyleRows.size()) {
+        row = 0;  // nothing focused yet: start at the top
+    } else if (step < 0) {
+        if (row > 0) --row;
+    } else if (row + 1 < kStyleRows.size()) {
+        ++row;
+    }
+    keyboardCues_ = true;
+    samples_[kStyleRows[row].style]->setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+void StyleDialog::SampleFocusChanged(Qt::FocusReason reason) {
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) keyboardCues_ = true;
+    update();  // the focus rectangle is drawn on the dialog, around the box
+}
+
+void StyleDialog::Choose(int box) {
+    ApplyStyleChoice(state_, box);
+    // The port may outlive this dialog, the members may not, so only locals are used
+    // after close().
+    DialogPort& port = port_;
+    close();
+    port.RefreshChart();
+}
+
+bool StyleDialog::event(QEvent* event) {
+    // Clicking the chart window or any other window ends the dialog without change.
+    if (event->type() == QEvent::WindowDeactivate && isVisible()) {
+        close();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void StyleDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Up:
+            MoveFocus(-1);
+            return;
+        case Qt::Key_Down:
+            MoveFocus(1);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (const int box = FocusedBox(); box >= 0) Choose(box);
+            return;
+        case Qt::Key_Escape:
+            close();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+void StyleDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QtCanvas canvas(this, width(), height());
+    canvas.SetScale(0, 0, width() * 1440.0 / logicalDpiX(), height() * 1440.0 / logicalDpiY());
+    DrawStyleMarker(canvas, state_);
+    canvas.Finish();
+
+    const int box = FocusedBox();
+    if (!keyboardCues_ || box < 0) return;
+    // The desktop's focus rectangle: one pixel on, one off, a pixel clear of the border.
+    QPainter& painter = canvas.Painter();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(Qt::black, 1);
+    pen.setDashPattern({1, 1});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(samples_[box]->geometry().adjusted(-2, -2, 1, 1));
+}
+
+}  // namespace cyc

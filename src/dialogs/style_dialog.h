@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "core/app_state.h"
+#include "core/dialog_port.h"
+#include "dialogs/style_targets.h"
+
+namespace cyc {
+
+class StyleSampleBox;
+
+// Form2: picks the line style of one curve, of all curves or of the grid, as chosen by
+// AppState::StyleTarget before Open(). A click on a sample is the choice; there is no OK
+// or Cancel. The keyboard does the same: Up and Down move between the samples, Enter or
+// Space choose, Escape leaves. Modeless; it closes as soon as it loses activation.
+class StyleDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    StyleDialog(AppState& state, DialogPort& port, QWidget* parent = nullptr);
+
+    // Centres the dialog on its parent and shows the samples and the marker for the
+    // present target; an open dialog just takes up the present target again.
+    void Open();
+
+  protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void BuildControls();
+    void CentreOnParent();
+    void Choose(int box);
+    // The offered sample `step` rows above (negative) or below the one with the focus.
+    void MoveFocus(int step);
+    int FocusedBox() const;
+    void SampleFocusChanged(Qt::FocusReason reason);
+    QRect TwipsRect(int x, int y, int width, int height) const;
+
+    AppState& state_;
+    DialogPort& port_;
+    std::array<StyleSampleBox*, kStyleSampleCount> samples_{};
+    // Focus rectangles appear only once the keyboard is used, as Windows does, so that a
+    // mouse user sees the dialog as it was designed.
+    bool keyboardCues_ = false;
+};
+
+}  // namespace cyc

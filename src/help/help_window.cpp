@@ -1,0 +1,199 @@
+#include "help/help_window.h"
+
+#include <QAction>
+#include <QFile>
+#include <QListWidget>
+#include <QScreen>
+#include <QSplitter>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QUrl>
+
+#include "chart/app_icon_pictures.h"
+
+// The pages are compiled into the static ui library, whose resource initialiser the linker
+// would drop unless something refers to it. Q_INIT_RESOURCE must be used outside any
+// namespace.
+static void InitHelpResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(help);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace cyc {
+namespace {
+
+constexpr int kDefaultWidth = 760;
+constexpr int kDefaultHeight = 600;
+constexpr int kContentsWidth = 210;
+
+const QString kStartPage = QStringLiteral("index.html");
+
+QString FileOf(const QUrl& url) { return url.fileName(); }
+
+}  // namespace
+
+const std::vector<HelpPage>& HelpWindow::Pages() {
+    static const std::vector<HelpPage> pages{
+        {QStringLiteral("index.html"), QStringLiteral("Welcome to Cyclarium")},
+        {QStringLiteral("chart.html"), QStringLiteral("The chart window")},
+        {QStringLiteral("dates.html"), QStringLiteral("Entering dates")},
+        {QStringLiteral("two_persons.html"), QStringLiteral("Two persons and compatibility")},
+        {QStringLiteral("cycles.html"), QStringLiteral("Cycles to show")},
+        {QStringLiteral("adjust_cycles.html"), QStringLiteral("Adjusting the cycles")},
+        {QStringLiteral("colours.html"), QStringLiteral("Colours, line styles and grid")},
+        {QStringLiteral("calendar.html"), QStringLiteral("Month calendar and moon phase")},
+        {QStringLiteral("year.html"), QStringLiteral("The entire year")},
+        {QStringLiteral("find_days.html"), QStringLiteral("Good, bad and similar days")},
+        {QStringLiteral("interpretations.html"), QStringLiteral("Interpretations")},
+        {QStringLiteral("datebook.html"), QStringLiteral("The birth date book")},
+        {QStringLiteral("printing.html"), QStringLiteral("Printing and copying")},
+        {QStringLiteral("settings.html"), QStringLiteral("Saving your settings")},
+        {QStringLiteral("keyboard.html"), QStringLiteral("Keyboard")},
+    };
+    return pages;
+}
+
+QUrl HelpWindow::PageUrl(const QString& page) {
+    return QUrl(QStringLiteral("qrc:/help/") + page);
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
+    InitHelpResources();
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Cyclarium Help"));
+    setWindowIcon(AppIcon());
+
+    contents_ = new QListWidget(this);
+    contents_->setObjectName(QStringLiteral("Contents"));
+    for (const HelpPage& page : Pages()) {
+        auto* item = new QListWidgetItem(page.title, contents_);
+        item->setData(Qt::UserRole, page.file);
+    }
+    contents_->setMinimumWidth(150);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("Browser"));
+    browser_->setOpenLinks(true);
+    // The pages only link to each other; anything else is left to the desktop's browser.
+    browser_->setOpenExternalLinks(true);
+    browser_->setSearchPaths({ResourceFolder()});
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("Splitter"));
+    splitter->addWidget(contents_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({kContentsWidth, kDefaultWidth - kContentsWidth});
+    setCentralWidget(splitter);
+
+    BuildToolBar();
+
+    connect(contents_, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem* item) {
+                if (item == nullptr) return;
+                const QString file = item->data(Qt::UserRole).toString();
+                if (file != CurrentPage()) browser_->setSource(PageUrl(file));
+            });
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] { SyncContents(); });
+
+    resize(kDefaultWidth, kDefaultHeight);
+    browser_->setSource(PageUrl(kStartPage));
+}
+
+HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::BuildToolBar() {
+    QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
+    bar->setObjectName(QStringLiteral("Navigation"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"));
+    back_->setObjectName(QStringLiteral("Back"));
+    back_->setShortcut(QKeySequence::Back);
+    back_->setToolTip(QStringLiteral("Back to the previous page (Alt+Left)"));
+    back_->setEnabled(false);
+    connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+
+    forward_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
+                              QStringLiteral("Forward"));
+    forward_->setObjectName(QStringLiteral("Forward"));
+    forward_->setShortcut(QKeySequence::Forward);
+    forward_->setToolTip(QStringLiteral("Forward again (Alt+Right)"));
+    forward_->setEnabled(false);
+    connect(forward_, &QAction::triggered, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+
+    home_ = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Home"));
+    home_->setObjectName(QStringLiteral("Home"));
+    home_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+    home_->setToolTip(QStringLiteral("The start page (Alt+Home)"));
+    // Home goes to the start page rather than to wherever the window was first opened.
+    connect(home_, &QAction::triggered, this, [this] { browser_->setSource(PageUrl(kStartPage)); });
+
+    auto* close = new QAction(this);
+    close->setObjectName(QStringLiteral("CloseHelp"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+}
+
+QString HelpWindow::CurrentPage() const { return FileOf(browser_->source()); }
+
+void HelpWindow::SyncContents() {
+    const QString file = CurrentPage();
+    const QSignalBlocker blocker(contents_);
+    for (int row = 0; row < contents_->count(); ++row) {
+        if (contents_->item(row)->data(Qt::UserRole).toString() == file) {
+            contents_->setCurrentRow(row);
+            return;
+        }
+    }
+    contents_->setCurrentRow(-1);
+}
+
+void HelpWindow::CentreOnParent() {
+    QRect around;
+    if (QWidget* owner = parentWidget()) {
+        around = owner->window()->frameGeometry();
+    } else if (QScreen* screen = this->screen()) {
+        around = screen->availableGeometry();
+    } else {
+        return;
+    }
+    const QSize outer = frameGeometry().size();
+    move(around.left() + around.width() / 2 - outer.width() / 2,
+         around.top() + around.height() / 2 - outer.height() / 2);
+}
+
+void HelpWindow::OpenAt(const QString& page) {
+    const QString path = page.section(QLatin1Char('#'), 0, 0);
+    const bool known = !path.isEmpty() && !path.contains(QLatin1Char('/')) &&
+                       QFile::exists(ResourceFolder() + QLatin1Char('/') + path);
+    const QUrl target = PageUrl(known ? page : kStartPage);
+    if (browser_->source() != target) browser_->setSource(target);
+
+    if (isMinimized()) showNormal();
+    // Placed once; after that the window stays where the user put it.
+    if (!placed_) {
+        CentreOnParent();
+        const QSize outerBefore = frameGeometry().size();
+        show();
+        // The window frame is only known once the window is on screen the first time.
+        if (frameGeometry().size() != outerBefore) CentreOnParent();
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace cyc

@@ -1,0 +1,266 @@
+#include "help/reader_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <functional>
+#include <utility>
+
+#include "canvas/qt_canvas.h"
+#include "core/twips.h"
+
+namespace cyc {
+
+// The inside of the reader: shows the kept picture of the page.
+class ReaderPageView final : public QWidget {
+public:
+    explicit ReaderPageView(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("ReaderPage"));
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
+    }
+
+    // A fresh picture the size of the widget, at the screen's pixel ratio and logical DPI,
+    // so that text on it comes out the size it has in the window.
+    QImage NewPicture() const {
+        const qreal ratio = devicePixelRatioF();
+        QImage picture(qMax(1, qRound(width() * ratio)), qMax(1, qRound(height() * ratio)),
+                       QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        return picture;
+    }
+
+    void SetPicture(QImage picture) {
+        picture_ = std::move(picture);
+        update();
+    }
+
+    void SetResizeHandler(std::function<void()> handler) { resized_ = std::move(handler); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (picture_.isNull()) {
+            painter.fillRect(rect(), ToQColor(kReaderBackground));
+            return;
+        }
+        painter.drawImage(QPointF(0, 0), picture_);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (resized_) resized_();
+    }
+
+private:
+    QImage picture_;
+    std::function<void()> resized_;
+};
+
+namespace {
+
+constexpr int kInsideWidth = 6495;
+constexpr int kInsideHeight = 4515;
+constexpr int kButtonTop = 60;
+constexpr int kPreviousLeft = 5160;
+constexpr int kNextLeft = 5880;
+constexpr int kButtonWidth = 555;
+constexpr int kButtonHeight = 315;
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "MS Sans Serif" is a Windows font. Where it is missing, fontconfig would hand out a much
+// wider face and the reader's lines would run past the window; point Qt at the usual
+// metric look-alikes instead. A substitute chosen elsewhere is left alone.
+void SubstituteClassicSansSerif() {
+    const QString family = QStringLiteral("MS Sans Serif");
+    if (QFontDatabase::hasFamily(family) || !QFont::substitutes(family).isEmpty()) return;
+    QFont::insertSubstitutions(family, {QStringLiteral("Microsoft Sans Serif"),
+                                        QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                        QStringLiteral("Arimo"), QStringLiteral("Helvetica")});
+}
+
+// True when `widget` is `owner` or belongs to it, across window boundaries (a menu of the
+// window is a window of its own whose parent chain leads back to it).
+bool BelongsTo(const QWidget* widget, const QWidget* owner) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (w == owner) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ReaderWindow::ReaderWindow(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    SubstituteClassicSansSerif();
+    setObjectName(QStringLiteral("Form7"));
+    setWindowTitle(QStringLiteral("About Biorhythms"));
+
+    view_ = new ReaderPageView(this);
+    QPalette palette = view_->palette();
+    palette.setColor(QPalette::Window, ToQColor(kReaderBackground));
+    palette.setColor(QPalette::Button, ToQColor(kReaderBackground));
+    view_->setPalette(palette);
+    view_->setAutoFillBackground(true);
+    view_->setFont(ToQFont(ReaderFont()));
+    setCentralWidget(view_);
+
+    BuildMenus();
+    BuildButtons();
+    ShowPage(1);
+
+    view_->SetResizeHandler([this] { RedrawPage(); });
+    const QRect inside = TwipsRect(0, 0, kInsideWidth, kInsideHeight);
+    resize(inside.width(), inside.height() + menuBar()->sizeHint().height());
+}
+
+ReaderWindow::~ReaderWindow() = default;
+
+QRect ReaderWindow::TwipsRect(int x, int y, int width, int height) const {
+    // Converting both edges rather than the size keeps neighbouring controls flush.
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    const int left = TwipsToPixels(x, dpiX);
+    const int top = TwipsToPixels(y, dpiY);
+    return QRect(left, top, TwipsToPixels(x + width, dpiX) - left,
+                 TwipsToPixels(y + height, dpiY) - top);
+}
+
+void ReaderWindow::BuildMenus() {
+    QMenu* pages = menuBar()->addMenu(QStringLiteral("&About Biorhythms..."));
+    pages->setObjectName(QStringLiteral("HlpAbout"));
+    pages->menuAction()->setObjectName(QStringLiteral("HlpAbout"));
+    for (const ReaderPage& page : ReaderPages()) {
+        QAction* action = pages->addAction(Q(page.caption));
+        action->setObjectName(Q(page.menuItem));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, number = page.number] {
+            ShowPage(number);
+        });
+        pageActions_[static_cast<std::size_t>(page.number - 1)] = action;
+    }
+
+    QMenu* printMenu = menuBar()->addMenu(QStringLiteral("&Print"));
+    printMenu->setObjectName(QStringLiteral("Hlpprnieko"));
+    printMenu->menuAction()->setObjectName(QStringLiteral("Hlpprnieko"));
+    print_ = printMenu->addAction(QStringLiteral("&Print"));
+    print_->setObjectName(QStringLiteral("Hlppr"));
+    // Printing the five pages needs the program's printer, which does not exist yet; the
+    // item stays in place and enabled so the menu keeps its shape, and does nothing until
+    // printing is connected here.
+
+    QAction* exit = menuBar()->addAction(QStringLiteral("&Exit"));
+    exit->setObjectName(QStringLiteral("HlpExit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    // Paging from the keyboard. Window shortcuts come before the buttons' own arrow-key
+    // focus moves, so the keys page whichever control has the focus.
+    auto* back = new QAction(this);
+    back->setObjectName(QStringLiteral("ReaderPreviousKey"));
+    back->setShortcuts({QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_Left)});
+    connect(back, &QAction::triggered, this, &ReaderWindow::ShowPreviousPage);
+    addAction(back);
+    auto* forward = new QAction(this);
+    forward->setObjectName(QStringLiteral("ReaderNextKey"));
+    forward->setShortcuts({QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_Right)});
+    connect(forward, &QAction::triggered, this, &ReaderWindow::ShowNextPage);
+    addAction(forward);
+}
+
+void ReaderWindow::BuildButtons() {
+    previous_ = new QPushButton(QStringLiteral("<<"), view_);
+    previous_->setObjectName(QStringLiteral("Command1"));
+    previous_->setGeometry(TwipsRect(kPreviousLeft, kButtonTop, kButtonWidth, kButtonHeight));
+    previous_->setToolTip(QStringLiteral("Previous page"));
+    connect(previous_, &QPushButton::clicked, this, &ReaderWindow::ShowPreviousPage);
+
+    next_ = new QPushButton(QStringLiteral(">>"), view_);
+    next_->setObjectName(QStringLiteral("Command2"));
+    next_->setGeometry(TwipsRect(kNextLeft, kButtonTop, kButtonWidth, kButtonHeight));
+    next_->setToolTip(QStringLiteral("Next page"));
+    connect(next_, &QPushButton::clicked, this, &ReaderWindow::ShowNextPage);
+}
+
+void ReaderWindow::ShowPage(int page) {
+    const ReaderControls controls = ReaderControlsFor(page);
+    page_ = controls.page;
+    previous_->setEnabled(controls.previousEnabled);
+    next_->setEnabled(controls.nextEnabled);
+    for (std::size_t i = 0; i < pageActions_.size(); ++i) {
+        pageActions_[i]->setChecked(controls.checked[i]);
+    }
+    RedrawPage();
+}
+
+// The buttons move from the page whose menu item is checked, one page per press.
+void ReaderWindow::ShowPreviousPage() { ShowPage(PreviousReaderPage(page_)); }
+
+void ReaderWindow::ShowNextPage() { ShowPage(NextReaderPage(page_)); }
+
+void ReaderWindow::RedrawPage() {
+    if (view_->width() <= 0 || view_->height() <= 0) return;
+    QImage picture = view_->NewPicture();
+    {
+        QtCanvas canvas(&picture, view_->width(), view_->height());
+        DrawReaderPage(canvas, page_);
+    }
+    view_->SetPicture(std::move(picture));
+}
+
+void ReaderWindow::CentreOnParent() {
+    // Centred by outer sizes, frames included.
+    QRect around;
+    if (QWidget* owner = parentWidget()) {
+        around = owner->window()->frameGeometry();
+    } else if (QScreen* screen = this->screen()) {
+        around = screen->availableGeometry();
+    } else {
+        return;
+    }
+    const QSize outer = frameGeometry().size();
+    move(around.left() + around.width() / 2 - outer.width() / 2,
+         around.top() + around.height() / 2 - outer.height() / 2);
+}
+
+void ReaderWindow::Open() {
+    CentreOnParent();
+    const QSize outerBefore = frameGeometry().size();
+    show();
+    // The window frame is only known once the window is on screen the first time.
+    if (frameGeometry().size() != outerBefore) CentreOnParent();
+    raise();
+    activateWindow();
+    ShowPage(1);
+}
+
+bool ReaderWindow::event(QEvent* event) {
+    // A click on the chart window or any other window ends the reader. The decision waits
+    // for the activation to settle: opening one of the reader's own menus may pass through
+    // a deactivation on some platforms, and that must not close the window under the menu.
+    if (event->type() == QEvent::WindowDeactivate && isVisible()) {
+        QTimer::singleShot(0, this, &ReaderWindow::CloseUnlessStillOurs);
+    }
+    return QMainWindow::event(event);
+}
+
+void ReaderWindow::CloseUnlessStillOurs() {
+    if (!isVisible()) return;
+    if (BelongsTo(QApplication::activePopupWidget(), this)) return;
+    if (BelongsTo(QApplication::activeWindow(), this)) return;
+    close();
+}
+
+}  // namespace cyc

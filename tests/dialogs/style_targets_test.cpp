@@ -1,0 +1,202 @@
+#include "dialogs/style_targets.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "canvas/recording_canvas.h"
+#include "chart/menu_tree.h"
+#include "core/colour.h"
+#include "core/settings_file.h"
+
+namespace cyc {
+namespace {
+
+using Kind = RecordedOp::Kind;
+
+// A state whose styles and colours all differ, so that a wrong field shows.
+AppState DistinctState(int target) {
+    AppState state;
+    state.StyleTarget = static_cast<std::int16_t>(target);
+    state.CurveStyle = {0, 1, 2, 3, 4};
+    state.GridStyle = 6;
+    state.CurveColor = {0, Palette(12), Palette(10), Palette(9), Palette(13)};
+    state.GridColor = Palette(14);
+    return state;
+}
+
+TEST(StyleTargets, EachTargetReadsItsOwnStyleAndColour) {
+    struct Case {
+        int target;
+        std::optional<int> style;
+        Colour colour;
+        std::optional<int> markerTop;
+    };
+    const std::vector<Case> cases{
+        {1, 1, Palette(12), 480},         // Physical
+        {2, 2, Palette(10), 840},         // Emotional
+        {3, 3, Palette(9), 1200},         // Intellectual
+        {4, 6, Palette(14), 1920},        // grid, Bold Solid: the sixth row, not 2280
+        {5, std::nullopt, Palette(0), std::nullopt},  // all curves: black, unmarked
+        {6, 4, Palette(13), 1560},        // Intuitional
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("target " + std::to_string(c.target));
+        const AppState state = DistinctState(c.target);
+        EXPECT_TRUE(IsStyleTarget(c.target));
+        EXPECT_EQ(CurrentStyle(state), c.style);
+        EXPECT_EQ(StyleSampleColour(state), c.colour);
+        EXPECT_EQ(StyleMarkerTop(state), c.markerTop);
+    }
+}
+
+TEST(StyleTargets, MarkerRowFollowsTheStyle) {
+    AppState state;
+    state.StyleTarget = kStyleTargetPhysical;
+    const std::vector<std::pair<int, std::optional<int>>> cases{
+        {0, 120}, {1, 480}, {2, 840}, {3, 1200}, {4, 1560},
+        {5, 1920},  // invisible lands on the Bold Solid row
+        {6, 1920},
+        // Only a damaged settings file holds these; there is no row to point at.
+        {-1, std::nullopt}, {7, std::nullopt}, {32767, std::nullopt},
+    };
+    for (const auto& [style, top] : cases) {
+        state.CurveStyle[1] = static_cast<std::int16_t>(style);
+        EXPECT_EQ(StyleMarkerTop(state), top) << "style " << style;
+    }
+}
+
+TEST(StyleTargets, UnsetTargetEditsNothing) {
+    for (const int target : {0, 7, -1}) {
+        AppState state = DistinctState(target);
+        const AppState before = state;
+        EXPECT_FALSE(IsStyleTarget(target));
+        EXPECT_EQ(CurrentStyle(state), std::nullopt);
+        EXPECT_EQ(StyleMarkerTop(state), std::nullopt);
+        EXPECT_EQ(StyleSampleColour(state), Palette(0));
+        EXPECT_FALSE(ApplyStyleChoice(state, kDot));
+        EXPECT_EQ(state.CurveStyle, before.CurveStyle);
+        EXPECT_EQ(state.GridStyle, before.GridStyle);
+    }
+}
+
+TEST(StyleTargets, ChoiceGoesIntoTheTargetOnly) {
+    struct Case {
+        int target;
+        PerSlot<std::int16_t> curves;
+        int grid;
+    };
+    const std::vector<Case> cases{
+        {1, {0, 6, 1, 2, 3}, 4}, {2, {0, 0, 6, 2, 3}, 4}, {3, {0, 0, 1, 6, 3}, 4},
+        {4, {0, 0, 1, 2, 3}, 6}, {6, {0, 0, 1, 2, 6}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("target " + std::to_string(c.target));
+        AppState state;
+        state.StyleTarget = static_cast<std::int16_t>(c.target);
+        state.CurveStyle = {0, 0, 1, 2, 3};
+        state.GridStyle = 4;
+        EXPECT_TRUE(ApplyStyleChoice(state, kBoldSolid));
+        EXPECT_EQ(state.CurveStyle, c.curves);
+        EXPECT_EQ(state.GridStyle, c.grid);
+    }
+}
+
+TEST(StyleTargets, DotForAllCurvesSetsAllFourAndLeavesTheGrid) {
+    AppState state = DistinctState(kStyleTargetAllCurves);
+    EXPECT_TRUE(ApplyStyleChoice(state, kDot));
+    EXPECT_EQ(state.CurveStyle, (PerSlot<std::int16_t>{0, 2, 2, 2, 2}));
+    EXPECT_EQ(state.GridStyle, 6);
+}
+
+TEST(StyleTargets, OnlyOfferedStylesAreStored) {
+    for (const int style : {-1, int{kInvisible}, 7}) {
+        AppState state = DistinctState(kStyleTargetAllCurves);
+        EXPECT_FALSE(ApplyStyleChoice(state, style)) << style;
+        EXPECT_EQ(state.CurveStyle, (PerSlot<std::int16_t>{0, 1, 2, 3, 4})) << style;
+    }
+}
+
+TEST(StyleTargets, InvisibleStyleFromTheSettingsFileMarksTheBoldSolidRow) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "cyclarium_style_targets_test";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = SettingsFilePath(dir);
+
+    AppState saved;
+    saved.CurveStyle[2] = kInvisible;
+    saved.GridStyle = kInvisible;
+    MenuState menus = MakeDesignedMenuState();
+    ASSERT_TRUE(WriteSettings(file, saved, menus));
+
+    AppState state;
+    ReadSettings(file, state, menus);
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(state.CurveStyle[2], kInvisible);
+    for (const int target : {kStyleTargetEmotional, kStyleTargetGrid}) {
+        state.StyleTarget = static_cast<std::int16_t>(target);
+        EXPECT_EQ(StyleMarkerTop(state), 1920) << "target " << target;
+    }
+}
+
+class StyleSampleDrawing : public ::testing::Test {
+  protected:
+    RecordingCanvas canvas;
+    AppState state = DistinctState(kStyleTargetEmotional);
+
+    void SetUp() override {
+        state.BackColor = Palette(11);
+        canvas.SetScale(0, 0, kStyleSampleWidth, kStyleSampleHeight);
+    }
+};
+
+TEST_F(StyleSampleDrawing, ClearsToTheChartBackgroundThenDrawsTheLine) {
+    for (int box = 0; box < kStyleSampleCount; ++box) {
+        SCOPED_TRACE("box " + std::to_string(box));
+        canvas.Reset();
+        DrawStyleSample(canvas, state, box);
+        const std::vector<RecordedOp>& ops = canvas.Ops();
+        ASSERT_EQ(ops.size(), 2u);
+        EXPECT_EQ(ops[0].kind, Kind::Clear);
+        EXPECT_EQ(ops[0].pen.colour, Palette(11));
+        EXPECT_EQ(ops[1].kind, Kind::Line);
+        EXPECT_EQ(ops[1].a, (UserPoint{0, 100}));
+        // Past the box's right edge at 1335: the line is cut by the box, never short.
+        EXPECT_EQ(ops[1].b, (UserPoint{2000, 100}));
+        EXPECT_EQ(ops[1].pen, (Pen{Palette(10), box, box == kBoldSolid ? 2 : 1}));
+    }
+}
+
+TEST_F(StyleSampleDrawing, AllCurvesAreSampledInBlackOnTheBackground) {
+    state.StyleTarget = kStyleTargetAllCurves;
+    state.BackColor = Palette(0);  // a black chart shows black samples as empty boxes
+    DrawStyleSample(canvas, state, kDashDot);
+    ASSERT_EQ(canvas.Lines().size(), 1u);
+    EXPECT_EQ(canvas.Lines()[0].pen, (Pen{Palette(0), kDashDot, 1}));
+    EXPECT_EQ(canvas.Ops()[0].pen.colour, Palette(0));
+}
+
+TEST(StyleMarkerDrawing, WritesTheMarkerBesideTheCurrentRow) {
+    RecordingCanvas canvas;
+    canvas.SetScale(0, 0, kStyleDialogWidth, kStyleDialogHeight);
+    AppState state;
+    state.StyleTarget = kStyleTargetIntellectual;  // Dot by default
+    DrawStyleMarker(canvas, state);
+    ASSERT_EQ(canvas.Ops().size(), 1u);
+    const RecordedOp* marker = canvas.FindText(">>");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->a, (UserPoint{60, 840}));
+    EXPECT_EQ(marker->font, (FontSpec{"Arial", 8.25, true}));
+    EXPECT_EQ(marker->pen.colour, Palette(0));
+
+    canvas.Reset();
+    state.StyleTarget = kStyleTargetAllCurves;
+    DrawStyleMarker(canvas, state);
+    EXPECT_TRUE(canvas.Ops().empty());
+}
+
+}  // namespace
+}  // namespace cyc

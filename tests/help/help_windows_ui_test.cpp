@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+#include <memory>
+
+#include "help/about_dialog.h"
+#include "help/help_window.h"
+#include "help/reader_window.h"
+
+namespace cyc {
+namespace {
+
+// QTest::qWaitForWindowActive counts a transient window as active while its parent is, so
+// ask the application which window really is.
+bool WaitActive(QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+class ReaderWindowTest : public ::testing::Test {
+protected:
+    QWidget chart;  // stands in for the chart window
+    std::unique_ptr<ReaderWindow> reader;
+
+    void SetUp() override {
+        chart.setObjectName(QStringLiteral("Form1"));
+        chart.setGeometry(200, 150, 800, 600);
+        chart.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+        reader = std::make_unique<ReaderWindow>(&chart);
+    }
+
+    void Open() {
+        reader->Open();
+        ASSERT_TRUE(WaitActive(reader.get()));
+    }
+
+    QPushButton* Button(const char* name) {
+        auto* button = reader->findChild<QPushButton*>(QString::fromLatin1(name));
+        EXPECT_NE(button, nullptr) << name;
+        return button;
+    }
+    QAction* Item(const char* name) {
+        auto* action = reader->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+    int CheckedPage() {
+        int checked = 0;
+        for (int p = 1; p <= kReaderPageCount; ++p) {
+            if (Item(("Hlp" + std::to_string(p)).c_str())->isChecked()) {
+                EXPECT_EQ(checked, 0) << "two pages checked";
+                checked = p;
+            }
+        }
+        return checked;
+    }
+    void ExpectButtonsFor(int page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(Button("Command1")->isEnabled(), page != 1);
+        EXPECT_EQ(Button("Command2")->isEnabled(), page != 5);
+        EXPECT_EQ(CheckedPage(), page);
+        EXPECT_EQ(reader->Page(), page);
+    }
+};
+
+TEST_F(ReaderWindowTest, BuiltAsDesigned) {
+    EXPECT_EQ(reader->objectName(), "Form7");
+    EXPECT_EQ(reader->windowTitle(), "About Biorhythms");
+    EXPECT_FALSE(reader->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(reader->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_NE(reader->minimumSize(), reader->maximumSize()) << "the reader is sizable";
+
+    EXPECT_EQ(Button("Command1")->text(), "<<");
+    EXPECT_EQ(Button("Command2")->text(), ">>");
+    EXPECT_EQ(Item("HlpAbout")->text(), "&About Biorhythms...");
+    EXPECT_EQ(Item("Hlpprnieko")->text(), "&Print");
+    EXPECT_EQ(Item("Hlppr")->text(), "&Print");
+    EXPECT_EQ(Item("HlpExit")->text(), "&Exit");
+    EXPECT_EQ(Item("Hlp1")->text(), "&What are Biorhythms          ");
+    EXPECT_EQ(Item("Hlp4")->text(), "&For more thorough interpretation");
+    for (int p = 1; p <= kReaderPageCount; ++p) {
+        EXPECT_TRUE(Item(("Hlp" + std::to_string(p)).c_str())->isCheckable());
+    }
+
+    const QFont font = Button("Command2")->font();
+    EXPECT_TRUE(font.bold());
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.25);
+    const QWidget* page = reader->centralWidget();
+    EXPECT_EQ(page->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    const double dpiX = page->logicalDpiX();
+    const double dpiY = page->logicalDpiY();
+    EXPECT_NEAR(page->width(), 6495 * dpiX / 1440, 1.5);
+    EXPECT_NEAR(page->height(), 4515 * dpiY / 1440, 1.5);
+    EXPECT_NEAR(Button("Command2")->x(), 5880 * dpiX / 1440, 1);
+    EXPECT_NEAR(Button("Command2")->width(), 555 * dpiX / 1440, 1);
+}
+
+TEST_F(ReaderWindowTest, OpensOnPageOneCentredOnTheChart) {
+    reader->ShowPage(4);
+    Open();
+    ExpectButtonsFor(1);
+    const QPoint chartCentre = chart.frameGeometry().center();
+    const QPoint readerCentre = reader->frameGeometry().center();
+    EXPECT_LE(std::abs(chartCentre.x() - readerCentre.x()), 1);
+    EXPECT_LE(std::abs(chartCentre.y() - readerCentre.y()), 1);
+}
+
+TEST_F(ReaderWindowTest, ButtonsMoveExactlyOnePage) {
+    Open();
+    for (int page = 2; page <= 5; ++page) {
+        QTest::mouseClick(Button("Command2"), Qt::LeftButton);
+        ExpectButtonsFor(page);
+    }
+    for (int page = 4; page >= 1; --page) {
+        QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+        ExpectButtonsFor(page);
+    }
+}
+
+TEST_F(ReaderWindowTest, KeysPageToo) {
+    Open();
+    QTest::keyClick(reader.get(), Qt::Key_PageDown);
+    ExpectButtonsFor(2);
+    QTest::keyClick(reader.get(), Qt::Key_Right);
+    ExpectButtonsFor(3);
+    // The arrow keys page even while a button has the focus.
+    Button("Command1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    ExpectButtonsFor(2);
+    QTest::keyClick(reader.get(), Qt::Key_PageUp);
+    ExpectButtonsFor(1);
+    QTest::keyClick(reader.get(), Qt::Key_PageUp);
+    ExpectButtonsFor(1);
+}
+
+TEST_F(ReaderWindowTest, MenuPageChoiceSetsTheButtons) {
+    Open();
+    for (const int page : {5, 3, 1, 4, 2}) {
+        Item(("Hlp" + std::to_string(page)).c_str())->trigger();
+        ExpectButtonsFor(page);
+    }
+    // Choosing the page already shown keeps it checked.
+    Item("Hlp2")->trigger();
+    ExpectButtonsFor(2);
+}
+
+TEST_F(ReaderWindowTest, ClickingAPageInItsOwnMenuKeepsTheReaderOpen) {
+    Open();
+    QMenuBar* bar = reader->menuBar();
+    QMenu* pages = reader->findChild<QMenu*>(QStringLiteral("HlpAbout"));
+    ASSERT_NE(pages, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(pages->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([pages] { return pages->isVisible(); }));
+    QAction* third = Item("Hlp3");
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->actionGeometry(third).center());
+    ASSERT_TRUE(QTest::qWaitFor([pages] { return !pages->isVisible(); }));
+    QTest::qWait(50);  // let any deferred activation change run
+    EXPECT_TRUE(reader->isVisible());
+    ExpectButtonsFor(3);
+}
+
+TEST_F(ReaderWindowTest, LosingActivationClosesTheReader) {
+    Open();
+    reader->ShowPage(3);
+    chart.activateWindow();
+    ASSERT_TRUE(WaitActive(&chart));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !reader->isVisible(); }));
+
+    // It opens again on page 1.
+    Open();
+    ExpectButtonsFor(1);
+}
+
+TEST_F(ReaderWindowTest, ExitCloses) {
+    Open();
+    Item("HlpExit")->trigger();
+    EXPECT_FALSE(reader->isVisible());
+}
+
+TEST_F(ReaderWindowTest, PageIsDrawnIntoTheWindow) {
+    Open();
+    reader->ShowPage(5);
+    const QImage shown = reader->centralWidget()->grab().toImage();
+    // Somewhere below the buttons, where the text is, there are dark text pixels.
+    const int top = static_cast<int>(500 * reader->logicalDpiY() / 1440.0 * shown.devicePixelRatio());
+    int dark = 0;
+    for (int y = top; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) dark += qGray(shown.pixel(x, y)) < 80 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 500);
+}
+
+TEST(AboutDialog, ShowsTheNameAndVersion) {
+    QWidget chart;
+    chart.setGeometry(200, 150, 800, 600);
+    chart.show();
+    AboutDialog about(&chart);
+    EXPECT_EQ(about.objectName(), "Form6");
+    about.Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+
+    QStringList texts;
+    for (const QLabel* label : about.findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Cyclarium")));
+    ASSERT_FALSE(AboutDialog::Version().isEmpty());
+    EXPECT_EQ(AboutDialog::Version(), QStringLiteral(CYCLARIUM_VERSION));
+    EXPECT_TRUE(texts.filter(AboutDialog::Version()).size() == 1) << texts.join('|').toStdString();
+
+    const QPoint offset = about.frameGeometry().center() - chart.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2);
+
+    auto* ok = about.findChild<QPushButton*>(QStringLiteral("Command1"));
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+}
+
+// All bundled pages, by file name.
+QStringList BundledPages() {
+    return QDir(HelpWindow::ResourceFolder()).entryList({QStringLiteral("*.html")}, QDir::Files);
+}
+
+QString ReadPage(const QString& file) {
+    QFile page(HelpWindow::ResourceFolder() + QLatin1Char('/') + file);
+    if (!page.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(page.readAll());
+}
+
+TEST(HelpWindow, OpensAtTheStartPage) {
+    HelpWindow help;
+    EXPECT_EQ(help.windowTitle(), "Cyclarium Help");
+    help.OpenAt();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    EXPECT_EQ(help.CurrentPage(), "index.html");
+    EXPECT_TRUE(help.Browser()->toPlainText().contains(QStringLiteral("Quick start")));
+    EXPECT_GE(help.width(), 600);
+    EXPECT_EQ(help.Contents()->currentRow(), 0);
+}
+
+TEST(HelpWindow, ContentsListAndPagesMatch) {
+    HelpWindow help;  // makes the pages available
+    QStringList listed;
+    for (const HelpPage& page : HelpWindow::Pages()) listed << page.file;
+    QStringList bundled = BundledPages();
+    listed.sort();
+    bundled.sort();
+    EXPECT_EQ(listed, bundled);
+    EXPECT_GE(bundled.size(), 14);
+    for (const QString& file : bundled) {
+        const QString html = ReadPage(file);
+        EXPECT_GT(html.size(), 500) << file.toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("href=\"help.css\""))) << file.toStdString();
+    }
+}
+
+TEST(HelpWindow, EveryInternalLinkResolves) {
+    HelpWindow help;
+    const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    const QRegularExpression anchor(QStringLiteral("(?:name|id)=\"([^\"]+)\""));
+    int links = 0;
+    for (const QString& file : BundledPages()) {
+        const QString html = ReadPage(file);
+        for (const auto& match : href.globalMatch(html)) {
+            const QUrl url(match.captured(1));
+            SCOPED_TRACE((file + " -> " + match.captured(1)).toStdString());
+            ASSERT_TRUE(url.isRelative()) << "the help links only to its own pages";
+            const QString target = url.path().isEmpty() ? file : url.path();
+            ASSERT_FALSE(target.contains(QLatin1Char('/')));
+            ASSERT_FALSE(ReadPage(target).isEmpty()) << "missing page";
+            ++links;
+            if (!url.hasFragment()) continue;
+            QSet<QString> anchors;
+            for (const auto& a : anchor.globalMatch(ReadPage(target))) anchors << a.captured(1);
+            EXPECT_TRUE(anchors.contains(url.fragment())) << "missing anchor";
+        }
+    }
+    EXPECT_GT(links, 50);
+}
+
+TEST(HelpWindow, FollowsLinksWithBackForwardAndHome) {
+    HelpWindow help;
+    help.OpenAt(QStringLiteral("calendar.html"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    EXPECT_EQ(help.CurrentPage(), "calendar.html");
+    EXPECT_EQ(help.Contents()->currentItem()->text(), "Month calendar and moon phase");
+
+    // Choosing from the contents list opens that page.
+    help.Contents()->setCurrentRow(2);
+    EXPECT_EQ(help.CurrentPage(), HelpWindow::Pages()[2].file);
+
+    auto* back = help.findChild<QAction*>(QStringLiteral("Back"));
+    auto* forward = help.findChild<QAction*>(QStringLiteral("Forward"));
+    auto* home = help.findChild<QAction*>(QStringLiteral("Home"));
+    ASSERT_TRUE(back && forward && home);
+    ASSERT_TRUE(back->isEnabled());
+    back->trigger();
+    EXPECT_EQ(help.CurrentPage(), "calendar.html");
+    EXPECT_EQ(help.Contents()->currentItem()->text(), "Month calendar and moon phase");
+    ASSERT_TRUE(forward->isEnabled());
+    forward->trigger();
+    EXPECT_EQ(help.CurrentPage(), HelpWindow::Pages()[2].file);
+    home->trigger();
+    EXPECT_EQ(help.CurrentPage(), "index.html");
+}
+
+TEST(HelpWindow, UnknownPageOpensTheStartPage) {
+    HelpWindow help;
+    help.OpenAt(QStringLiteral("keyboard.html"));
+    help.OpenAt(QStringLiteral("no_such_page.html"));
+    EXPECT_EQ(help.CurrentPage(), "index.html");
+    help.OpenAt(QStringLiteral("../resources.qrc"));
+    EXPECT_EQ(help.CurrentPage(), "index.html");
+    help.OpenAt(QStringLiteral("printing.html#setup"));
+    EXPECT_EQ(help.CurrentPage(), "printing.html");
+}
+
+}  // namespace
+}  // namespace cyc
