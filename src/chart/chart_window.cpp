@@ -23,7 +23,9 @@
 #include "core/defaults.h"
 #include "core/settings_file.h"
 #include "core/twips.h"
+#include "dialogs/adjust_cycles_dialog.h"
 #include "dialogs/date_dialog.h"
+#include "dialogs/style_dialog.h"
 
 namespace cyc {
 namespace {
@@ -213,6 +215,14 @@ DateDialog* ChartWindow::CurrentDateDialog() const {
 void ChartWindow::OpenWindow(ChartWindowId window) {
     switch (window) {
         case ChartWindowId::DateDialog: OpenDateDialog(); break;
+        case ChartWindowId::AdjustCycles:
+            if (!adjustDialog_) adjustDialog_ = std::make_unique<AdjustCyclesDialog>(state_, *this, this);
+            adjustDialog_->Open();
+            break;
+        case ChartWindowId::StyleDialog:
+            if (!styleDialog_) styleDialog_ = std::make_unique<StyleDialog>(state_, *this, this);
+            styleDialog_->Open();
+            break;
         case ChartWindowId::DayList:
         case ChartWindowId::Interpretation:
             // The result windows of the day analysis are not part of the program yet:
@@ -324,6 +334,8 @@ void ChartWindow::CloseProgram() {
     if (closing_) return;
     if (birthDialog_) birthDialog_->close();
     if (pairDialog_) pairDialog_->close();
+    if (adjustDialog_) adjustDialog_->close();
+    if (styleDialog_) styleDialog_->close();
     for (ToolbarIconWidget* icon : icons_) icon->hide();
     PlayClosingWipe();
     closing_ = true;

@@ -22,7 +22,9 @@ class QMenu;
 namespace cyc {
 
 class ChartViewWidget;
+class AdjustCyclesDialog;
 class DateDialog;
+class StyleDialog;
 class MessagePresenter;
 class ToolbarIconWidget;
 
@@ -96,6 +98,8 @@ private:
     std::map<std::string, QAction*, std::less<>> actions_;
     std::unique_ptr<DateDialog> birthDialog_;
     std::unique_ptr<DateDialog> pairDialog_;
+    std::unique_ptr<AdjustCyclesDialog> adjustDialog_;
+    std::unique_ptr<StyleDialog> styleDialog_;
     std::function<void()> quit_;
     double unitHeightPx_ = 1;
     bool firstShowDone_ = false;

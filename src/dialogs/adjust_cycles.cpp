@@ -78,10 +78,20 @@ AdjustRowTexts RowTextsFromPeriodText(const std::string& periodText) {
     if (std::from_chars(first, last, value).ec != std::errc() || !std::isfinite(value)) {
         value = 0;
     }
-    const double days = std::floor(value);
+    double days = std::floor(value);
     const double dayHours = (value - days) * 24.0;
-    const double hours = std::floor(dayHours);
-    const double minutes = RoundDecimalHalfUp((dayHours - hours) * 60.0);
+    double hours = std::floor(dayHours);
+    double minutes = RoundDecimalHalfUp((dayHours - hours) * 60.0);
+    // Four decimals of a day are a little coarser than a minute, so a whole hour can read
+    // back as 59.99... minutes; a rounded 60 belongs to the next hour (and day).
+    if (minutes >= 60) {
+        minutes -= 60;
+        hours += 1;
+    }
+    if (hours >= 24) {
+        hours -= 24;
+        days += 1;
+    }
 
     AdjustRowTexts texts;
     texts.period = periodText;

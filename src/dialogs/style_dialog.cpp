@@ -120,9 +120,7 @@ void StyleDialog::BuildControls() {
             sample->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
             sample->setFocusPolicy(Qt::StrongFocus);
             sample->clicked = [this, box] { Choose(box); };
-            sample->focusChanged = [this](Qt::FocusReason reason) {
-                SampleFocusChanged(reason);
-            };
+            sample->focusChanged = [this](Qt::FocusReason reason) { SampleFocusChanged(reason); };
         } else {
             // The invisible style keeps its box, out of sight and out of the keyboard's way.
             sample->setFrameStyle(QFrame::NoFrame);

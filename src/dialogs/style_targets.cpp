@@ -10,11 +10,16 @@ namespace {
 // The curve slot a target edits, or 0 for the grid, all curves and unknown targets.
 int SlotOf(int target) {
     switch (target) {
-        case kStyleTargetPhysical: return 1;
-        case kStyleTargetEmotional: return 2;
-        case kStyleTargetIntellectual: return 3;
-        case kStyleTargetIntuitional: return 4;
-        default: return 0;
+        case kStyleTargetPhysical:
+            return 1;
+        case kStyleTargetEmotional:
+            return 2;
+        case kStyleTargetIntellectual:
+            return 3;
+        case kStyleTargetIntuitional:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -77,7 +82,9 @@ void DrawStyleSample(Canvas& canvas, const AppState& state, int box) {
     canvas.Line({0, 100}, {2000, 100});
 }
 
-FontSpec StyleDialogFont() { return FontSpec{"Arial", 8.25, true}; }
+FontSpec StyleDialogFont() {
+    return FontSpec{"Arial", 8.25, true};
+}
 
 void DrawStyleMarker(Canvas& canvas, const AppState& state) {
     const std::optional<int> top = StyleMarkerTop(state);

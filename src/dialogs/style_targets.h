@@ -29,8 +29,7 @@ constexpr int kStyleSampleLeft = 360;
 constexpr int kStyleSampleWidth = 1335;
 constexpr int kStyleSampleHeight = 255;
 // Box 5 (invisible) sits below the inside area: the style exists but is never offered.
-constexpr std::array<int, kStyleSampleCount> kStyleSampleTop{120, 480, 840, 1200, 1560, 2520,
-                                                             1920};
+constexpr std::array<int, kStyleSampleCount> kStyleSampleTop{120, 480, 840, 1200, 1560, 2520, 1920};
 constexpr int kStyleLabelLeft = 1800;
 constexpr int kStyleLabelWidth = 1815;
 constexpr int kStyleFirstLabelWidth = 1695;

@@ -100,7 +100,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
                 const QString file = item->data(Qt::UserRole).toString();
                 if (file != CurrentPage()) browser_->setSource(PageUrl(file));
             });
-    connect(browser_, &QTextBrowser::sourceChanged, this, [this] { SyncContents(); });
+    // The browser tells the new address before source() returns it, so go by the signal.
+    connect(browser_, &QTextBrowser::sourceChanged, this,
+            [this](const QUrl& url) { SyncContents(FileOf(url)); });
 
     resize(kDefaultWidth, kDefaultHeight);
     browser_->setSource(PageUrl(kStartPage));
@@ -148,8 +150,7 @@ void HelpWindow::BuildToolBar() {
 
 QString HelpWindow::CurrentPage() const { return FileOf(browser_->source()); }
 
-void HelpWindow::SyncContents() {
-    const QString file = CurrentPage();
+void HelpWindow::SyncContents(const QString& file) {
     const QSignalBlocker blocker(contents_);
     for (int row = 0; row < contents_->count(); ++row) {
         if (contents_->item(row)->data(Qt::UserRole).toString() == file) {

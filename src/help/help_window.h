@@ -42,7 +42,7 @@ public:
 
 private:
     void BuildToolBar();
-    void SyncContents();
+    void SyncContents(const QString& file);
     void CentreOnParent();
 
     QTextBrowser* browser_ = nullptr;

@@ -32,9 +32,9 @@ TEST(AdjustCyclesTest, RowShowsPeriodAndTheDaysHoursMinutesReadBackFromIt) {
         {3, -1, {"32.9993", "32", "23", "59"}},
         // 23.00625 exactly: the half of the last digit goes up, as the digits read.
         {1, 9, {"23.0063", "23", "0", "09"}},
-        // Two hours read back from "23.0833" are 1 hour and 59.95 minutes: the text keeps
-        // only four decimals.
-        {1, 120, {"23.0833", "23", "1", "60"}},
+        // Two hours read back from "23.0833" are 1 hour and 59.95 minutes: the rounded
+        // minute carries into the hour.
+        {1, 120, {"23.0833", "23", "2", "00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("slot " + std::to_string(c.slot) + ", " + std::to_string(c.minutes));
@@ -51,6 +51,8 @@ TEST(AdjustCyclesTest, DaysHoursMinutesAlwaysAddUpToTheBarPosition) {
             ASSERT_EQ(total, static_cast<int>(BasePeriod(slot)) * 1440 + minutes)
                 << "slot " << slot << ", " << texts.period;
             ASSERT_EQ(texts.minutes.size(), 2u) << texts.period;
+            ASSERT_LT(std::stoi(texts.minutes), 60) << texts.period;
+            ASSERT_LT(std::stoi(texts.hours), 24) << texts.period;
         }
     }
 }

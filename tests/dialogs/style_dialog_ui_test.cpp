@@ -69,8 +69,10 @@ class StyleDialogTest : public ::testing::Test {
 
     // The dialog as the user sees it, in device-independent pixels.
     QImage Picture() {
-        return dialog->grab().toImage().scaled(dialog->size()).convertToFormat(
-            QImage::Format_RGB32);
+        return dialog->grab()
+            .toImage()
+            .scaled(dialog->size())
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     // Whether the dialog shows black text pixels in a strip left of the samples, at the
@@ -106,7 +108,7 @@ TEST_F(StyleDialogTest, ControlsFollowTheDesignedLayout) {
         EXPECT_EQ(Sample(box)->pos(),
                   QPoint(TwipsToPixels(360, dpiX), TwipsToPixels(tops[box], dpiY)));
     }
-    const QStringList captions{"Solid", "Dash", "Dot", "Dash - Dot", "Dash - Dot - Dot",
+    const QStringList captions{"Solid",     "Dash", "Dot", "Dash - Dot", "Dash - Dot - Dot",
                                "Bold Solid"};
     const int labelRows[] = {0, 1, 2, 3, 4, 6};
     for (int i = 0; i < 6; ++i) {

@@ -36,12 +36,12 @@ TEST(StyleTargets, EachTargetReadsItsOwnStyleAndColour) {
         std::optional<int> markerTop;
     };
     const std::vector<Case> cases{
-        {1, 1, Palette(12), 480},         // Physical
-        {2, 2, Palette(10), 840},         // Emotional
-        {3, 3, Palette(9), 1200},         // Intellectual
-        {4, 6, Palette(14), 1920},        // grid, Bold Solid: the sixth row, not 2280
+        {1, 1, Palette(12), 480},                     // Physical
+        {2, 2, Palette(10), 840},                     // Emotional
+        {3, 3, Palette(9), 1200},                     // Intellectual
+        {4, 6, Palette(14), 1920},                    // grid, Bold Solid: the sixth row, not 2280
         {5, std::nullopt, Palette(0), std::nullopt},  // all curves: black, unmarked
-        {6, 4, Palette(13), 1560},        // Intuitional
+        {6, 4, Palette(13), 1560},                    // Intuitional
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("target " + std::to_string(c.target));
@@ -57,11 +57,17 @@ TEST(StyleTargets, MarkerRowFollowsTheStyle) {
     AppState state;
     state.StyleTarget = kStyleTargetPhysical;
     const std::vector<std::pair<int, std::optional<int>>> cases{
-        {0, 120}, {1, 480}, {2, 840}, {3, 1200}, {4, 1560},
+        {0, 120},
+        {1, 480},
+        {2, 840},
+        {3, 1200},
+        {4, 1560},
         {5, 1920},  // invisible lands on the Bold Solid row
         {6, 1920},
         // Only a damaged settings file holds these; there is no row to point at.
-        {-1, std::nullopt}, {7, std::nullopt}, {32767, std::nullopt},
+        {-1, std::nullopt},
+        {7, std::nullopt},
+        {32767, std::nullopt},
     };
     for (const auto& [style, top] : cases) {
         state.CurveStyle[1] = static_cast<std::int16_t>(style);

@@ -98,14 +98,21 @@ TEST_F(ReaderWindowTest, BuiltAsDesigned) {
     const QFont font = Button("Command2")->font();
     EXPECT_TRUE(font.bold());
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.25);
+    EXPECT_EQ(reader->centralWidget()->palette().color(QPalette::Window),
+              QColor(0xC0, 0xC0, 0xC0));
+}
+
+TEST_F(ReaderWindowTest, InsideHasTheDesignedSize) {
+    Open();
     const QWidget* page = reader->centralWidget();
-    EXPECT_EQ(page->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     const double dpiX = page->logicalDpiX();
     const double dpiY = page->logicalDpiY();
     EXPECT_NEAR(page->width(), 6495 * dpiX / 1440, 1.5);
     EXPECT_NEAR(page->height(), 4515 * dpiY / 1440, 1.5);
+    EXPECT_NEAR(Button("Command1")->x(), 5160 * dpiX / 1440, 1);
     EXPECT_NEAR(Button("Command2")->x(), 5880 * dpiX / 1440, 1);
     EXPECT_NEAR(Button("Command2")->width(), 555 * dpiX / 1440, 1);
+    EXPECT_NEAR(Button("Command2")->height(), 315 * dpiY / 1440, 1);
 }
 
 TEST_F(ReaderWindowTest, OpensOnPageOneCentredOnTheChart) {
@@ -164,10 +171,13 @@ TEST_F(ReaderWindowTest, ClickingAPageInItsOwnMenuKeepsTheReaderOpen) {
     ASSERT_NE(pages, nullptr);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(pages->menuAction()).center());
     ASSERT_TRUE(QTest::qWaitFor([pages] { return pages->isVisible(); }));
+    qDebug("menu open");
     QAction* third = Item("Hlp3");
     QTest::mouseClick(pages, Qt::LeftButton, {}, pages->actionGeometry(third).center());
     ASSERT_TRUE(QTest::qWaitFor([pages] { return !pages->isVisible(); }));
+    qDebug("menu closed");
     QTest::qWait(50);  // let any deferred activation change run
+    qDebug("waited");
     EXPECT_TRUE(reader->isVisible());
     ExpectButtonsFor(3);
 }

@@ -65,7 +65,9 @@ TEST(ReaderText, LinesFitTheWindowAndUsePlainText) {
         if (!line.empty() && i != 12 && i != 13 && i != 14) {
             EXPECT_NE(line.front(), ' ') << "line " << i;
         }
-        if (!line.empty()) EXPECT_NE(line.back(), ' ') << "line " << i;
+        if (!line.empty()) {
+            EXPECT_NE(line.back(), ' ') << "line " << i;
+        }
     }
 }
 

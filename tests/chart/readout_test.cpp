@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "canvas/recording_canvas.h"
+#include "chart/day_pick.h"
+#include "chart/menu_tree.h"
+#include "chart/readout.h"
+#include "core/calendar_names.h"
+#include "core/date_format.h"
+#include "core/defaults.h"
+#include "support/chart_fixture.h"
+#include "support/fake_chart_port.h"
+
+namespace cyc {
+namespace {
+
+class ReadoutTest : public ::testing::Test {
+protected:
+    ReadoutTest() : menus(MakeDesignedMenuState()), clock(Moment{2024, 5, 17, 15}) {
+        state = test::ChartFor(2024, 5);
+        canvas.SetScale(0, -2, 31.05, 12);
+    }
+
+    void Press(double x, double y, MouseButton button = MouseButton::Left) {
+        canvas.Reset();
+        PressOnChart(canvas, {state, menus, port, clock, names}, button, x, y);
+    }
+    void Move(double x, double y) {
+        canvas.Reset();
+        MoveOverChart(canvas, {state, menus, port, clock, names}, x, y);
+    }
+    void StartSimilarPick() {
+        state.AllCurvesShown = false;
+        state.CurveShown = {false, true, true, true, false};
+        ToggleSimilarDayPick(state, menus, port);
+        ASSERT_TRUE(PickPending(menus));
+    }
+    const RecordedOp* DateLine() const {
+        for (const RecordedOp& op : canvas.Ops()) {
+            if (op.kind == RecordedOp::Kind::Text && op.text.rfind("Date:", 0) == 0) return &op;
+        }
+        return nullptr;
+    }
+
+    AppState state;
+    MenuState menus;
+    FixedClock clock;
+    EnglishCalendarNames names;
+    test::FakeChartPort port;
+    RecordingCanvas canvas{564, 376};
+};
+
+TEST_F(ReadoutTest, AClickWritesDateAndWeekdayInBlackOrTodayInMaroon) {
+    Press(3.4, 5);
+    const auto boxes = canvas.OpsOfKind(RecordedOp::Kind::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].a, (UserPoint{0.5, 10.4}));
+    EXPECT_EQ(boxes[0].b, (UserPoint{10, 11.5}));
+    EXPECT_EQ(boxes[0].pen.colour, state.BackColor);
+    ASSERT_NE(DateLine(), nullptr);
+    EXPECT_EQ(DateLine()->text, "Date: 4 ,  Saturday");
+    EXPECT_EQ(DateLine()->a, (UserPoint{0.5, 10.4}));
+    EXPECT_EQ(DateLine()->pen.colour, Palette(0));
+    EXPECT_EQ(state.DayPick.daysLived, static_cast<int>(state.FirstDaysLived) + 3);
+    Press(16.9, 5);  // 17 May, today
+    EXPECT_EQ(DateLine()->text, "Date: 17 ,  Friday");
+    EXPECT_EQ(DateLine()->pen.colour, Palette(4));
+}
+
+TEST_F(ReadoutTest, NothingOutsideTheDaysOrThePlotButTheErasedArea) {
+    const struct { double x, y; } outside[] = {{31.02, 5}, {3, -0.5}, {3, 10.5}};
+    for (const auto& p : outside) {
+        Press(p.x, p.y);
+        EXPECT_EQ(DateLine(), nullptr) << p.x << "," << p.y;
+        EXPECT_EQ(canvas.OpsOfKind(RecordedOp::Kind::Box).size(), 1u);
+    }
+    state.ChartMonth.Year = kNoChartYear;
+    Press(3, 5);
+    EXPECT_TRUE(canvas.Ops().empty());
+}
+
+TEST_F(ReadoutTest, AmplitudesWriteTheShownValuesAtTheExactPosition) {
+    state.AmplitudesOn = true;
+    Press(3.25, 5);
+    std::vector<std::pair<double, std::string>> values;
+    for (const RecordedOp& op : canvas.Texts()) {
+        if (op.a.y != 11) continue;
+        values.emplace_back(op.a.x, op.text);
+        EXPECT_EQ(op.pen.colour, Palette(1));
+    }
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_EQ(values[0], std::make_pair(0.5, " P" + FormatTwoDecimals(CycleValue(state, 1, Person::First, 3.25))));
+    EXPECT_EQ(values[2].first, 5);
+    EXPECT_EQ(values[2].second.substr(0, 3), " In");
+    EXPECT_EQ(values[3], std::make_pair(7.0, " Iu  " + FormatTwoDecimals(CycleValue(state, 4, Person::First, 3.25))));
+    Press(3.95, 5);  // same day, another place: other values
+    EXPECT_NE(canvas.Texts().back().text, values[3].second);
+
+    state.AllCurvesShown = false;
+    state.CurveShown = {false, false, true, false, false};
+    Press(3.25, 5);
+    int valueItems = 0;
+    for (const RecordedOp& op : canvas.Texts()) valueItems += op.a.y == 11;
+    EXPECT_EQ(valueItems, 1);
+    state.PersonMode = 2;
+    Press(3.25, 5);
+    EXPECT_EQ(canvas.Texts().size(), 1u);  // the date line only
+}
+
+TEST_F(ReadoutTest, LabelsFollowTheFamilyAndTheSecondarySet) {
+    state.AmplitudesOn = true;
+    SetCycleFamily(state, CycleFamily::IChing);
+    state.AllCurvesShown = false;
+    state.CurveShown = {false, true, true, true, false};
+    ASSERT_EQ(ReadoutValueItems(state, 2).size(), 3u);  // no Intuitional item
+    EXPECT_EQ(ReadoutValueItems(state, 2)[0].text.substr(0, 2), " A");
+    EXPECT_EQ(ReadoutValueItems(state, 2)[2].text.substr(0, 3), " Sp");
+
+    AppState secondary = test::ChartFor(2024, 5);
+    secondary.SecondaryMode = 1;
+    const auto items = ReadoutValueItems(secondary, 2);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].x, 0.5);
+    EXPECT_EQ(items[1].x, 3.5);
+    EXPECT_EQ(items[2].x, 6);
+    EXPECT_EQ(items[2].text, " M  " + FormatTwoDecimals(SecondaryValue(secondary, 3, Person::First, 2)));
+}
+
+TEST_F(ReadoutTest, APendingPickShowsTheDateUnderThePointerInPurple) {
+    StartSimilarPick();
+    Move(9.5, 4);
+    ASSERT_NE(DateLine(), nullptr);
+    EXPECT_EQ(DateLine()->pen.colour, Palette(5));
+    Move(16.5, 4);
+    EXPECT_EQ(DateLine()->pen.colour, Palette(4));
+    Move(9.5, -1);  // the header strip keeps the pick, shows no date
+    EXPECT_EQ(DateLine(), nullptr);
+    EXPECT_TRUE(PickPending(menus));
+    Move(9.5, -1.8);
+    EXPECT_FALSE(PickPending(menus));
+    EXPECT_EQ(state.SearchMode, 0);
+    EXPECT_EQ(port.pointer, PointerShape::Arrow);
+}
+
+TEST_F(ReadoutTest, ClicksAboveOrBelowThePlotCancelAPendingPickAndTheRightButtonKeepsIt) {
+    StartSimilarPick();
+    Press(5, 4, MouseButton::Right);
+    EXPECT_EQ(DateLine(), nullptr);
+    EXPECT_EQ(canvas.OpsOfKind(RecordedOp::Kind::Box).size(), 1u);
+    EXPECT_TRUE(PickPending(menus));
+    Press(5, -0.5);
+    EXPECT_FALSE(PickPending(menus));
+    EXPECT_TRUE(canvas.Ops().empty());
+    EXPECT_TRUE(port.opened.empty());
+}
+
+TEST_F(ReadoutTest, ALeftClickCompletesThePickForTheRightWindow) {
+    StartSimilarPick();
+    Press(9.75, 4);
+    EXPECT_EQ(state.DayPick.date, MakeDate(2024, 5, 10));
+    EXPECT_EQ(state.DayPick.values[1], CycleValue(state, 1, Person::First, 9.75));
+    EXPECT_EQ(state.DayPick.slopes[2], CycleSlope(state, 2, Person::First, 9.75));
+    EXPECT_EQ(state.DayPick.slopes[3], static_cast<double>(static_cast<float>(CycleSlope(state, 3, Person::First, 9.75))));
+    EXPECT_EQ(state.SavedChartView.ChartStart, state.ChartStart);
+    EXPECT_FALSE(port.chartEnabled);
+    ASSERT_EQ(port.opened.size(), 1u);
+    EXPECT_EQ(port.opened[0], ChartWindowId::DayList);
+
+    EndDayAnalysis(state, menus, port);
+    EXPECT_TRUE(port.chartEnabled);
+    EXPECT_EQ(state.SearchMode, 0);
+    EXPECT_FALSE(PickPending(menus));
+
+    ToggleInterpretationPick(state, menus, port);
+    Press(2.5, 4);
+    EXPECT_EQ(port.opened.back(), ChartWindowId::Interpretation);
+}
+
+}  // namespace
+}  // namespace cyc
