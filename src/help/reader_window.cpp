@@ -250,7 +250,6 @@ bool ReaderWindow::event(QEvent* event) {
     // A click on the chart window or any other window ends the reader. The decision waits
     // for the activation to settle: opening one of the reader's own menus may pass through
     // a deactivation on some platforms, and that must not close the window under the menu.
-    if (event->type() == QEvent::WindowDeactivate) qDebug("DEACTIVATE visible=%d popup=%p active=%s", isVisible(), (void*)QApplication::activePopupWidget(), QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName() + "/" + QApplication::activeWindow()->metaObject()->className()) : "none");
     if (event->type() == QEvent::WindowDeactivate && isVisible()) {
         QTimer::singleShot(0, this, &ReaderWindow::CloseUnlessStillOurs);
     }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "chart/message_presenter.h"
 #include "chart/toolbar_icon_widget.h"
 #include "core/calendar_names.h"
+#include "core/cycle_math.h"
 #include "core/settings_file.h"
 #include "core/twips.h"
 #include "dialogs/date_dialog.h"
@@ -196,6 +198,98 @@ TEST_F(ChartWindowTest, CloseBoxEndsWithoutAQuestionAndWithoutSavingByDefault) {
     // The wipe has filled the picture with purple.
     const QImage picture = window->View()->Picture();
     EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(128, 0, 128));
+}
+
+TEST_F(ChartWindowTest, ToolTipsFromTheMenuChangeTheIcons) {
+    ChartWindow& w = Open();
+    EXPECT_EQ(w.Icon(12)->toolTip(), "  Find Similar Days ");  // as designed
+    Trigger("ToolTips");
+    EXPECT_TRUE(w.Action("ToolTips")->isChecked());
+    EXPECT_EQ(w.Icon(12)->toolTip(), " Find Similar Days ");
+    Trigger("ToolTips");
+    EXPECT_EQ(w.Icon(12)->toolTip(), "");
+    EXPECT_EQ(w.Icon(14)->toolTip(), "  Biorhythms Interpretations ");
+}
+
+// A chart of the default person for May 2024, entered as the date dialog would.
+void ShowMay2024(AppState& state) {
+    state.FirstBirthDate = MakeDate(1964, 11, 18);
+    SetChartMonth(state, 2024, 5);
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return count;
+}
+
+TEST_F(ChartWindowTest, AClickWritesTheReadoutOnScreenUntilTheNextRedraw) {
+    ChartWindow& w = Open();
+    ShowMay2024(state);
+    w.RefreshChartWindow();
+    const QImage before = w.View()->Screen();
+    const QPoint day4(qRound(w.View()->width() * 3.5 / 31.05), qRound(w.View()->height() * 6.0 / 14));
+    QTest::mouseClick(w.View(), Qt::LeftButton, {}, day4);
+    EXPECT_GT(DifferingPixels(before, w.View()->Screen()), 20);
+    EXPECT_EQ(DifferingPixels(before, w.View()->Picture()), 0);  // the kept picture is untouched
+    Trigger("Zodiak");
+    Trigger("Zodiak");
+    EXPECT_EQ(DifferingPixels(before, w.View()->Screen()), 0);
+}
+
+TEST_F(ChartWindowTest, ASimilarDayPickShowsACrosshairAndEndsCleanly) {
+    ChartWindow& w = Open();
+    ShowMay2024(state);
+    Trigger("MainCycles");
+    Trigger("Similar_Day");
+    EXPECT_TRUE(w.Action("Similar_Day")->isChecked());
+    EXPECT_EQ(w.View()->cursor().shape(), Qt::CrossCursor);
+    // Other icons do nothing while the pick is pending.
+    QTest::mouseClick(w.Icon(4), Qt::LeftButton);
+    EXPECT_EQ(state.ChartMonth.Month, 5);
+    const QPoint day10(qRound(w.View()->width() * 9.5 / 31.05), qRound(w.View()->height() * 6.0 / 14));
+    QTest::mouseClick(w.View(), Qt::LeftButton, {}, day10);
+    EXPECT_EQ(state.DayPick.date, MakeDate(2024, 5, 10));
+    EXPECT_EQ(state.SearchMode, 0);
+    EXPECT_FALSE(w.Action("Similar_Day")->isChecked());
+    EXPECT_TRUE(w.View()->isEnabled());
+    EXPECT_EQ(w.View()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(ChartWindowTest, AdjustCyclesAndStyleDialogsChangeTheChart) {
+    ChartWindow& w = Open();
+    Trigger("AdjustCycles");
+    auto* adjust = w.findChild<QDialog*>("Form12");
+    ASSERT_NE(adjust, nullptr);
+    ASSERT_TRUE(adjust->isVisible());
+    adjust->findChild<QScrollBar*>("HScroll1(0)")->setValue(60);
+    QTest::mouseClick(adjust->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_FALSE(adjust->isVisible());
+    EXPECT_NEAR(state.CyclePeriod[1], 23 + 60.0 / 1440, 1e-12);
+
+    Trigger("ESt");
+    auto* style = w.findChild<QDialog*>("Form2");
+    ASSERT_NE(style, nullptr);
+    ASSERT_TRUE(style->isVisible());
+    QWidget* dotted = style->findChild<QWidget*>("Picture1(2)");
+    QTest::mouseClick(dotted, Qt::LeftButton);
+    EXPECT_EQ(state.CurveStyle[2], 2);
+    EXPECT_FALSE(style->isVisible());
+}
+
+TEST_F(ChartWindowTest, SecondaryAndIChingItemsExcludeEachOtherInTheRealMenus) {
+    ChartWindow& w = Open();
+    Trigger("SecondaryB");
+    EXPECT_FALSE(w.Action("IChing")->isEnabled());
+    EXPECT_TRUE(w.Action("Sec")->isVisible());
+    EXPECT_FALSE(w.Action("ShAll")->isVisible());
+    Trigger("SecondaryB");
+    Trigger("IChing");
+    EXPECT_FALSE(w.Action("SecondaryB")->isEnabled());
+    EXPECT_EQ(w.Action("ShPh")->text(), "  &Aesthetic");
+    EXPECT_FALSE(w.Action("ShIntu")->isVisible());
 }
 
 }  // namespace

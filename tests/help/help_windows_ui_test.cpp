@@ -171,13 +171,12 @@ TEST_F(ReaderWindowTest, ClickingAPageInItsOwnMenuKeepsTheReaderOpen) {
     ASSERT_NE(pages, nullptr);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(pages->menuAction()).center());
     ASSERT_TRUE(QTest::qWaitFor([pages] { return pages->isVisible(); }));
-    qDebug("menu open");
     QAction* third = Item("Hlp3");
     QTest::mouseClick(pages, Qt::LeftButton, {}, pages->actionGeometry(third).center());
     ASSERT_TRUE(QTest::qWaitFor([pages] { return !pages->isVisible(); }));
-    qDebug("menu closed");
-    QTest::qWait(50);  // let any deferred activation change run
-    qDebug("waited");
+    // The platform may pass the activation through the menu on its way back; let any
+    // deferred decision run before looking.
+    QTest::qWait(50);
     EXPECT_TRUE(reader->isVisible());
     ExpectButtonsFor(3);
 }
