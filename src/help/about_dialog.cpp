@@ -44,8 +44,13 @@ AboutDialog::AboutDialog(QWidget* parent)
     auto* version = new QLabel(QStringLiteral("Version ") + Version(), this);
     version->setObjectName(QStringLiteral("Version"));
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Secondary text: a shade lighter than the rest, still easy to read.
     QPalette muted = version->palette();
-    muted.setColor(QPalette::WindowText, muted.color(QPalette::Disabled, QPalette::WindowText));
+    const QColor ink = muted.color(QPalette::WindowText);
+    const QColor back = muted.color(QPalette::Window);
+    muted.setColor(QPalette::WindowText,
+                   QColor((2 * ink.red() + back.red()) / 3, (2 * ink.green() + back.green()) / 3,
+                          (2 * ink.blue() + back.blue()) / 3));
     version->setPalette(muted);
 
     auto* description = new QLabel(
@@ -94,7 +99,9 @@ AboutDialog::AboutDialog(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString AboutDialog::Version() { return QStringLiteral(CYCLARIUM_VERSION); }
+QString AboutDialog::Version() {
+    return QStringLiteral(CYCLARIUM_VERSION);
+}
 
 void AboutDialog::Open() {
     adjustSize();

@@ -8,7 +8,7 @@ namespace cyc {
 class AboutDialog : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit AboutDialog(QWidget* parent = nullptr);
 
     // Centres the box on its parent window and shows it.

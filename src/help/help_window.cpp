@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QFile>
 #include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
@@ -32,7 +34,49 @@ constexpr int kContentsWidth = 210;
 
 const QString kStartPage = QStringLiteral("index.html");
 
-QString FileOf(const QUrl& url) { return url.fileName(); }
+QString FileOf(const QUrl& url) {
+    return url.fileName();
+}
+
+// The styles offer no "home" picture that reads as one (Fusion's is a folder), so draw a
+// small house in the manner of the style's round arrow buttons.
+QIcon HomeIcon(const QIcon& likeThis) {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48}) {
+        QPixmap picture(size, size);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        // Take the disc colour from the style's own arrow so the three buttons match.
+        const QImage sample = likeThis.pixmap(size, size).toImage();
+        QColor disc = sample.isNull() ? QColor() : sample.pixelColor(size / 2, size / 5);
+        if (!disc.isValid() || disc.alpha() < 200) disc = QColor(0x3f, 0x8f, 0x3a);
+        p.setPen(QPen(disc.darker(125), size / 16.0));
+        p.setBrush(disc);
+        const double inset = size / 16.0;
+        p.drawEllipse(QRectF(inset, inset, size - 2 * inset, size - 2 * inset));
+        const double u = size / 16.0;
+        QPainterPath house;
+        house.moveTo(8 * u, 3.6 * u);
+        house.lineTo(12.6 * u, 7.9 * u);
+        house.lineTo(11.2 * u, 7.9 * u);
+        house.lineTo(11.2 * u, 12 * u);
+        house.lineTo(9.1 * u, 12 * u);
+        house.lineTo(9.1 * u, 9.4 * u);
+        house.lineTo(6.9 * u, 9.4 * u);
+        house.lineTo(6.9 * u, 12 * u);
+        house.lineTo(4.8 * u, 12 * u);
+        house.lineTo(4.8 * u, 7.9 * u);
+        house.lineTo(3.4 * u, 7.9 * u);
+        house.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPath(house);
+        p.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
+}
 
 }  // namespace
 
@@ -74,6 +118,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
         item->setData(Qt::UserRole, page.file);
     }
     contents_->setMinimumWidth(150);
+    contents_->setSpacing(2);
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("Browser"));
@@ -81,6 +126,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     // The pages only link to each other; anything else is left to the desktop's browser.
     browser_->setOpenExternalLinks(true);
     browser_->setSearchPaths({ResourceFolder()});
+    // Text right against the frame is hard to read; the margin survives every new page.
+    browser_->document()->setDocumentMargin(14);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("Splitter"));
@@ -94,12 +141,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
 
     BuildToolBar();
 
-    connect(contents_, &QListWidget::currentItemChanged, this,
-            [this](QListWidgetItem* item) {
-                if (item == nullptr) return;
-                const QString file = item->data(Qt::UserRole).toString();
-                if (file != CurrentPage()) browser_->setSource(PageUrl(file));
-            });
+    connect(contents_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item == nullptr) return;
+        const QString file = item->data(Qt::UserRole).toString();
+        if (file != CurrentPage()) browser_->setSource(PageUrl(file));
+    });
     // The browser tells the new address before source() returns it, so go by the signal.
     connect(browser_, &QTextBrowser::sourceChanged, this,
             [this](const QUrl& url) { SyncContents(FileOf(url)); });
@@ -125,8 +171,8 @@ void HelpWindow::BuildToolBar() {
     connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
 
-    forward_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                              QStringLiteral("Forward"));
+    forward_ =
+        bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"));
     forward_->setObjectName(QStringLiteral("Forward"));
     forward_->setShortcut(QKeySequence::Forward);
     forward_->setToolTip(QStringLiteral("Forward again (Alt+Right)"));
@@ -134,7 +180,7 @@ void HelpWindow::BuildToolBar() {
     connect(forward_, &QAction::triggered, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
 
-    home_ = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Home"));
+    home_ = bar->addAction(HomeIcon(back_->icon()), QStringLiteral("Home"));
     home_->setObjectName(QStringLiteral("Home"));
     home_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
     home_->setToolTip(QStringLiteral("The start page (Alt+Home)"));
@@ -148,7 +194,9 @@ void HelpWindow::BuildToolBar() {
     addAction(close);
 }
 
-QString HelpWindow::CurrentPage() const { return FileOf(browser_->source()); }
+QString HelpWindow::CurrentPage() const {
+    return FileOf(browser_->source());
+}
 
 void HelpWindow::SyncContents(const QString& file) {
     const QSignalBlocker blocker(contents_);

@@ -22,7 +22,7 @@ struct HelpPage {
 class HelpWindow : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit HelpWindow(QWidget* parent = nullptr);
     ~HelpWindow() override;
 
@@ -40,7 +40,7 @@ public:
     static QString ResourceFolder() { return QStringLiteral(":/help"); }
     static QUrl PageUrl(const QString& page);
 
-private:
+  private:
     void BuildToolBar();
     void SyncContents(const QString& file);
     void CentreOnParent();

@@ -107,16 +107,22 @@ constexpr std::array<ReaderPage, kReaderPageCount> kPages{{
 
 }  // namespace
 
-const std::array<std::string_view, kReaderLineCount>& ReaderLines() { return kLines; }
+const std::array<std::string_view, kReaderLineCount>& ReaderLines() {
+    return kLines;
+}
 
 std::string_view ReaderLine(int index) {
     if (index < 0 || index >= kReaderLineCount) return {};
     return kLines[static_cast<std::size_t>(index)];
 }
 
-const std::array<ReaderPage, kReaderPageCount>& ReaderPages() { return kPages; }
+const std::array<ReaderPage, kReaderPageCount>& ReaderPages() {
+    return kPages;
+}
 
-int ClampReaderPage(int page) { return std::clamp(page, 1, kReaderPageCount); }
+int ClampReaderPage(int page) {
+    return std::clamp(page, 1, kReaderPageCount);
+}
 
 const ReaderPage& ReaderPageAt(int page) {
     return kPages[static_cast<std::size_t>(ClampReaderPage(page) - 1)];
@@ -136,9 +142,13 @@ ReaderControls ReaderControlsFor(int page) {
     return controls;
 }
 
-int PreviousReaderPage(int page) { return ClampReaderPage(ClampReaderPage(page) - 1); }
+int PreviousReaderPage(int page) {
+    return ClampReaderPage(ClampReaderPage(page) - 1);
+}
 
-int NextReaderPage(int page) { return ClampReaderPage(ClampReaderPage(page) + 1); }
+int NextReaderPage(int page) {
+    return ClampReaderPage(ClampReaderPage(page) + 1);
+}
 
 FontSpec ReaderFont() {
     FontSpec font;

@@ -23,10 +23,10 @@ inline constexpr double kReaderLeftTwips = 100;
 inline constexpr Colour kReaderBackground = MakeColour(0xC0, 0xC0, 0xC0);
 
 struct ReaderPage {
-    int number;               // 1..5
+    int number;                 // 1..5
     std::string_view menuItem;  // Hlp1..Hlp5
     std::string_view caption;   // the menu item's caption, "&" before the access key
-    int firstLine;            // the title line
+    int firstLine;              // the title line
     int lastLine;
 };
 
@@ -45,8 +45,8 @@ bool IsReaderTitleLine(int index);
 // What the window's controls show while `page` is on screen.
 struct ReaderControls {
     int page = 1;
-    bool previousEnabled = false;  // Command1 "<<"
-    bool nextEnabled = true;       // Command2 ">>"
+    bool previousEnabled = false;                  // Command1 "<<"
+    bool nextEnabled = true;                       // Command2 ">>"
     std::array<bool, kReaderPageCount> checked{};  // Hlp1..Hlp5
 };
 ReaderControls ReaderControlsFor(int page);

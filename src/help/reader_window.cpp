@@ -21,7 +21,7 @@ namespace cyc {
 
 // The inside of the reader: shows the kept picture of the page.
 class ReaderPageView final : public QWidget {
-public:
+  public:
     explicit ReaderPageView(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("ReaderPage"));
         setAttribute(Qt::WA_OpaquePaintEvent, true);
@@ -46,7 +46,7 @@ public:
 
     void SetResizeHandler(std::function<void()> handler) { resized_ = std::move(handler); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         if (picture_.isNull()) {
@@ -61,7 +61,7 @@ protected:
         if (resized_) resized_();
     }
 
-private:
+  private:
     QImage picture_;
     std::function<void()> resized_;
 };
@@ -86,9 +86,9 @@ QString Q(std::string_view text) {
 void SubstituteClassicSansSerif() {
     const QString family = QStringLiteral("MS Sans Serif");
     if (QFontDatabase::hasFamily(family) || !QFont::substitutes(family).isEmpty()) return;
-    QFont::insertSubstitutions(family, {QStringLiteral("Microsoft Sans Serif"),
-                                        QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                        QStringLiteral("Arimo"), QStringLiteral("Helvetica")});
+    QFont::insertSubstitutions(
+        family, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                 QStringLiteral("Arial"), QStringLiteral("Arimo"), QStringLiteral("Helvetica")});
 }
 
 // True when `widget` is `owner` or belongs to it, across window boundaries (a menu of the
@@ -147,9 +147,8 @@ void ReaderWindow::BuildMenus() {
         QAction* action = pages->addAction(Q(page.caption));
         action->setObjectName(Q(page.menuItem));
         action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, number = page.number] {
-            ShowPage(number);
-        });
+        connect(action, &QAction::triggered, this,
+                [this, number = page.number] { ShowPage(number); });
         pageActions_[static_cast<std::size_t>(page.number - 1)] = action;
     }
 
@@ -206,9 +205,13 @@ void ReaderWindow::ShowPage(int page) {
 }
 
 // The buttons move from the page whose menu item is checked, one page per press.
-void ReaderWindow::ShowPreviousPage() { ShowPage(PreviousReaderPage(page_)); }
+void ReaderWindow::ShowPreviousPage() {
+    ShowPage(PreviousReaderPage(page_));
+}
 
-void ReaderWindow::ShowNextPage() { ShowPage(NextReaderPage(page_)); }
+void ReaderWindow::ShowNextPage() {
+    ShowPage(NextReaderPage(page_));
+}
 
 void ReaderWindow::RedrawPage() {
     if (view_->width() <= 0 || view_->height() <= 0) return;

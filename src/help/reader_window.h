@@ -20,7 +20,7 @@ class ReaderPageView;
 class ReaderWindow : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit ReaderWindow(QWidget* parent = nullptr);
     ~ReaderWindow() override;
 
@@ -34,10 +34,10 @@ public:
     void ShowPreviousPage();
     void ShowNextPage();
 
-protected:
+  protected:
     bool event(QEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
     void BuildButtons();
     void RedrawPage();

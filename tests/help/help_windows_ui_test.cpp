@@ -30,7 +30,7 @@ bool WaitActive(QWidget* window) {
 }
 
 class ReaderWindowTest : public ::testing::Test {
-protected:
+  protected:
     QWidget chart;  // stands in for the chart window
     std::unique_ptr<ReaderWindow> reader;
 
@@ -98,8 +98,7 @@ TEST_F(ReaderWindowTest, BuiltAsDesigned) {
     const QFont font = Button("Command2")->font();
     EXPECT_TRUE(font.bold());
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.25);
-    EXPECT_EQ(reader->centralWidget()->palette().color(QPalette::Window),
-              QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(reader->centralWidget()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
 }
 
 TEST_F(ReaderWindowTest, InsideHasTheDesignedSize) {
@@ -204,7 +203,8 @@ TEST_F(ReaderWindowTest, PageIsDrawnIntoTheWindow) {
     reader->ShowPage(5);
     const QImage shown = reader->centralWidget()->grab().toImage();
     // Somewhere below the buttons, where the text is, there are dark text pixels.
-    const int top = static_cast<int>(500 * reader->logicalDpiY() / 1440.0 * shown.devicePixelRatio());
+    const int top =
+        static_cast<int>(500 * reader->logicalDpiY() / 1440.0 * shown.devicePixelRatio());
     int dark = 0;
     for (int y = top; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) dark += qGray(shown.pixel(x, y)) < 80 ? 1 : 0;
