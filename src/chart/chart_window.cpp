@@ -24,6 +24,9 @@
 #include "core/settings_file.h"
 #include "core/twips.h"
 #include "dialogs/adjust_cycles_dialog.h"
+#include "help/about_dialog.h"
+#include "help/help_window.h"
+#include "help/reader_window.h"
 #include "dialogs/date_dialog.h"
 #include "dialogs/style_dialog.h"
 
@@ -92,6 +95,11 @@ void ChartWindow::BuildMenus() {
             case MenuEntryKind::Command:
                 action = parentMenu->addAction(Q(entry.caption));
                 action->setCheckable(IsCheckItem(entry.name));
+                if (entry.name == "HelpIndex") {
+                    // F1 opens the help from every window of the program.
+                    action->setShortcut(QKeySequence(Qt::Key_F1));
+                    action->setShortcutContext(Qt::ApplicationShortcut);
+                }
                 if (entry.kind == MenuEntryKind::Command) {
                     const std::string name = entry.name;
                     connect(action, &QAction::triggered, this, [this, name] {
@@ -219,6 +227,20 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
             if (!adjustDialog_) adjustDialog_ = std::make_unique<AdjustCyclesDialog>(state_, *this, this);
             adjustDialog_->Open();
             break;
+        case ChartWindowId::About:
+            if (!aboutDialog_) aboutDialog_ = std::make_unique<AboutDialog>(this);
+            aboutDialog_->Open();
+            break;
+        case ChartWindowId::Reader:
+            if (!readerWindow_) readerWindow_ = std::make_unique<ReaderWindow>(this);
+            readerWindow_->Open();
+            break;
+        case ChartWindowId::Help:
+            // A window of its own, not owned by the chart window, so that it can stay
+            // open beside it and be found by its title.
+            if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>();
+            helpWindow_->OpenAt();
+            break;
         case ChartWindowId::StyleDialog:
             if (!styleDialog_) styleDialog_ = std::make_unique<StyleDialog>(state_, *this, this);
             styleDialog_->Open();
@@ -332,10 +354,13 @@ void ChartWindow::PlayClosingWipe() {
 
 void ChartWindow::CloseProgram() {
     if (closing_) return;
+    if (helpWindow_) helpWindow_->close();
     if (birthDialog_) birthDialog_->close();
     if (pairDialog_) pairDialog_->close();
     if (adjustDialog_) adjustDialog_->close();
     if (styleDialog_) styleDialog_->close();
+    if (readerWindow_) readerWindow_->close();
+    if (aboutDialog_) aboutDialog_->close();
     for (ToolbarIconWidget* icon : icons_) icon->hide();
     PlayClosingWipe();
     closing_ = true;

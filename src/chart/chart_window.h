@@ -22,7 +22,10 @@ class QMenu;
 namespace cyc {
 
 class ChartViewWidget;
+class AboutDialog;
 class AdjustCyclesDialog;
+class HelpWindow;
+class ReaderWindow;
 class DateDialog;
 class StyleDialog;
 class MessagePresenter;
@@ -49,6 +52,7 @@ public:
     ToolbarIconWidget* Icon(int index) const { return icons_.at(static_cast<std::size_t>(index)); }
     ChartViewWidget* View() const { return view_; }
     DateDialog* CurrentDateDialog() const;
+    HelpWindow* Help() const { return helpWindow_.get(); }
     bool FirstShowDone() const { return firstShowDone_; }
     // What ends the process after the closing sequence; tests replace it.
     void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -100,6 +104,9 @@ private:
     std::unique_ptr<DateDialog> pairDialog_;
     std::unique_ptr<AdjustCyclesDialog> adjustDialog_;
     std::unique_ptr<StyleDialog> styleDialog_;
+    std::unique_ptr<AboutDialog> aboutDialog_;
+    std::unique_ptr<ReaderWindow> readerWindow_;
+    std::unique_ptr<HelpWindow> helpWindow_;
     std::function<void()> quit_;
     double unitHeightPx_ = 1;
     bool firstShowDone_ = false;

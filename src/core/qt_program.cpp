@@ -10,6 +10,7 @@
 #include "core/app_state.h"
 #include "core/clock.h"
 #include "core/qt_calendar_names.h"
+#include "core/qt_fonts.h"
 #include "core/settings_file.h"
 #include "core/splash_window.h"
 
@@ -19,6 +20,7 @@ int RunProgram(QApplication& app, const ProgramHooks& hooks) {
     QApplication::setApplicationName("Cyclarium");
     QApplication::setApplicationVersion(CYCLARIUM_VERSION);
     QApplication::setQuitOnLastWindowClosed(false);
+    SubstituteClassicFonts();
 
     SystemClock clock;
     SystemCalendarNames names;

@@ -1,5 +1,6 @@
 #include "dialogs/adjust_cycles_dialog.h"
 
+
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include "canvas/qt_canvas.h"
+#include "core/qt_fonts.h"
 #include "core/twips.h"
 
 namespace cyc {
@@ -49,17 +51,6 @@ const std::array<const char*, kSlotCount> kSlotCaption{"Physical", "Emotional", 
 const char* const kShowMore = "Show more";
 const char* const kShowLess = "Show less";
 
-// "MS Sans Serif" is a Windows font. Where it is missing, fontconfig would hand out a much
-// wider face and "Minutes" would run out of the window; point Qt at the usual metric
-// look-alikes instead. A substitute chosen elsewhere is left alone.
-void SubstituteClassicSansSerif() {
-    const QString family = QStringLiteral("MS Sans Serif");
-    if (QFontDatabase::hasFamily(family) || !QFont::substitutes(family).isEmpty()) return;
-    QFont::insertSubstitutions(
-        family, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                 QStringLiteral("Arial"), QStringLiteral("Arimo"), QStringLiteral("Helvetica")});
-}
-
 // Not bold, said outright: a child's font takes every property it leaves open from the
 // dialog's bold Arial.
 QFont SansSerifFont() {
@@ -76,7 +67,7 @@ AdjustCyclesDialog::AdjustCyclesDialog(AppState& state, DialogPort& port, QWidge
                           Qt::MSWindowsFixedSizeDialogHint),
       state_(state),
       port_(port) {
-    SubstituteClassicSansSerif();
+    SubstituteClassicFonts();
     setObjectName(QStringLiteral("Form12"));
     setWindowTitle(QStringLiteral("Adjust Cycles"));
     setModal(false);

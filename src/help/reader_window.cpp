@@ -1,5 +1,6 @@
 #include "help/reader_window.h"
 
+
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "canvas/qt_canvas.h"
+#include "core/qt_fonts.h"
 #include "core/twips.h"
 
 namespace cyc {
@@ -80,17 +82,6 @@ QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// "MS Sans Serif" is a Windows font. Where it is missing, fontconfig would hand out a much
-// wider face and the reader's lines would run past the window; point Qt at the usual
-// metric look-alikes instead. A substitute chosen elsewhere is left alone.
-void SubstituteClassicSansSerif() {
-    const QString family = QStringLiteral("MS Sans Serif");
-    if (QFontDatabase::hasFamily(family) || !QFont::substitutes(family).isEmpty()) return;
-    QFont::insertSubstitutions(
-        family, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                 QStringLiteral("Arial"), QStringLiteral("Arimo"), QStringLiteral("Helvetica")});
-}
-
 // True when `widget` is `owner` or belongs to it, across window boundaries (a menu of the
 // window is a window of its own whose parent chain leads back to it).
 bool BelongsTo(const QWidget* widget, const QWidget* owner) {
@@ -105,7 +96,7 @@ bool BelongsTo(const QWidget* widget, const QWidget* owner) {
 ReaderWindow::ReaderWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    SubstituteClassicSansSerif();
+    SubstituteClassicFonts();
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("About Biorhythms"));
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "core/settings_file.h"
 #include "core/twips.h"
 #include "dialogs/date_dialog.h"
+#include "help/help_window.h"
 
 namespace cyc {
 namespace {
@@ -290,6 +292,27 @@ TEST_F(ChartWindowTest, SecondaryAndIChingItemsExcludeEachOtherInTheRealMenus) {
     EXPECT_FALSE(w.Action("SecondaryB")->isEnabled());
     EXPECT_EQ(w.Action("ShPh")->text(), "  &Aesthetic");
     EXPECT_FALSE(w.Action("ShIntu")->isVisible());
+}
+
+TEST_F(ChartWindowTest, HelpMenuOpensAboutReaderAndHelpAndExitClosesTheHelp) {
+    ChartWindow& w = Open();
+    Trigger("About");
+    auto* about = w.findChild<QDialog*>("Form6");
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    about->close();
+    Trigger("AbBio");
+    auto* reader = w.findChild<QMainWindow*>("Form7");
+    ASSERT_NE(reader, nullptr);
+    EXPECT_TRUE(reader->isVisible());
+    reader->close();
+
+    QTest::keyClick(&w, Qt::Key_F1);
+    ASSERT_NE(w.Help(), nullptr);
+    EXPECT_TRUE(w.Help()->isVisible());
+    EXPECT_EQ(w.Help()->windowTitle(), "Cyclarium Help");
+    w.close();
+    EXPECT_FALSE(w.Help()->isVisible());
 }
 
 }  // namespace

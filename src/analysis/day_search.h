@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/calendar_names.h"
+#include "core/colour.h"
+#include "core/dates.h"
+
+namespace cyc {
+
+enum class SearchKind { Good, Bad, Similar };
+
+// One listed day: its date and its distance in days from ChartStart.
+struct FoundDay {
+    Date date = 0;
+    int offset = 0;
+    friend bool operator==(const FoundDay&, const FoundDay&) = default;
+};
+
+// The list never holds more than this many days.
+constexpr int kMaxFoundDays = 10;
+// Twenty years ahead is as far as any search looks (inclusive).
+constexpr int kLastSearchOffset = 7300;
+
+inline const std::string kCalculatingTitle = "Calculating...";
+
+// The search a SearchMode value stands for: 1 good, 2 bad, 3 similar; none otherwise.
+std::optional<SearchKind> SearchKindOfMode(int searchMode);
+
+// The first offset a search tests: the similar search leaves out the shown month's start.
+int FirstSearchOffset(SearchKind kind);
+
+// Days skipped ahead after a listed day, so that one long stretch does not fill the list.
+int SkipAfterFound(SearchKind kind);
+
+// Looks forward from ChartStart for the first person's days whose slot 1 to 3 cycles meet
+// the kind's condition, testing each day at its start; at most kMaxFoundDays, in order.
+// Similar compares with DayPick's values and slopes, and only the slots that are shown.
+std::vector<FoundDay> FindDays(const AppState& state, SearchKind kind);
+
+// A list entry: "mmmm  dd,  yyyy", for example "March  07,  1970".
+std::string FoundDayText(Date date, const CalendarNames& names);
+
+// The list window's title once the search is done. The similar title names the picked
+// date: "Days Similar to March 07, 1970 ", trailing blank included.
+std::string SearchTitle(SearchKind kind, Date pickedDate, const CalendarNames& names);
+
+// The text colour of the list: dark blue for good, dark red for bad, purple for similar.
+Colour SearchListColour(SearchKind kind);
+
+// Show: the chart moves to the month that holds `date`. Only the fields that the search
+// saved when it opened change, so that closing the list puts back exactly what was there.
+void ShowFoundMonth(AppState& state, Date date);
+
+}  // namespace cyc

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cyc::cli {
+
+// Bad usage: one line for the user, exit code 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class Command { Chart, Calendar, Year, Report, Find, Ics };
+enum class FindKind { Good, Bad, Similar };
+enum class Family { Primary, IChing, Secondary };
+
+struct PersonArg {
+    // Either a moment typed in or a name from the birth date list.
+    std::optional<std::string> moment;  // YYYY-MM-DD[THH]
+    std::optional<std::string> bookName;
+};
+
+struct Request {
+    Command command = Command::Chart;
+    bool help = false;
+    PersonArg first;
+    PersonArg second;
+    std::optional<std::string> settingsFile;
+    Family family = Family::Primary;
+    std::string curves = "all";
+    std::optional<std::string> month;  // YYYY-MM
+    std::optional<std::string> year;   // YYYY
+    std::optional<std::string> output;
+    std::optional<std::string> size;   // WxH
+    bool compat = false;
+    bool zodiac = false;
+    bool calendars = false;
+    bool json = false;
+    FindKind findKind = FindKind::Good;
+    std::optional<std::string> at;  // chart position for the similar search
+    std::optional<std::string> from;
+    std::optional<std::string> months;
+};
+
+// Parses the words after the program name. Throws UsageError.
+Request ParseArguments(const std::vector<std::string>& args);
+
+// The text of `cyclarium-cli --help` or `cyclarium-cli COMMAND --help`.
+std::string HelpText(std::optional<Command> command);
+
+}  // namespace cyc::cli

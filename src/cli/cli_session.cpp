@@ -1,0 +1,174 @@
+#include "cli/cli_session.h"
+
+#include <charconv>
+#include <algorithm>
+#include <cctype>
+
+#include "chart/draw_chart.h"
+#include "chart/menu_tree.h"
+#include "chart/toolbar_layout.h"
+#include "canvas/recording_canvas.h"
+#include "core/defaults.h"
+#include "core/settings_file.h"
+#include "dialogs/date_steps.h"
+
+namespace cyc::cli {
+namespace {
+
+int ParseNumber(std::string_view text, const std::string& what) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        throw UsageError("'" + std::string(text) + "' is not a number in " + what);
+    }
+    return value;
+}
+
+void CheckYear(int year, const std::string& what) {
+    if (year < 101 || year > 3001) throw UsageError(what + ": the year must lie between 101 and 3001");
+}
+
+}  // namespace
+
+std::pair<int, int> ParseYearMonth(const std::string& text, const char* option) {
+    const std::string what = std::string(option) + " " + text;
+    const auto dash = text.find('-');
+    if (dash == std::string::npos) throw UsageError(what + ": expected YYYY-MM");
+    const int year = ParseNumber(std::string_view(text).substr(0, dash), what);
+    const int month = ParseNumber(std::string_view(text).substr(dash + 1), what);
+    CheckYear(year, what);
+    if (month < 1 || month > 12) throw UsageError(what + ": there is no month " + std::to_string(month));
+    return {year, month};
+}
+
+int ParseYear(const std::string& text) {
+    const int year = ParseNumber(text, "--year " + text);
+    CheckYear(year, "--year " + text);
+    return year;
+}
+
+BirthMoment ParseBirthMoment(const std::string& text, const char* option) {
+    const std::string what = std::string(option) + " " + text;
+    std::string_view date = text;
+    int hour = 0;
+    if (const auto t = text.find('T'); t != std::string::npos) {
+        date = std::string_view(text).substr(0, t);
+        hour = ParseNumber(std::string_view(text).substr(t + 1), what);
+    }
+    const auto first = date.find('-');
+    const auto second = date.find('-', first == std::string_view::npos ? 0 : first + 1);
+    if (first == std::string_view::npos || second == std::string_view::npos) {
+        throw UsageError(what + ": expected YYYY-MM-DD or YYYY-MM-DDTHH");
+    }
+    const int year = ParseNumber(date.substr(0, first), what);
+    const int month = ParseNumber(date.substr(first + 1, second - first - 1), what);
+    const int day = ParseNumber(date.substr(second + 1), what);
+    CheckYear(year, what);
+    if (month < 1 || month > 12) throw UsageError(what + ": there is no month " + std::to_string(month));
+    if (day < 1 || day > DaysInMonth(year, month)) throw UsageError(what + ": that day does not exist");
+    if (hour < 0 || hour > 24) throw UsageError(what + ": the hour must lie between 0 and 24");
+    return {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
+            static_cast<std::int16_t>(day), static_cast<std::int16_t>(hour)};
+}
+
+Session::Session(const Request& request, const Clock& clock,
+                 const std::filesystem::path& workingDirectory)
+    : clock_(clock),
+      menus_(MakeDesignedMenuState()),
+      commands_(state_, menus_, port_, clock, SettingsFilePath(workingDirectory)) {
+    SetDesignedToolbar(menus_);
+    std::filesystem::path settings = SettingsFilePath(workingDirectory);
+    if (request.settingsFile) {
+        settings = *request.settingsFile;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(settings, error)) {
+            throw UsageError("--settings " + settings.string() + ": no such file");
+        }
+    }
+    ApplyDefaults(state_, menus_, clock_, settings);
+    SetPersons(request, workingDirectory);
+    SetCycleSet(request);
+    SetCurves(request.curves);
+    if (request.zodiac != state_.ZodiacOn) commands_.ToggleZodiac();
+    if (state_.PersonMode == 2 && request.compat != state_.CompatibilityOn &&
+        menus_.Enabled("Compat")) {
+        commands_.ToggleCompatibility();
+    }
+}
+
+void Session::SetCycleSet(const Request& request) {
+    if (request.family == Family::Secondary) commands_.ToggleSecondary();
+    if (request.family == Family::IChing) commands_.ToggleIChing();
+}
+
+void Session::SetCurves(const std::string& curves) {
+    if (curves == "all") {
+        if (state_.SecondaryMode == 1) {
+            commands_.ShowAllSecondary();
+        } else if (state_.Family == CycleFamily::IChing) {
+            commands_.ShowMainCycles();  // the I-Ching set has no fourth curve
+        } else {
+            commands_.ShowAllCurves();
+        }
+        return;
+    }
+    if (curves == "main") {
+        if (state_.SecondaryMode == 1) {
+            commands_.ShowAllSecondary();
+        } else {
+            commands_.ShowMainCycles();
+        }
+        return;
+    }
+    // A list: start from nothing shown, then switch each named curve on.
+    std::vector<int> slots;
+    std::size_t start = 0;
+    while (start <= curves.size()) {
+        const auto comma = curves.find(',', start);
+        std::string name = curves.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        int slot = 0;
+        if (state_.SecondaryMode == 1) {
+            slot = name == "P" ? 1 : name == "W" ? 2 : name == "M" ? 3 : 0;
+        } else {
+            slot = name == "P" ? 1 : name == "E" ? 2 : (name == "I" || name == "IN") ? 3 : name == "IU" ? 4 : 0;
+            if (slot == 4 && state_.Family == CycleFamily::IChing) slot = 0;
+        }
+        if (slot == 0) throw UsageError("--curves: unknown curve '" + name + "'");
+        slots.push_back(slot);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (state_.SecondaryMode == 1) {
+        commands_.ShowAllSecondary();
+        // From the whole set, the first curve checked shows alone; each further one joins it.
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (std::find(slots.begin(), slots.end(), slot) != slots.end()) commands_.ToggleSecondaryCurve(slot);
+        }
+        return;
+    }
+    commands_.ShowMainCycles();
+    for (int slot = 1; slot <= kLastSlot; ++slot) {
+        const bool wanted = std::find(slots.begin(), slots.end(), slot) != slots.end();
+        if (wanted != state_.CurveShown[slot]) commands_.ToggleCurve(slot);
+    }
+}
+
+void Session::ShowMonth(int year, int month) {
+    const DateDialogMode mode = state_.PersonMode == 2 ? DateDialogMode::Pair : DateDialogMode::Single;
+    DateStepCounter(state_, mode) = mode == DateDialogMode::Pair ? 2 : 1;
+    DateValues values;
+    values.year = year;
+    values.month = month;
+    values.day = 1;
+    values.hour = 0;
+    const DateOkResult result = ConfirmDateStep(state_, mode, values);
+    if (!result.warnings.empty() || !state_.HasChart()) {
+        throw UsageError("the month " + std::to_string(year) + "-" + std::to_string(month) +
+                         " begins before a birth date");
+    }
+    RecordingCanvas canvas;
+    DrawChart(canvas, state_, names_, ChartDrawOptions{true});
+}
+
+}  // namespace cyc::cli

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "cli/cli_options.h"
+#include "cli/headless_port.h"
+#include "chart/chart_commands.h"
+#include "core/app_state.h"
+#include "core/calendar_names.h"
+#include "core/clock.h"
+#include "core/menu_state.h"
+
+namespace cyc::cli {
+
+// The program's state set up from a request the way a user would set it up in the chart
+// window: settings file, persons, cycle set, shown curves, then the chart month.
+class Session {
+public:
+    Session(const Request& request, const Clock& clock, const std::filesystem::path& workingDirectory);
+
+    // Shows year-month (the date dialog's chart-month step) and draws the chart once, so
+    // that the per-day results are there as the window would have them. Throws UsageError
+    // for a month before a birth.
+    void ShowMonth(int year, int month);
+
+    AppState& State() { return state_; }
+    const AppState& State() const { return state_; }
+    const MenuState& Menus() const { return menus_; }
+    ChartCommands& Commands() { return commands_; }
+    HeadlessPort& Port() { return port_; }
+    const CalendarNames& Names() const { return names_; }
+    const Clock& ClockInUse() const { return clock_; }
+
+private:
+    void SetPersons(const Request& request, const std::filesystem::path& workingDirectory);
+    void SetCycleSet(const Request& request);
+    void SetCurves(const std::string& curves);
+
+    const Clock& clock_;
+    EnglishCalendarNames names_;
+    AppState state_;
+    MenuState menus_;
+    HeadlessPort port_;
+    ChartCommands commands_;
+};
+
+// "YYYY-MM" → (year, month); throws UsageError.
+std::pair<int, int> ParseYearMonth(const std::string& text, const char* option);
+// "YYYY"; throws UsageError.
+int ParseYear(const std::string& text);
+// "YYYY-MM-DD[THH]"; throws UsageError.
+BirthMoment ParseBirthMoment(const std::string& text, const char* option);
+
+}  // namespace cyc::cli

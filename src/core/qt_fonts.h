@@ -1,0 +1,10 @@
+#pragma once
+
+namespace cyc {
+
+// Windows font names the program asks for ("MS Sans Serif") get their usual metric
+// look-alikes where they are missing, so that text fits the layouts made for them.
+// Safe to call more than once; a substitute chosen elsewhere is left alone.
+void SubstituteClassicFonts();
+
+}  // namespace cyc

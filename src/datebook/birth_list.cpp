@@ -1,0 +1,226 @@
+#include "datebook/birth_list.h"
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <system_error>
+
+namespace cyc {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kEnd = -1;
+constexpr std::size_t kChunk = 1 << 16;
+
+// Byte-wise look at an input read in chunks. A read error is only reported once the bytes
+// that did arrive are used up, so the lines they complete still count.
+class ByteReader {
+public:
+    explicit ByteReader(std::istream& input) : input_(input) {}
+
+    int Peek() {
+        if (at_ == size_ && !Fill()) return kEnd;
+        return static_cast<unsigned char>(buffer_[at_]);
+    }
+    void Advance() {
+        ++at_;
+        ++position_;
+    }
+    std::uint64_t Position() const { return position_; }
+    bool Failed() const { return failed_; }
+
+private:
+    bool Fill() {
+        if (ended_) return false;
+        if (failPending_) {
+            failed_ = ended_ = true;
+            return false;
+        }
+        input_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        size_ = static_cast<std::size_t>(input_.gcount());
+        at_ = 0;
+        failPending_ = input_.bad();
+        if (size_ > 0) return true;
+        failed_ = failPending_;
+        ended_ = true;
+        return false;
+    }
+
+    std::istream& input_;
+    std::array<char, kChunk> buffer_{};
+    std::size_t size_ = 0;
+    std::size_t at_ = 0;
+    std::uint64_t position_ = 0;
+    bool ended_ = false;
+    bool failPending_ = false;
+    bool failed_ = false;
+};
+
+fs::path TemporaryPathFor(const fs::path& file) {
+    std::uint64_t salt = 0;
+    try {
+        std::random_device device;
+        salt = (std::uint64_t{device()} << 32) | device();
+    } catch (...) {
+        salt = static_cast<std::uint64_t>(
+            std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+    std::array<char, 17> hex{};
+    const auto end = std::to_chars(hex.data(), hex.data() + hex.size(), salt, 16).ptr;
+    fs::path temp = file;
+    temp += "." + std::string(hex.data(), end) + ".tmp";
+    return temp;
+}
+
+// Writes the new contents into a temporary file beside `file` and renames it over `file`
+// only when every byte got there.
+bool ReplaceFile(const fs::path& file, const std::function<bool(std::ostream&)>& fill) {
+    const fs::path temp = TemporaryPathFor(file);
+    std::error_code ignored;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out.is_open()) return false;
+        bool written = fill(out);
+        out.flush();
+        written = written && out.good();
+        out.close();
+        if (!written || out.fail()) {
+            fs::remove(temp, ignored);
+            return false;
+        }
+    }
+    std::error_code renameError;
+    fs::rename(temp, file, renameError);
+    if (renameError) {
+        fs::remove(temp, ignored);
+        return false;
+    }
+    return true;
+}
+
+// Copies the old file from `tail` on. A tail that starts inside a line first drops the
+// rest of that line: its first 50 characters are already among the entries.
+bool CopyTail(const fs::path& file, const UnreadTail& tail, std::ostream& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) return false;
+    in.seekg(static_cast<std::streamoff>(tail.offset));
+    if (!in) return false;
+    if (tail.insideLine) {
+        using Traits = std::istream::traits_type;
+        for (auto c = in.get(); !Traits::eq_int_type(c, Traits::eof()); c = in.get()) {
+            if (c == '\n') break;
+            if (c == '\r') {
+                if (in.peek() == '\n') in.get();
+                break;
+            }
+        }
+    }
+    std::array<char, kChunk> buffer{};
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        out.write(buffer.data(), in.gcount());
+    }
+    return !in.bad() && out.good();
+}
+
+}  // namespace
+
+fs::path BirthListPath(const fs::path& directory) { return directory / kBirthListFileName; }
+
+std::string BirthListMissingMessage(const fs::path& file) {
+    return "File " + file.string() +
+           " does not exist. Select menu item Dates, DataBase, Add and add a new entry, and "
+           "program will create Birth Date Database for you.";
+}
+
+bool BirthListFull(std::size_t entries) { return entries >= kBirthListCapacity; }
+
+BirthListRead ParseBirthList(std::istream& input, std::size_t readLimit) {
+    BirthListRead result;
+    ByteReader in(input);
+    std::string line;
+    line.reserve(kBirthLineLength);
+    while (result.records.size() < kBirthListCapacity && in.Peek() != kEnd) {
+        if (in.Position() >= readLimit) {
+            result.unread = UnreadTail{in.Position(), false};
+            break;
+        }
+        line.clear();
+        bool cutShort = false;
+        int c = in.Peek();
+        for (; c != kEnd && c != '\r' && c != '\n'; c = in.Peek()) {
+            if (line.size() < kBirthLineLength) {
+                line.push_back(static_cast<char>(c));
+            } else if (in.Position() >= readLimit) {
+                cutShort = true;
+                break;
+            }
+            in.Advance();
+        }
+        if (in.Failed()) break;  // the line in progress never arrived whole
+        result.records.push_back(RecordFromLine(line));
+        if (cutShort) {
+            result.unread = UnreadTail{in.Position(), true};
+            break;
+        }
+        if (c != kEnd) {
+            in.Advance();
+            if (c == '\r' && in.Peek() == '\n') in.Advance();
+        }
+    }
+    if (!result.unread && !in.Failed() && in.Peek() != kEnd) {
+        result.unread = UnreadTail{in.Position(), false};
+    }
+    if (in.Failed()) {
+        result.status = BirthListStatus::Unreadable;
+        result.unread.reset();
+    }
+    return result;
+}
+
+BirthListRead ReadBirthList(const fs::path& file) {
+    BirthListRead result;
+    std::error_code error;
+    const fs::file_type type = fs::status(file, error).type();
+    if (type == fs::file_type::not_found) {
+        result.status = BirthListStatus::Missing;
+        return result;
+    }
+    result.status = BirthListStatus::Unreadable;
+    if (type != fs::file_type::regular) return result;
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) return result;
+    return ParseBirthList(in);
+}
+
+std::string BirthListText(const std::vector<BirthRecord>& records) {
+    std::string text;
+    text.reserve(records.size() * (kBirthLineLength + 2));
+    for (const BirthRecord& record : records) text += RecordLine(record) + "\r\n";
+    return text;
+}
+
+bool WriteBirthList(const fs::path& file, const std::vector<BirthRecord>& records) {
+    const std::string text = BirthListText(records);
+    return ReplaceFile(file, [&text](std::ostream& out) {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        return out.good();
+    });
+}
+
+bool RewriteBirthList(const fs::path& file, const std::vector<BirthRecord>& records,
+                      const BirthListRead& before) {
+    if (before.status == BirthListStatus::Unreadable) return false;
+    if (!before.unread) return WriteBirthList(file, records);
+    const std::string text = BirthListText(records);
+    return ReplaceFile(file, [&](std::ostream& out) {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        return out.good() && CopyTail(file, *before.unread, out);
+    });
+}
+
+}  // namespace cyc

@@ -1,0 +1,52 @@
+#include "views/draw_year.h"
+
+#include "core/date_format.h"
+#include "views/draw_year_parts.h"
+
+namespace cyc {
+
+namespace year_parts {
+
+int ShownYear(const AppState& state) { return state.ChartMonth.Year; }
+
+void WriteBornOnLine(Canvas& canvas, const AppState& state, const CalendarNames& names,
+                     double nameX) {
+    const int hour = state.FirstBirth.Hour;
+    canvas.Print({"Born on: ", FormatYearMonthDay(state.FirstBirthDate, names), " ", hour, "h"});
+    if (state.DateBookMode == 1) {
+        canvas.MoveTo({nameX, canvas.Position().y});
+        canvas.PrintText(state.FirstName);
+    }
+}
+
+}  // namespace year_parts
+
+FontSpec YearFont() { return FontSpec{"Times New Roman", 8}; }
+
+std::string YearCaption(const AppState& state) {
+    return "Year " + FormatPadded(year_parts::ShownYear(state), 4);
+}
+
+Colour CheckYearBackColor(AppState& state) {
+    constexpr Colour kWhite = 0xFFFFFF;
+    if (state.YearBackColor < 0 || state.YearBackColor > kWhite) state.YearBackColor = kWhite;
+    return state.YearBackColor;
+}
+
+void DrawYear(Canvas& canvas, AppState& state, const MenuState& chartMenus,
+              const CalendarNames& names, YearMode mode) {
+    // Without a chart there is no year to show; the window keeps its last picture.
+    if (!state.HasChart()) return;
+    canvas.SetFont(YearFont());
+    canvas.Clear(CheckYearBackColor(state));
+    canvas.SetLineStyle(kSolid);
+    canvas.SetPenWidth(1);
+    if (mode == YearMode::Charts) {
+        year_parts::DrawYearCharts(canvas, state, chartMenus, names);
+    } else {
+        year_parts::DrawYearCalendars(canvas, state, names);
+    }
+    canvas.Finish();
+}
+
+}  // namespace cyc

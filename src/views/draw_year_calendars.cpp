@@ -1,0 +1,120 @@
+#include <string>
+
+#include "core/date_format.h"
+#include "views/draw_year.h"
+#include "views/draw_year_parts.h"
+
+namespace cyc {
+namespace year_parts {
+namespace {
+
+constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+constexpr double kLegendX = 13;
+constexpr double kFooterY = 27;
+const char* const kPrimaryLegend =
+    "P - Physical,  E - Emotional,  I - Intellectual,  Iu - Intuitional Cycle";
+const char* const kIChingLegend = "A - Aesthetic,  S - Self-Awareness,  Sp - Spiritual Cycle";
+const char* const kSignLegend =
+    "+:  Cycle enters Positive Phase;  -:  Cycle enters Negative Phase";
+
+// Where a month's block of cells starts: four months to a band, three bands.
+struct Block {
+    double x;  // 8p + 2
+    double y;  // 8b + 4
+};
+
+Block BlockOf(int month) { return {8.0 * ((month - 1) % 4) + 2, 8.0 * ((month - 1) / 4) + 4}; }
+
+std::string Letters(const AppState& state, int slot) {
+    if (slot == 4) return "Iu";
+    return state.CycleName[slot].substr(0, slot == 3 ? 2 : 1);
+}
+
+std::string DayLabel(const MonthCycles& cycles, int day) {
+    const AppState& state = cycles.State();
+    std::string label = " " + std::to_string(day);
+    const int last = state.Family == CycleFamily::IChing ? 3 : kLastSlot;
+    for (int slot = 1; slot <= last; ++slot) {
+        if (cycles.Sign(slot, day - 1) == cycles.Sign(slot, day)) continue;
+        const bool falling = cycles.Value(slot, day - 1) > cycles.Value(slot, day);
+        label += Letters(state, slot) + (falling ? "-" : "+");
+    }
+    return label;
+}
+
+void DrawDayLabels(Canvas& canvas, const AppState& state) {
+    for (int month = 1; month <= 12; ++month) {
+        const MonthCycles cycles(state, ShownYear(state), month);
+        const int firstWeekday = WeekdayOf(cycles.FirstDay());
+        const Block block = BlockOf(month);
+        for (int day = 1; day <= cycles.Length(); ++day) {
+            const int cell = firstWeekday + day - 1;
+            const int row = (cell - 1) / 7 + 1;
+            const int column = (cell - 1) % 7 + 1;
+            canvas.MoveTo({block.x + column, block.y + row});
+            canvas.PrintText(DayLabel(cycles, day));
+        }
+    }
+}
+
+void DrawMonthHeads(Canvas& canvas, const CalendarNames& names) {
+    for (int month = 1; month <= 12; ++month) {
+        const Block block = BlockOf(month);
+        canvas.SetBold(true);
+        canvas.MoveTo({block.x + 1, block.y - 1});
+        canvas.PrintText(names.MonthName(month));
+        canvas.SetBold(false);
+        for (int d = 1; d <= 7; ++d) {
+            canvas.MoveTo({block.x + d, block.y});
+            canvas.PrintText(kWeekdays[d - 1]);
+        }
+    }
+}
+
+void DrawFooter(Canvas& canvas, const AppState& state, const CalendarNames& names) {
+    canvas.SetBold(true);
+    canvas.MoveTo({3, kFooterY});
+    WriteBornOnLine(canvas, state, names, 3);
+    canvas.SetBold(false);
+
+    canvas.MoveTo({kLegendX, kFooterY});
+    canvas.PrintText(state.Family == CycleFamily::IChing ? kIChingLegend : kPrimaryLegend);
+    canvas.MoveTo({kLegendX, canvas.Position().y});
+    canvas.PrintText(kSignLegend);
+}
+
+void DrawFrame(Canvas& canvas) {
+    canvas.Line({2.2, 2.5}, {34.8, 2.5});
+    canvas.Line({2.2, 2.5}, {2.2, 27});
+    canvas.Line({34.8, 2.5}, {34.8, 27});
+    canvas.Line({2.2, 27}, {34.8, 27});
+}
+
+}  // namespace
+
+void DrawYearCalendars(Canvas& canvas, const AppState& state, const CalendarNames& names) {
+    canvas.SetScale(2, 0, 35, 30);
+    canvas.SetDrawColour(Palette(0));
+    canvas.SetBold(false);
+
+    DrawDayLabels(canvas, state);
+    DrawMonthHeads(canvas, names);
+
+    // Secondary mode has no calendar of its own: its marks are the primary cycles'.
+    canvas.SetBold(true);
+    canvas.MoveTo({3, 1});
+    canvas.PrintText((state.Family == CycleFamily::IChing ? "I-Ching Biorhythms - Year "
+                                                           : "Biorhythms - Year ") +
+                     FormatPadded(ShownYear(state), 4));
+    DrawFooter(canvas, state, names);
+    DrawFrame(canvas);
+}
+
+}  // namespace year_parts
+
+std::string YearCalendarDayLabel(const AppState& state, int year, int month, int day) {
+    return year_parts::DayLabel(year_parts::MonthCycles(state, year, month), day);
+}
+
+}  // namespace cyc

@@ -1,0 +1,166 @@
+#include <string>
+#include <vector>
+
+#include "core/date_format.h"
+#include "views/draw_year.h"
+#include "views/draw_year_parts.h"
+
+namespace cyc::year_parts {
+namespace {
+
+// Twelve boxes, 31 days wide and 20 high, in three rows of four; the surface leaves room
+// for the title above and the born-on line and legend below.
+constexpr double kLeft = -3;
+constexpr double kRight = 127;
+constexpr double kBottom = 80;
+constexpr double kBoxWidth = 31;
+constexpr double kBoxHeight = 20;
+constexpr double kBoxesTop = 10;
+constexpr double kBoxesRight = 124;
+constexpr double kAmplitude = 9.5;
+constexpr double kMajorTick = 0.9;
+constexpr double kMinorTick = 0.4;
+constexpr int kLastTickDay = 31;  // every box, whatever its month's length
+
+constexpr double kFooterY = 73;
+constexpr double kLegendLength = 14;
+constexpr double kLegendX[] = {0, 62, 78, 94, 110};
+
+struct YearCurve {
+    int slot;       // colour, style and legend column
+    bool averaged;  // a secondary cycle: the average of the slot and its partner
+    std::string label;
+};
+
+bool Checked(const MenuState& menus, std::string_view name) {
+    return menus.Has(name) && menus.Checked(name);
+}
+
+std::vector<YearCurve> CurvesShown(const AppState& state, const MenuState& chartMenus) {
+    std::vector<YearCurve> curves;
+    if (state.SecondaryMode == 1) {
+        static constexpr const char* kItems[] = {"", "Passion", "Wisdom", "Mastery"};
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (Checked(chartMenus, "Sec") || Checked(chartMenus, kItems[slot])) {
+                curves.push_back({slot, true, kSecondaryNames[static_cast<std::size_t>(slot)]});
+            }
+        }
+        return curves;
+    }
+    // The I-Ching family has no fourth cycle: slot 4 stays empty whatever its flag says.
+    const int last = state.Family == CycleFamily::IChing ? 3 : kLastSlot;
+    for (int slot = 1; slot <= last; ++slot) {
+        if (!state.SlotShown(slot)) continue;
+        curves.push_back({slot, false, slot == 4 ? kIntuitionalName : state.CycleName[slot]});
+    }
+    return curves;
+}
+
+std::string TitleText(const AppState& state) {
+    std::string title = "Biorhythms - Year ";
+    if (state.SecondaryMode == 1) {
+        title = "Secondary " + title;
+    } else if (state.Family == CycleFamily::IChing) {
+        title = "I-Ching " + title;
+    }
+    return title + FormatPadded(ShownYear(state), 4);
+}
+
+double ZeroLineOfRow(int row) { return kBoxesTop + kBoxHeight / 2 + kBoxHeight * row; }
+
+void DrawBoxes(Canvas& canvas) {
+    canvas.SetDrawColour(Palette(0));
+    for (int k = 0; k <= 4; ++k) {
+        canvas.Line({kBoxWidth * k, kBoxesTop}, {kBoxWidth * k, kBoxesTop + 3 * kBoxHeight});
+    }
+    for (int k = 0; k <= 6; ++k) {
+        const double y = kBoxesTop + kBoxHeight / 2 * k;
+        canvas.Line({0, y}, {kBoxesRight, y});
+    }
+}
+
+void DrawDayTicks(Canvas& canvas) {
+    for (int row = 0; row < 3; ++row) {
+        const double y0 = ZeroLineOfRow(row);
+        for (int column = 0; column < 4; ++column) {
+            const double x0 = kBoxWidth * column;
+            for (int t = 0; t <= 28; t += 7) {
+                canvas.Line({x0 + t, y0}, {x0 + t, y0 - kMajorTick});
+                if (t == 0) continue;
+                canvas.MoveTo({x0 + t - 0.5, y0});
+                canvas.Print({t});
+            }
+            for (int t = 0; t <= kLastTickDay; ++t) {
+                canvas.Line({x0 + t, y0}, {x0 + t, y0 - kMinorTick});
+            }
+        }
+    }
+}
+
+// One point a day, from the start of the first day to the start of the next month.
+void DrawCurves(Canvas& canvas, const AppState& state, const std::vector<YearCurve>& curves) {
+    for (int month = 1; month <= 12; ++month) {
+        const MonthCycles cycles(state, ShownYear(state), month);
+        const double x0 = kBoxWidth * ((month - 1) % 4);
+        const double centre = ZeroLineOfRow((month - 1) / 4);
+        for (const YearCurve& curve : curves) {
+            auto y = [&](int t) {
+                const double v = curve.averaged ? cycles.Average(curve.slot, t)
+                                                : cycles.Value(curve.slot, t);
+                return centre - kAmplitude * v;
+            };
+            // Thin in every style: a bold pen would fill these small boxes.
+            canvas.SetLineStyle(state.CurveStyle[curve.slot]);
+            canvas.SetPenWidth(1);
+            // The first segment is drawn with both ends given: a pen position set by
+            // MoveTo would count as the end of the previous curve's run and get joined.
+            const Colour colour = state.CurveColor[curve.slot];
+            canvas.Line({x0, y(0)}, {x0 + 1, y(1)}, colour);
+            for (int t = 2; t <= cycles.Length(); ++t) canvas.LineTo({x0 + t, y(t)}, colour);
+        }
+    }
+}
+
+void DrawLegend(Canvas& canvas, const AppState& state, const std::vector<YearCurve>& curves) {
+    for (const YearCurve& curve : curves) {
+        const double x = kLegendX[curve.slot];
+        canvas.SetLineStyle(state.CurveStyle[curve.slot]);
+        canvas.Line({x, kFooterY}, {x + kLegendLength, kFooterY}, state.CurveColor[curve.slot]);
+        canvas.MoveTo({x, kFooterY + 1});
+        canvas.PrintText(curve.label);
+    }
+    canvas.SetLineStyle(kSolid);
+}
+
+}  // namespace
+
+void DrawYearCharts(Canvas& canvas, const AppState& state, const MenuState& chartMenus,
+                    const CalendarNames& names) {
+    canvas.SetScale(kLeft, 0, kRight, kBottom);
+    canvas.SetDrawColour(Palette(0));
+
+    // Title, month names, tick numbers and the born-on line are all bold.
+    canvas.SetBold(true);
+    canvas.MoveTo({0, 4});
+    canvas.PrintText(TitleText(state));
+    for (int month = 1; month <= 12; ++month) {
+        canvas.MoveTo({10 + kBoxWidth * ((month - 1) % 4), kBoxesTop + kBoxHeight * ((month - 1) / 4)});
+        canvas.PrintText(names.MonthName(month));
+    }
+    DrawBoxes(canvas);
+    DrawDayTicks(canvas);
+
+    const std::vector<YearCurve> curves = CurvesShown(state, chartMenus);
+    DrawCurves(canvas, state, curves);
+
+    canvas.SetLineStyle(kSolid);
+    canvas.SetPenWidth(1);
+    canvas.SetDrawColour(state.SecondaryMode == 1 ? Palette(1) : Palette(0));
+    canvas.MoveTo({0, kFooterY});
+    WriteBornOnLine(canvas, state, names, canvas.ScaleLeft());
+    canvas.SetBold(false);
+
+    DrawLegend(canvas, state, curves);
+}
+
+}  // namespace cyc::year_parts

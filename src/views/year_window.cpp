@@ -1,0 +1,232 @@
+#include "views/year_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+
+#include "canvas/qt_canvas.h"
+#include "core/twips.h"
+
+namespace cyc {
+namespace {
+
+constexpr double kDesignWidthTwips = 9975;
+constexpr double kDesignHeightTwips = 5715;
+constexpr double kMinimumWidthTwips = 5900;
+constexpr double kMinimumHeightTwips = 4900;
+constexpr double kSnapWidthTwips = 6000;
+constexpr double kSnapHeightTwips = 5000;
+// Down and to the right of the chart window's corner, so that both title bars show.
+constexpr double kOffsetRightTwips = 300;
+constexpr double kOffsetDownTwips = 1200;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+// The window's inside: shows the kept picture, so covering the window costs no redraw.
+class YearPictureView final : public QWidget {
+public:
+    explicit YearPictureView(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("YearView"));
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
+    }
+
+    // A fresh picture the size of the widget, at the screen's pixel ratio and logical DPI.
+    QImage NewPicture() const {
+        const qreal ratio = devicePixelRatioF();
+        QImage picture(qMax(1, qRound(width() * ratio)), qMax(1, qRound(height() * ratio)),
+                       QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        // Fonts on the picture must come out the size they have in the window.
+        picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        return picture;
+    }
+    void SetPicture(QImage picture) {
+        picture_ = std::move(picture);
+        update();
+    }
+    const QImage& Picture() const { return picture_; }
+    void SetBackground(Colour colour) { background_ = ToQColor(colour); }
+
+    std::function<void()> onResized;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        // A picture kept from before a resize while no chart exists may not cover it all.
+        painter.fillRect(rect(), background_);
+        if (!picture_.isNull()) painter.drawImage(QPointF(0, 0), picture_);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (onResized) onResized();
+    }
+
+private:
+    QImage picture_;
+    QColor background_{Qt::white};
+};
+
+YearWindow::YearWindow(AppState& state, const MenuState& chartMenus, const CalendarNames& names,
+                       QWidget* chartWindow)
+    : QMainWindow(nullptr, Qt::Window),
+      state_(state),
+      chartMenus_(chartMenus),
+      names_(names),
+      chartWindow_(chartWindow) {
+    setObjectName(QStringLiteral("Form13"));
+    view_ = new YearPictureView(this);
+    setCentralWidget(view_);
+    BuildMenus();
+    chooseColour_ = [this](Colour initial) {
+        QWidget* parent = chartWindow_ ? chartWindow_.data() : this;
+        const QColor chosen = QColorDialog::getColor(ToQColor(initial), parent);
+        return chosen.isValid() ? FromQColor(chosen) : initial;
+    };
+    view_->onResized = [this] { DrawYear(); };
+    setWindowTitle(Q(YearCaption(state_)));
+    resize(TwipsToPx(kDesignWidthTwips), TwipsToPx(kDesignHeightTwips));
+}
+
+YearWindow::~YearWindow() = default;
+
+int YearWindow::TwipsToPx(double twips) const { return TwipsToPixels(twips, logicalDpiX()); }
+
+void YearWindow::BuildMenus() {
+    auto keep = [this](QAction* action, const char* name) {
+        action->setObjectName(QString::fromLatin1(name));
+        actions_[name] = action;
+        return action;
+    };
+    auto submenu = [&](QMenu* parent, const char* caption, const char* name) {
+        QMenu* menu = parent ? parent->addMenu(QString::fromLatin1(caption))
+                             : menuBar()->addMenu(QString::fromLatin1(caption));
+        menu->setObjectName(QString::fromLatin1(name));
+        keep(menu->menuAction(), name);
+        return menu;
+    };
+
+    QMenu* year = submenu(nullptr, "&Entire Year", "EntireYear_Form13");
+    QMenu* show = submenu(year, "&Show", "ShowEntireYear");
+    QAction* charts = keep(show->addAction(QStringLiteral("C&harts")), "ShowCharts");
+    QAction* calendar = keep(show->addAction(QStringLiteral("&Calendar")), "ShowCalendar");
+    charts->setCheckable(true);
+    calendar->setCheckable(true);
+    charts->setChecked(true);
+    QMenu* print = submenu(year, "&Print", "PrintEY");
+    // Printing and copying the year are not part of the program yet.
+    keep(print->addAction(QStringLiteral("&Print")), "Print_Form13");
+    keep(print->addAction(QStringLiteral("&Copy")), "Copy_Form13");
+    QAction* exit = keep(year->addAction(QStringLiteral("E&xit")), "Exit_Form13");
+    QMenu* view = submenu(nullptr, "&View", "ViewEntYear");
+    QAction* background = keep(view->addAction(QStringLiteral("&Background")), "BackColEntYear");
+
+    connect(charts, &QAction::triggered, this, [=, this] { ClickMode(charts, calendar); });
+    connect(calendar, &QAction::triggered, this, [=, this] { ClickMode(calendar, charts); });
+    connect(exit, &QAction::triggered, this, [this] { close(); });
+    connect(background, &QAction::triggered, this, [this] { ChooseBackground(); });
+}
+
+QAction* YearWindow::Action(const std::string& name) const {
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+const QImage& YearWindow::Picture() const { return view_->Picture(); }
+
+// Each mode item toggles its own mark; the charts item alone decides what is drawn, so
+// with both marks off the calendars show.
+YearMode YearWindow::Mode() const {
+    return actions_.at("ShowCharts")->isChecked() ? YearMode::Charts : YearMode::Calendars;
+}
+
+void YearWindow::ClickMode(QAction* clicked, QAction* other) {
+    if (clicked->isChecked()) other->setChecked(false);
+    DrawYear();
+}
+
+void YearWindow::ChooseBackground() {
+    state_.YearBackColor = chooseColour_(state_.YearBackColor);
+    DrawYear();
+}
+
+void YearWindow::Open() {
+    if (!isVisible()) {
+        // Placed before it appears, so the window does not jump on its first drawing.
+        if (!yearPlaced_) PlaceBesideChart();
+        show();
+    }
+    raise();
+    activateWindow();
+    DrawYear();
+}
+
+void YearWindow::PlaceBesideChart() {
+    yearPlaced_ = true;
+    if (!chartWindow_) return;
+    const QPoint corner =
+        chartWindow_->isWindow() ? chartWindow_->pos() : chartWindow_->mapToGlobal(QPoint(0, 0));
+    move(corner + QPoint(TwipsToPx(kOffsetRightTwips), TwipsToPx(kOffsetDownTwips)));
+}
+
+void YearWindow::DrawYear() {
+    if (!yearPlaced_) PlaceBesideChart();
+    setWindowTitle(Q(YearCaption(state_)));
+    // Without a chart the caption is all that changes; the last picture stays.
+    if (!state_.HasChart() || isMinimized() || view_->width() <= 0 || view_->height() <= 0) {
+        return;
+    }
+    QImage picture = view_->NewPicture();
+    {
+        QtCanvas canvas(&picture, view_->width(), view_->height());
+        cyc::DrawYear(canvas, state_, chartMenus_, names_, Mode());
+    }
+    view_->SetBackground(state_.YearBackColor);
+    view_->SetPicture(std::move(picture));
+}
+
+bool YearWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate) DrawYear();
+    return handled;
+}
+
+void YearWindow::SnapToMinimumSize() {
+    if (isMinimized() || snapping_) return;
+    const double dpi = logicalDpiX();
+    const double widthTwips = width() * 1440.0 / dpi;
+    const double heightTwips = height() * 1440.0 / dpi;
+    if (widthTwips >= kMinimumWidthTwips && heightTwips >= kMinimumHeightTwips) return;
+    snapping_ = true;
+    resize(widthTwips < kMinimumWidthTwips ? TwipsToPx(kSnapWidthTwips) : width(),
+           heightTwips < kMinimumHeightTwips ? TwipsToPx(kSnapHeightTwips) : height());
+    snapping_ = false;
+}
+
+void YearWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isMinimized() || snapping_) return;
+    // Snap once the resize has settled, so a window manager still dragging the frame is
+    // not fought inside its own event.
+    QTimer::singleShot(0, this, [this] { SnapToMinimumSize(); });
+}
+
+void YearWindow::ResetToDesign() {
+    yearPlaced_ = false;
+    actions_.at("ShowCharts")->setChecked(true);
+    actions_.at("ShowCalendar")->setChecked(false);
+}
+
+void YearWindow::closeEvent(QCloseEvent* event) {
+    // Closing unloads the window: the next opening places it anew and starts in charts.
+    ResetToDesign();
+    event->accept();
+}
+
+}  // namespace cyc

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/app_state.h"
+#include "core/calendar_names.h"
+#include "core/menu_state.h"
+#include "views/draw_year.h"
+
+class QAction;
+
+namespace cyc {
+
+class YearPictureView;
+
+// Form13, the entire-year window: twelve small charts or twelve small calendars of the
+// chart's year for the first person. It is a top-level window of its own (no Qt parent),
+// placed relative to the chart window on its first drawing after each opening; whoever
+// creates it owns it.
+class YearWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    YearWindow(AppState& state, const MenuState& chartMenus, const CalendarNames& names,
+               QWidget* chartWindow);
+    ~YearWindow() override;
+
+    // Loads the window if it is closed, draws it and brings it to the front.
+    void Open();
+    // Runs a full drawing: placement, caption and, with a chart, the picture.
+    void DrawYear();
+
+    YearMode Mode() const;
+    bool YearPlaced() const { return yearPlaced_; }
+    QAction* Action(const std::string& name) const;
+    // The kept picture: what the window shows and what Copy will put on the clipboard.
+    const QImage& Picture() const;
+    // What picks a colour for the background; tests replace the colour dialog.
+    void SetColourChooser(std::function<Colour(Colour)> choose) { chooseColour_ = std::move(choose); }
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void ClickMode(QAction* clicked, QAction* other);
+    void ChooseBackground();
+    void PlaceBesideChart();
+    void SnapToMinimumSize();
+    void ResetToDesign();
+    int TwipsToPx(double twips) const;
+
+    AppState& state_;
+    const MenuState& chartMenus_;
+    const CalendarNames& names_;
+    QPointer<QWidget> chartWindow_;
+    YearPictureView* view_ = nullptr;
+    std::map<std::string, QAction*, std::less<>> actions_;
+    std::function<Colour(Colour)> chooseColour_;
+    bool yearPlaced_ = false;
+    bool snapping_ = false;
+};
+
+}  // namespace cyc

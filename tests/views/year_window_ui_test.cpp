@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+
+#include "chart/menu_tree.h"
+#include "core/calendar_names.h"
+#include "core/cycle_math.h"
+#include "core/twips.h"
+#include "views/year_window.h"
+
+namespace cyc {
+namespace {
+
+class YearWindowTest : public ::testing::Test {
+protected:
+    YearWindowTest() : menus(MakeDesignedMenuState()) {
+        state.FirstBirthDate = MakeDate(1964, 11, 18);
+        SetChartMonth(state, 2024, 5);
+        state.YearBackColor = 0xFFFFFF;
+        chart.setWindowTitle("chart");
+        chart.resize(400, 300);
+        chart.move(120, 90);
+        chart.show();
+        window = std::make_unique<YearWindow>(state, menus, names, &chart);
+    }
+
+    void OpenAndWait() {
+        window->Open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::processEvents();
+    }
+
+    QAction* Item(const char* name) {
+        QAction* action = window->Action(name);
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+
+    int Px(double twips) const { return TwipsToPixels(twips, window->logicalDpiX()); }
+
+    AppState state;
+    MenuState menus;
+    EnglishCalendarNames names;
+    QWidget chart;
+    std::unique_ptr<YearWindow> window;
+};
+
+TEST_F(YearWindowTest, OpensInChartModeAtDesignSizeBesideTheChartWindow) {
+    OpenAndWait();
+    EXPECT_EQ(window->objectName(), "Form13");
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->windowTitle(), "Year 2024");
+    EXPECT_EQ(window->Mode(), YearMode::Charts);
+    EXPECT_TRUE(Item("ShowCharts")->isChecked());
+    EXPECT_FALSE(Item("ShowCalendar")->isChecked());
+    EXPECT_EQ(window->size(), QSize(Px(9975), Px(5715)));
+    EXPECT_EQ(window->pos(), chart.pos() + QPoint(Px(300), Px(1200)));
+    EXPECT_TRUE(window->YearPlaced());
+    ASSERT_FALSE(window->Picture().isNull());
+    // The background colour fills the picture's corner.
+    EXPECT_EQ(window->Picture().pixelColor(1, 1), QColor(Qt::white));
+}
+
+TEST_F(YearWindowTest, MenusCarryTheirCaptions) {
+    const std::vector<std::pair<const char*, const char*>> captions = {
+        {"EntireYear_Form13", "&Entire Year"}, {"ShowEntireYear", "&Show"},
+        {"ShowCharts", "C&harts"},             {"ShowCalendar", "&Calendar"},
+        {"PrintEY", "&Print"},                 {"Print_Form13", "&Print"},
+        {"Copy_Form13", "&Copy"},              {"Exit_Form13", "E&xit"},
+        {"ViewEntYear", "&View"},              {"BackColEntYear", "&Background"}};
+    for (const auto& [name, caption] : captions) {
+        QAction* action = Item(name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), caption) << name;
+        EXPECT_EQ(action->objectName(), name);
+    }
+    const QList<QAction*> bar = window->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_EQ(bar[0]->text(), "&Entire Year");
+    EXPECT_EQ(bar[1]->text(), "&View");
+}
+
+TEST_F(YearWindowTest, ModeItemsToggleTheirOwnMarkAndOnlyChartsDecides) {
+    OpenAndWait();
+    const QImage charts = window->Picture();
+
+    Item("ShowCalendar")->trigger();
+    EXPECT_TRUE(Item("ShowCalendar")->isChecked());
+    EXPECT_FALSE(Item("ShowCharts")->isChecked());
+    EXPECT_EQ(window->Mode(), YearMode::Calendars);
+    const QImage calendars = window->Picture();
+    EXPECT_NE(calendars, charts);
+
+    // A second click takes the calendar's mark away too: neither marked shows calendars.
+    Item("ShowCalendar")->trigger();
+    EXPECT_FALSE(Item("ShowCalendar")->isChecked());
+    EXPECT_FALSE(Item("ShowCharts")->isChecked());
+    EXPECT_EQ(window->Mode(), YearMode::Calendars);
+    EXPECT_EQ(window->Picture(), calendars);
+
+    Item("ShowCharts")->trigger();
+    EXPECT_TRUE(Item("ShowCharts")->isChecked());
+    EXPECT_EQ(window->Mode(), YearMode::Charts);
+    EXPECT_EQ(window->Picture(), charts);
+
+    // Clicking the checked charts item takes its mark away: calendars again.
+    Item("ShowCharts")->trigger();
+    EXPECT_FALSE(Item("ShowCharts")->isChecked());
+    EXPECT_EQ(window->Mode(), YearMode::Calendars);
+}
+
+TEST_F(YearWindowTest, WithoutAChartOnlyTheCaptionChanges) {
+    OpenAndWait();
+    const QImage before = window->Picture();
+    state.ChartMonth.Year = kNoChartYear;
+    Item("ShowCalendar")->trigger();
+    EXPECT_EQ(window->windowTitle(), "Year 0101");
+    EXPECT_EQ(window->Picture(), before);
+}
+
+TEST_F(YearWindowTest, ResizingBelowTheLimitsSnapsToTheLargerSize) {
+    OpenAndWait();
+    window->resize(Px(5000), Px(4000));
+    QTest::qWait(20);
+    EXPECT_EQ(window->size(), QSize(Px(6000), Px(5000)));
+
+    // Just above the limits the size stays as the user made it.
+    window->resize(Px(5950), Px(4950));
+    QTest::qWait(20);
+    EXPECT_EQ(window->size(), QSize(Px(5950), Px(4950)));
+
+    // The picture follows the window's new size.
+    window->resize(Px(8000), Px(4000));
+    QTest::qWait(20);
+    EXPECT_EQ(window->size(), QSize(Px(8000), Px(5000)));
+    EXPECT_EQ(window->Picture().deviceIndependentSize().toSize().width(), Px(8000));
+}
+
+TEST_F(YearWindowTest, BackgroundComesFromTheChooserAndOutOfRangeTurnsWhite) {
+    Colour offered = -2;
+    window->SetColourChooser([&](Colour initial) {
+        offered = initial;
+        return MakeColour(10, 20, 30);
+    });
+    state.YearBackColor = 0x2000000;  // as a damaged settings file might leave it
+    OpenAndWait();
+    EXPECT_EQ(state.YearBackColor, 0xFFFFFF);
+    Item("BackColEntYear")->trigger();
+    EXPECT_EQ(offered, 0xFFFFFF);
+    EXPECT_EQ(state.YearBackColor, MakeColour(10, 20, 30));
+    EXPECT_EQ(window->Picture().pixelColor(1, 1), QColor(10, 20, 30));
+}
+
+TEST_F(YearWindowTest, ClosingForgetsThePlacementAndTheMode) {
+    OpenAndWait();
+    Item("ShowCalendar")->trigger();
+    window->move(500, 400);
+    Item("Exit_Form13")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->YearPlaced());
+
+    chart.move(60, 50);
+    OpenAndWait();
+    EXPECT_EQ(window->pos(), chart.pos() + QPoint(Px(300), Px(1200)));
+    EXPECT_EQ(window->Mode(), YearMode::Charts);
+    EXPECT_TRUE(Item("ShowCharts")->isChecked());
+    EXPECT_FALSE(Item("ShowCalendar")->isChecked());
+
+    // While open, a redraw leaves a window the user moved where it is.
+    window->move(300, 200);
+    Item("ShowCharts")->trigger();
+    EXPECT_EQ(window->pos(), QPoint(300, 200));
+}
+
+}  // namespace
+}  // namespace cyc
