@@ -54,6 +54,9 @@ QtCanvas::QtCanvas(QPaintDevice* device, double logicalWidth, double logicalHeig
     : Canvas(logicalWidth, logicalHeight, device->logicalDpiX()), painter_(device) {
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    // A drawing may write just outside its surface (the chart's day 0 label stands left of
+    // the plot); on a page with margins that must not reach the paper.
+    painter_.setClipRect(QRectF(0, 0, logicalWidth, logicalHeight));
 }
 
 QtCanvas::~QtCanvas() { Finish(); }

@@ -8,8 +8,10 @@
 #include "chart/menu_tree.h"
 #include "chart/toolbar_layout.h"
 #include "canvas/recording_canvas.h"
+#include "core/date_format.h"
 #include "core/defaults.h"
 #include "core/settings_file.h"
+#include "datebook/birth_list.h"
 #include "dialogs/date_steps.h"
 
 namespace cyc::cli {
@@ -96,6 +98,70 @@ Session::Session(const Request& request, const Clock& clock,
     }
 }
 
+namespace {
+
+std::string Trimmed(std::string text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A person from the birth date book in the working directory, as Take would set it.
+BirthMoment TakeFromBook(const std::filesystem::path& workingDirectory, const std::string& name,
+                         std::string& takenName, const char* option) {
+    const std::filesystem::path file = BirthListPath(workingDirectory);
+    const BirthListRead book = ReadBirthList(file);
+    if (book.status == BirthListStatus::Missing) throw UsageError(std::string(option) + ": there is no " + file.string());
+    if (book.status == BirthListStatus::Unreadable) throw UsageError(std::string(option) + ": cannot read " + file.string());
+    const std::optional<BirthRecord> record = FindByName(book.records, name);
+    if (!record) throw UsageError(std::string(option) + ": nobody named '" + name + "' in " + file.string());
+    const int year = LeadingNumber(record->year);
+    const int month = LeadingNumber(record->month);
+    const int day = LeadingNumber(record->day);
+    const int hour = LeadingNumber(record->hour);
+    if (year < 101 || year > 3001 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
+        hour < 0 || hour > 24) {
+        throw UsageError(std::string(option) + ": the entry for '" + name + "' holds no valid birth moment");
+    }
+    takenName = Trimmed(record->name);
+    return {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
+            static_cast<std::int16_t>(hour)};
+}
+
+BirthMoment PersonFrom(const PersonArg& person, const std::filesystem::path& workingDirectory,
+                       std::string& takenName, bool& fromBook, const char* momentOption,
+                       const char* bookOption) {
+    if (person.moment && person.bookName) {
+        throw UsageError(std::string(momentOption) + " and " + bookOption + " name the same person twice");
+    }
+    if (person.bookName) {
+        fromBook = true;
+        return TakeFromBook(workingDirectory, *person.bookName, takenName, bookOption);
+    }
+    return ParseBirthMoment(*person.moment, momentOption);
+}
+
+}  // namespace
+
+void Session::SetPersons(const Request& request, const std::filesystem::path& workingDirectory) {
+    if (!request.first.moment && !request.first.bookName) {
+        throw UsageError("give the first person with --birth YYYY-MM-DD[THH] or --book NAME");
+    }
+    bool firstFromBook = false;
+    bool secondFromBook = false;
+    state_.FirstBirth = PersonFrom(request.first, workingDirectory, state_.FirstName, firstFromBook,
+                                   "--birth", "--book");
+    const bool twoPersons = request.second.moment || request.second.bookName;
+    if (twoPersons) {
+        state_.SecondBirth = PersonFrom(request.second, workingDirectory, state_.SecondName,
+                                        secondFromBook, "--second", "--second-book");
+        commands_.TwoPersons();
+    }
+    // Names show in the chart's header only when every person came from the book, as
+    // after a Take in the program.
+    state_.DateBookMode = (firstFromBook && (!twoPersons || secondFromBook)) ? 1 : 0;
+}
+
 void Session::SetCycleSet(const Request& request) {
     if (request.family == Family::Secondary) commands_.ToggleSecondary();
     if (request.family == Family::IChing) commands_.ToggleIChing();
@@ -164,7 +230,7 @@ void Session::ShowMonth(int year, int month) {
     values.hour = 0;
     const DateOkResult result = ConfirmDateStep(state_, mode, values);
     if (!result.warnings.empty() || !state_.HasChart()) {
-        throw UsageError("the month " + std::to_string(year) + "-" + std::to_string(month) +
+        throw UsageError("the month " + FormatPadded(year, 4) + "-" + FormatPadded(month, 2) +
                          " begins before a birth date");
     }
     RecordingCanvas canvas;

@@ -27,6 +27,7 @@ public:
     AppState& State() { return state_; }
     const AppState& State() const { return state_; }
     const MenuState& Menus() const { return menus_; }
+    MenuState& Menus() { return menus_; }
     ChartCommands& Commands() { return commands_; }
     HeadlessPort& Port() { return port_; }
     const CalendarNames& Names() const { return names_; }

@@ -15,11 +15,14 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual Moment Now() const = 0;
+    // The same moment in universal time, for time stamps in files.
+    virtual Moment NowUtc() const { return Now(); }
 };
 
 class SystemClock final : public Clock {
 public:
     Moment Now() const override;
+    Moment NowUtc() const override;
 };
 
 class FixedClock final : public Clock {

@@ -63,6 +63,11 @@ void ComputeRiskyDays(AppState& state, int slot) {
     }
 }
 
+bool CycleRisesDuringDay(const AppState& state, int slot, int day) {
+    if (day < 1 || day >= kDayArraySize) return false;
+    return state.DayValue[slot][day - 1] > state.DayValue[slot][day];
+}
+
 void ComputeCompatibility(AppState& state) {
     const double d = (state.FirstDaysLived - state.FirstBirth.Hour / 24.0) -
                      (state.SecondDaysLived - state.SecondBirth.Hour / 24.0);

@@ -31,6 +31,11 @@ int CycleSign(const AppState& state, int slot, Person person, double t);
 // the first person's cycle changes, i from 0 to DaysShown - 1; other entries keep theirs.
 void ComputeRiskyDays(AppState& state, int slot);
 
+// Whether the cycle of `slot` rises during day `day` (1-based) of the chart month, read from
+// the last chart drawing's DayValue, which holds negated values: entry d - 1 is the start
+// of the day, entry d its end. Equal entries count as falling.
+bool CycleRisesDuringDay(const AppState& state, int slot, int day);
+
 // Fills CompatRatio and CompatPercent for all four slots from the two birth moments.
 void ComputeCompatibility(AppState& state);
 

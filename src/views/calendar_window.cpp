@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,6 +29,7 @@ constexpr double kMinimumTwips = 3000;
 constexpr double kSnapTwips = 4000;
 
 constexpr double kMoonPictureTwips = 480;
+constexpr double kMoonCellShare = 0.85;
 constexpr double kScrollHeightTwips = 255;
 constexpr double kTextWidthTwips = 615;
 constexpr double kTextHeightTwips = 315;
@@ -217,20 +219,26 @@ void CalendarWindow::Redraw() {
 
     QImage picture = view_->NewPicture();
     CalendarDrawResult result;
+    FontSpec font;
     {
         QtCanvas canvas(&picture, view_->width(), view_->height());
         result = DrawCalendar(canvas, fields_, state_, clock_, names_);
+        font = CalendarFont(canvas);
     }
     view_->SetPicture(std::move(picture));
 
     setWindowTitle(QString::fromStdString(result.caption));
-    PlaceChoosers(result.choosersVisible);
+    PlaceChoosers(result.choosersVisible, ToQFont(font));
     moon_->setEnabled(result.moonAvailable);
     entireYear_->setEnabled(state_.HasChart());
 }
 
-void CalendarWindow::PlaceChoosers(bool visible) {
+void CalendarWindow::PlaceChoosers(bool visible, const QFont& font) {
     choosersVisible_ = visible;
+    // The text boxes speak in the calendar's own letters, so on a large window their
+    // numbers are as readable as the words "Month" and "Year" beside them.
+    monthText_->setFont(font);
+    yearText_->setFont(font);
     {
         // The drawing has already chosen the month: setting the values must not draw again.
         const QSignalBlocker blockMonth(monthScroll_);
@@ -245,10 +253,13 @@ void CalendarWindow::PlaceChoosers(bool visible) {
     const double unitY = UnitHeight();
     auto px = [](double v) { return static_cast<int>(std::lround(v)); };
     const int scrollHeight = TwipsToPx(kScrollHeightTwips);
+    const QFontMetrics metrics(font);
+    const int textWidth =
+        std::max(TwipsToPx(kTextWidthTwips), metrics.horizontalAdvance(QStringLiteral("00000")) + 8);
     // A text box on a small window stops short of the scroll bar below it.
+    const int roomAbove = px((kMonthScrollPlace.top - kMonthTextPlace.top) * unitY) - 1;
     const int textHeight = std::max(
-        1, std::min(TwipsToPx(kTextHeightTwips), px((kMonthScrollPlace.top - kMonthTextPlace.top) * unitY) - 1));
-    const int textWidth = TwipsToPx(kTextWidthTwips);
+        1, std::min(std::max(TwipsToPx(kTextHeightTwips), metrics.height() + 8), roomAbove));
     monthScroll_->setGeometry(px(kMonthScrollPlace.left * unitX), px(kMonthScrollPlace.top * unitY),
                               px(kMonthScrollPlace.width * unitX), scrollHeight);
     yearScroll_->setGeometry(px(kYearScrollPlace.left * unitX), px(kYearScrollPlace.top * unitY),
@@ -313,6 +324,15 @@ void CalendarWindow::OnPressed(QPointF position) {
     const std::optional<MoonPicturePlace> place = MoonPictureForPress(fields_, x, y);
     if (!place || !moon_->isChecked()) return;
     QLabel* picture = moons_[static_cast<std::size_t>(place->index)];
+    // Never smaller than designed; on a window made large the picture grows with the
+    // cells, so the moon of a day is not a dot in a big square.
+    const int size = std::max(TwipsToPx(kMoonPictureTwips),
+                              static_cast<int>(std::lround(kMoonCellShare *
+                                                           std::min(UnitWidth(), UnitHeight()))));
+    if (picture->width() != size) {
+        picture->setFixedSize(size, size);
+        picture->setPixmap(MoonPixmap(place->index, size, devicePixelRatioF()));
+    }
     picture->move(static_cast<int>(std::lround(place->column * UnitWidth())),
                   static_cast<int>(std::lround(place->row * UnitHeight())));
     picture->show();

@@ -13,6 +13,7 @@
 #include "views/moon_phase.h"
 
 class QAction;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
@@ -75,7 +76,7 @@ private:
     void BuildChoosers();
     void BuildMoonPictures();
     void PlaceBesideChart();
-    void PlaceChoosers(bool visible);
+    void PlaceChoosers(bool visible, const QFont& font);
     void SnapToMinimumSize();
     void ChooseBackground();
     void ToggleLunarPhase(bool on);

@@ -144,7 +144,9 @@ void DrawYearCharts(Canvas& canvas, const AppState& state, const MenuState& char
     canvas.MoveTo({0, 4});
     canvas.PrintText(TitleText(state));
     for (int month = 1; month <= 12; ++month) {
-        canvas.MoveTo({10 + kBoxWidth * ((month - 1) % 4), kBoxesTop + kBoxHeight * ((month - 1) / 4)});
+        const int row = (month - 1) / 4;
+        const int column = (month - 1) % 4;
+        canvas.MoveTo({10 + kBoxWidth * column, kBoxesTop + kBoxHeight * row});
         canvas.PrintText(names.MonthName(month));
     }
     DrawBoxes(canvas);

@@ -13,6 +13,11 @@ namespace {
 
 constexpr double kDegrees = 3.14159265358979 / 180;
 
+// Days since new moon of the waxing pictures 0..6, as an angle. The thin crescent and the
+// thin dark edge are drawn a little wider than the even 30 degree steps would make them, so
+// that they still show next to the outline on a 16 pixel window icon.
+constexpr double kWaxingAge[7] = {0, 42, 66, 90, 114, 138, 180};
+
 using PaintFunction = std::function<void(QPainter&, const QRectF&)>;
 
 // Renders a painted picture at whatever size a window frame, a task bar or a menu asks.
@@ -97,7 +102,7 @@ void PaintBody(QPainter& painter, const QRectF& disc, int index) {
         painter.scale(-1, 1);
     }
     painter.setBrush(lit);
-    painter.drawPath(WaxingLitPart(disc, waxingIndex * 30.0));
+    painter.drawPath(WaxingLitPart(disc, kWaxingAge[waxingIndex]));
     painter.restore();
 }
 

@@ -40,7 +40,9 @@ public:
     // The kept picture: what the window shows and what Copy will put on the clipboard.
     const QImage& Picture() const;
     // What picks a colour for the background; tests replace the colour dialog.
-    void SetColourChooser(std::function<Colour(Colour)> choose) { chooseColour_ = std::move(choose); }
+    void SetColourChooser(std::function<Colour(Colour)> choose) {
+        chooseColour_ = std::move(choose);
+    }
 
 protected:
     bool event(QEvent* event) override;

@@ -127,7 +127,9 @@ TEST(DrawYearCharts, BoxLinesTitleMonthNamesAndFooterAreWhereTheyBelong) {
     EXPECT_EQ(canvas.ScaleWidth(), 130);
     EXPECT_EQ(canvas.ScaleHeight(), 80);
     for (int k = 0; k <= 4; ++k) EXPECT_TRUE(HasLine(canvas, {31.0 * k, 10}, {31.0 * k, 70}));
-    for (int k = 0; k <= 6; ++k) EXPECT_TRUE(HasLine(canvas, {0, 10.0 + 10 * k}, {124, 10.0 + 10 * k}));
+    for (int k = 0; k <= 6; ++k) {
+        EXPECT_TRUE(HasLine(canvas, {0, 10.0 + 10 * k}, {124, 10.0 + 10 * k}));
+    }
 
     const RecordedOp* title = canvas.FindText("Biorhythms - Year 2024");
     ASSERT_NE(title, nullptr);
@@ -381,7 +383,8 @@ TEST(DrawYearCalendars, MarksAreComputedWhateverTheChartShows) {
                 expected += std::string(letters[slot]) + (now > next ? "-" : "+");
                 iuMarks += slot == 4;
             }
-            ASSERT_EQ(YearCalendarDayLabel(state, 2024, month, day), expected) << month << "/" << day;
+            ASSERT_EQ(YearCalendarDayLabel(state, 2024, month, day), expected)
+                << month << "/" << day;
         }
     }
     EXPECT_GT(iuMarks, 0);

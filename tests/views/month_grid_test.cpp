@@ -182,7 +182,7 @@ TEST(CalendarDayLabel, NoMarksWithoutAChartOrWithRiskyDaysOff) {
 
 TEST(CalendarDayLabel, DaysOutsideTheArraysGetNoMarks) {
     AppState state = ChartFor(2025, 3);
-    state.RiskyDay[1].fill(0);
+    for (int slot = 1; slot <= 4; ++slot) state.RiskyDay[slot].fill(slot == 1 ? 0 : -1);
     EXPECT_EQ(CalendarDayLabel(state, 0), " 0");
     EXPECT_EQ(CalendarDayLabel(state, 33), " 33");
     EXPECT_EQ(CalendarDayLabel(state, 32), " 32P-");

@@ -1,0 +1,33 @@
+#include <QGuiApplication>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_run.h"
+#include "core/clock.h"
+#include "core/qt_fonts.h"
+
+namespace {
+
+// Qt's own notes (a missing runtime folder and the like) are no business of a script
+// reading our error line; only its real failures are passed on.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
+}
+
+}  // namespace
+
+// cyclarium-cli: the program's charts, calendars and critical days without a window.
+// It draws with the program's own code on Qt's offscreen platform, so it needs no display.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQtMessages);
+    QGuiApplication app(argc, argv);
+    cyc::SubstituteClassicFonts();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const cyc::SystemClock clock;
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    return cyc::cli::RunCli(args, std::cout, std::cerr, clock, here);
+}

@@ -1,0 +1,202 @@
+#include "cli/cli_run.h"
+
+#include <charconv>
+
+#include "analysis/day_search.h"
+#include "canvas/recording_canvas.h"
+#include "chart/day_pick.h"
+#include "chart/draw_chart.h"
+#include "chart/readout.h"
+#include "cli/cli_session.h"
+#include "cli/ics_export.h"
+#include "cli/month_report.h"
+#include "cli/picture_export.h"
+#include "core/date_format.h"
+#include "views/calendar_state.h"
+#include "views/draw_calendar.h"
+#include "views/draw_year.h"
+
+namespace cyc::cli {
+namespace {
+
+struct Size {
+    int width;
+    int height;
+};
+
+Size ParseSize(const std::optional<std::string>& text, Size fallback) {
+    if (!text) return fallback;
+    const auto x = text->find('x');
+    Size size{0, 0};
+    const char* begin = text->data();
+    const char* end = begin + text->size();
+    const bool ok = x != std::string::npos &&
+                    std::from_chars(begin, begin + x, size.width).ptr == begin + x &&
+                    std::from_chars(begin + x + 1, end, size.height).ptr == end;
+    if (!ok || size.width < 100 || size.height < 100 || size.width > 10000 || size.height > 10000) {
+        throw UsageError("--size " + *text + ": expected WxH, each 100 to 10000");
+    }
+    return size;
+}
+
+const std::string& Required(const std::optional<std::string>& value, const char* option) {
+    if (!value) throw UsageError(std::string("missing ") + option);
+    return *value;
+}
+
+void ShowRequestedMonth(Session& session, const Request& request) {
+    const auto [year, month] = ParseYearMonth(Required(request.month, "--month YYYY-MM"), "--month");
+    session.ShowMonth(year, month);
+}
+
+// The year view shows the chart month's year; the first month of it that is not before
+// a birth will do.
+void ShowYear(Session& session, int year) {
+    for (int month = 1; month <= 12; ++month) {
+        try {
+            session.ShowMonth(year, month);
+            return;
+        } catch (const UsageError&) {
+        }
+    }
+    throw UsageError("the year " + std::to_string(year) + " ends before a birth date");
+}
+
+int RunChart(Session& session, const Request& request) {
+    ShowRequestedMonth(session, request);
+    const Size size = ParseSize(request.size, {1280, 800});
+    ExportPicture(Required(request.output, "-o FILE"), size.width, size.height, [&](Canvas& canvas) {
+        DrawChart(canvas, session.State(), session.Names(), ChartDrawOptions{true});
+    });
+    return 0;
+}
+
+int RunCalendar(Session& session, const Request& request) {
+    ShowRequestedMonth(session, request);
+    const Size size = ParseSize(request.size, {800, 560});
+    CalendarState calendar;
+    ExportPicture(Required(request.output, "-o FILE"), size.width, size.height, [&](Canvas& canvas) {
+        DrawCalendar(canvas, calendar, session.State(), session.ClockInUse(), session.Names());
+    });
+    return 0;
+}
+
+int RunYear(Session& session, const Request& request) {
+    ShowYear(session, ParseYear(Required(request.year, "--year YYYY")));
+    const Size size = ParseSize(request.size, {1600, 1000});
+    const YearMode mode = request.calendars ? YearMode::Calendars : YearMode::Charts;
+    ExportPicture(Required(request.output, "-o FILE"), size.width, size.height, [&](Canvas& canvas) {
+        DrawYear(canvas, session.State(), session.Menus(), session.Names(), mode);
+    });
+    return 0;
+}
+
+int RunReport(Session& session, const Request& request, std::ostream& out) {
+    ShowRequestedMonth(session, request);
+    const MonthReport report = MakeMonthReport(session.State());
+    out << (request.json ? ReportJson(report) : ReportText(report));
+    return 0;
+}
+
+double ParsePosition(const std::string& text, int days) {
+    double t = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), t);
+    if (error != std::errc() || end != text.data() + text.size() || t < 0 || t >= days) {
+        throw UsageError("--at " + text + ": expected a chart position from 0 to below " + std::to_string(days));
+    }
+    return t;
+}
+
+int RunFind(Session& session, const Request& request, std::ostream& out) {
+    ShowRequestedMonth(session, request);
+    AppState& state = session.State();
+    if (state.PersonMode == 2) throw UsageError("the day searches are for one person");
+    SearchKind kind = SearchKind::Good;
+    if (request.findKind == FindKind::Similar) {
+        kind = SearchKind::Similar;
+        const double t = ParsePosition(Required(request.at, "--at T"), state.DaysShown);
+        // Pick the moment as a click on the chart does.
+        ChartCommands& commands = session.Commands();
+        commands.FindSimilarDays();
+        if (!session.Port().messages.empty()) {
+            throw UsageError("similar days are found from the three main cycles; add --curves main");
+        }
+        RecordingCanvas screen;
+        screen.SetScale(0, kChartTop, state.DaysShown + kChartRightMargin, kChartBottom);
+        PressOnChart(screen, {state, session.Menus(), session.Port(), session.ClockInUse(), session.Names()},
+                     MouseButton::Left, t, 5);
+    } else {
+        if (state.SecondaryMode == 1) throw UsageError("good and bad days are found from the primary cycles");
+        if (state.SlotShown(4)) throw UsageError("good and bad days are found from the three main cycles; add --curves main");
+        kind = request.findKind == FindKind::Good ? SearchKind::Good : SearchKind::Bad;
+        state.SearchMode = kind == SearchKind::Good ? 1 : 2;
+    }
+    const std::vector<FoundDay> days = FindDays(state, kind);
+    if (request.json) {
+        out << "{\"kind\":" << JsonString(kind == SearchKind::Good ? "good" : kind == SearchKind::Bad ? "bad" : "similar")
+            << ",\"title\":" << JsonString(SearchTitle(kind, state.DayPick.date, session.Names())) << ",\"days\":[";
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            const CivilDate civil = CivilFromDate(days[i].date);
+            out << (i ? "," : "") << JsonString(FormatPadded(civil.year, 4) + "-" + FormatPadded(civil.month, 2) + "-" +
+                                                FormatPadded(civil.day, 2));
+        }
+        out << "]}\n";
+    } else {
+        out << SearchTitle(kind, state.DayPick.date, session.Names()) << "\n";
+        for (const FoundDay& day : days) out << FoundDayText(day.date, session.Names()) << "\n";
+    }
+    return 0;
+}
+
+int RunIcs(Session& session, const Request& request, const Clock& clock) {
+    const auto [year, month] = ParseYearMonth(Required(request.from, "--from YYYY-MM"), "--from");
+    const std::string& monthsText = Required(request.months, "--months N");
+    int months = 0;
+    const auto [end, error] = std::from_chars(monthsText.data(), monthsText.data() + monthsText.size(), months);
+    if (error != std::errc() || end != monthsText.data() + monthsText.size() || months < 1 || months > 1200) {
+        throw UsageError("--months " + monthsText + ": expected a number of months from 1 to 1200");
+    }
+    AppState& state = session.State();
+    if (state.PersonMode == 2 || state.SecondaryMode == 1) {
+        throw UsageError("critical days are listed for one person and the primary or I-Ching cycles");
+    }
+    std::vector<CriticalDay> days;
+    for (int k = 0; k < months; ++k) {
+        session.ShowMonth(year + (month - 1 + k) / 12, (month - 1 + k) % 12 + 1);
+        const std::vector<CriticalDay> monthDays = CriticalDaysOfMonth(state);
+        days.insert(days.end(), monthDays.begin(), monthDays.end());
+    }
+    const std::filesystem::path file = Required(request.output, "-o FILE");
+    const std::string text = ICalendarText(days, state.FirstBirth, clock.NowUtc());
+    WriteTextFile(file, text);
+    return 0;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const Clock& clock, const std::filesystem::path& workingDirectory) {
+    try {
+        const Request request = ParseArguments(args);
+        if (request.help) {
+            out << HelpText(args.empty() || args[0].rfind('-', 0) == 0 ? std::nullopt
+                                                                         : std::optional<Command>(request.command));
+            return 0;
+        }
+        Session session(request, clock, workingDirectory);
+        switch (request.command) {
+            case Command::Chart: return RunChart(session, request);
+            case Command::Calendar: return RunCalendar(session, request);
+            case Command::Year: return RunYear(session, request);
+            case Command::Report: return RunReport(session, request, out);
+            case Command::Find: return RunFind(session, request, out);
+            case Command::Ics: return RunIcs(session, request, clock);
+        }
+        return 0;
+    } catch (const UsageError& error) {
+        err << "cyclarium-cli: " << error.what() << "\n";
+        return 2;
+    }
+}
+
+}  // namespace cyc::cli

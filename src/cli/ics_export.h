@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/clock.h"
+
+namespace cyc::cli {
+
+// One critical day of one cycle.
+struct CriticalDay {
+    Date date = 0;
+    std::string cycle;  // "Physical"
+    bool rising = false;
+};
+
+// The critical days the chart lists for the month it shows, with the direction the
+// calendar marks them with.
+std::vector<CriticalDay> CriticalDaysOfMonth(const AppState& state);
+
+// An iCalendar (RFC 5545) file: one all-day event per critical day and cycle. UIDs
+// depend only on the person's birth moment, the cycle and the date, so importing a newer
+// file updates the events instead of adding copies.
+std::string ICalendarText(const std::vector<CriticalDay>& days, const BirthMoment& birth,
+                          const Moment& createdUtc);
+
+}  // namespace cyc::cli

@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "canvas/qt_canvas.h"
+#include "canvas/recording_canvas.h"
+#include "chart/draw_chart.h"
+#include "core/twips.h"
+#include "support/chart_fixture.h"
+#include "views/calendar_view_widget.h"
+#include "views/calendar_window.h"
+#include "views/moon_phase.h"
+#include "views/moon_pictures.h"
+
+namespace cyc {
+namespace {
+
+class CalendarWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        chart.setObjectName(QStringLiteral("Form1"));
+        chart.setGeometry(100, 80, 900, 650);
+        chart.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+        state.CalendarBackColor = Palette(7);
+    }
+
+    // The chart window has drawn March 2025 (31 days from a Saturday) for the default person.
+    void ShowChart() {
+        state = test::ChartFor(2025, 3);
+        state.CalendarBackColor = Palette(7);
+        RecordingCanvas canvas(564, 376);
+        DrawChart(canvas, state, names);
+    }
+
+    // As the chart window's Calendar command does it.
+    CalendarWindow& Open() {
+        if (!window) window = std::make_unique<CalendarWindow>(state, clock, names, &chart, &fields);
+        state.CalendarOpenMode = 1;
+        window->Open();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return *window;
+    }
+
+    template <typename T>
+    T* Child(const char* name) {
+        T* child = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    QAction* Item(const char* name) { return Child<QAction>(name); }
+    QWidget* View() { return window->View(); }
+
+    // The middle of a day cell in the window's inside.
+    QPoint CellCentre(int row, int column) {
+        return QPoint(static_cast<int>((column + 0.5) * View()->width() / 9),
+                      static_cast<int>((row + 0.5) * View()->height() / 9));
+    }
+
+    std::vector<QLabel*> VisibleMoons() {
+        std::vector<QLabel*> shown;
+        for (int i = 0; i < kMoonPictureCount; ++i) {
+            auto* picture = Child<QLabel>(QStringLiteral("Image1(%1)").arg(i).toLatin1().constData());
+            if (picture && picture->isVisible()) shown.push_back(picture);
+        }
+        return shown;
+    }
+
+    static QImage IconImage(const QIcon& icon) { return icon.pixmap(32, 32).toImage(); }
+
+    AppState state;
+    FixedClock clock{Moment{2025, 3, 14, 10}};
+    EnglishCalendarNames names;
+    CalendarState fields;
+    QWidget chart;
+    std::unique_ptr<CalendarWindow> window;
+};
+
+TEST_F(CalendarWindowTest, MenusCarryTheirControlNamesAndCaptions) {
+    Open();
+    const std::pair<const char*, const char*> items[] = {
+        {"Cal", "&Calendar"},        {"Entireyearcal", "&Entire year"}, {"Calpr", "&Print"},
+        {"PrintLarge", "P&rint HQ"}, {"CalprI", "&Print"},              {"Calcopy", "&Copy"},
+        {"Calex", "E&xit"},          {"ViewCal", "&View"},              {"BackColCal", "&Background"},
+        {"LunarPhase", "&Show"},     {"MoonA", "&Show Lunar Phase"},
+    };
+    for (const auto& [name, caption] : items) {
+        QAction* action = window->Action(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->text(), QString::fromLatin1(caption)) << name;
+    }
+    EXPECT_TRUE(window->Action("MoonA")->isCheckable());
+    EXPECT_EQ(window->Action("PrintLarge")->parent()->objectName(), "Calpr");
+}
+
+TEST_F(CalendarWindowTest, WithAChartItOpensOnTheChartsMonthAtTheChartsCorner) {
+    ShowChart();
+    Open();
+    EXPECT_EQ(window->objectName(), "Form3");
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->parentWidget(), nullptr);
+    EXPECT_EQ(window->windowTitle(), "March 2025");
+    EXPECT_EQ(window->size(), QSize(TwipsToPixels(5010, window->logicalDpiX()),
+                                    TwipsToPixels(3240, window->logicalDpiX())));
+    EXPECT_EQ(window->frameGeometry().bottomRight(), chart.frameGeometry().bottomRight());
+    EXPECT_TRUE(fields.CalendarPlaced);
+    EXPECT_EQ(fields.MonthGrid[6][2], 31);
+    EXPECT_EQ(state.CalendarOpenMode, 2);
+    for (const char* name : {"HScroll1", "HScroll2", "Text1", "Text2"}) {
+        EXPECT_FALSE(Child<QWidget>(name)->isVisible()) << name;
+    }
+    EXPECT_TRUE(Item("Entireyearcal")->isEnabled());
+    EXPECT_TRUE(Item("MoonA")->isEnabled());
+    EXPECT_FALSE(Item("MoonA")->isChecked());
+    EXPECT_FALSE(Child<QTimer>("Timer1")->isActive());
+
+    // Moved by the user, it stays where it was put at the next drawing.
+    window->move(window->pos() - QPoint(40, 30));
+    const QPoint moved = window->pos();
+    window->Redraw();
+    EXPECT_EQ(window->pos(), moved);
+}
+
+TEST_F(CalendarWindowTest, WithoutAChartTheChoosersPickTheMonth) {
+    Open();
+    auto* month = Child<QScrollBar>("HScroll1");
+    auto* year = Child<QScrollBar>("HScroll2");
+    auto* monthText = Child<QLineEdit>("Text1");
+    auto* yearText = Child<QLineEdit>("Text2");
+    EXPECT_EQ(window->windowTitle(), "March 2025");  // today's month
+    for (QWidget* chooser : {static_cast<QWidget*>(month), static_cast<QWidget*>(year),
+                             static_cast<QWidget*>(monthText), static_cast<QWidget*>(yearText)}) {
+        EXPECT_TRUE(chooser->isVisible()) << chooser->objectName().toStdString();
+    }
+    EXPECT_EQ(month->value(), 3);
+    EXPECT_EQ(year->value(), 2025);
+    EXPECT_EQ(monthText->text(), "3");
+    EXPECT_EQ(yearText->text(), "2025");
+    EXPECT_EQ(month->minimum(), 1);
+    EXPECT_EQ(month->maximum(), 12);
+    EXPECT_EQ(month->pageStep(), 3);
+    EXPECT_EQ(year->minimum(), 101);
+    EXPECT_EQ(year->maximum(), 3001);
+    EXPECT_EQ(year->pageStep(), 10);
+    EXPECT_FALSE(Item("Entireyearcal")->isEnabled());
+    // Placed in the calendar's units: the month chooser spans x 1..4 at y 8.
+    const double unitX = View()->width() / 9.0;
+    const double unitY = View()->height() / 9.0;
+    EXPECT_NEAR(month->x(), unitX, 1);
+    EXPECT_NEAR(month->width(), 3 * unitX, 1);
+    EXPECT_NEAR(month->y(), 8 * unitY, 1);
+    EXPECT_NEAR(yearText->x(), 7 * unitX, 1);
+
+    const QImage before = window->View()->Picture();
+    month->setValue(6);
+    EXPECT_EQ(window->windowTitle(), "June 2025");
+    EXPECT_EQ(monthText->text(), "6");
+    EXPECT_EQ(fields.ShownMonth.Month, 6);
+    EXPECT_NE(window->View()->Picture(), before);
+    year->setValue(1899);
+    EXPECT_EQ(window->windowTitle(), "June 1899");
+    EXPECT_FALSE(Item("MoonA")->isEnabled());
+
+    // The boxes only show the values.
+    monthText->setFocus();
+    QTest::keyClicks(monthText, "11");
+    monthText->setText("11");
+    EXPECT_EQ(monthText->text(), "6");
+    EXPECT_EQ(window->windowTitle(), "June 1899");
+
+    // A later opening from the chart window starts at today's month again.
+    window->close();
+    Open();
+    EXPECT_EQ(window->windowTitle(), "March 2025");
+}
+
+TEST_F(CalendarWindowTest, LunarPhaseItemSwitchesTheIconAnimation) {
+    ShowChart();
+    Open();
+    QTimer* timer = Child<QTimer>("Timer1");
+    EXPECT_EQ(timer->interval(), 500);
+    const QImage calendarIcon = IconImage(CalendarWindowIcon());
+    EXPECT_EQ(IconImage(window->windowIcon()), calendarIcon);
+
+    Item("MoonA")->trigger();
+    EXPECT_TRUE(Item("MoonA")->isChecked());
+    EXPECT_EQ(state.LunarPhaseOn, 1.0f);
+    EXPECT_TRUE(timer->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fields.MoonIconIndex >= 2; }, 3000));
+    EXPECT_EQ(IconImage(window->windowIcon()), IconImage(MoonIcon(fields.MoonIconIndex - 1)));
+
+    Item("MoonA")->trigger();
+    EXPECT_FALSE(Item("MoonA")->isChecked());
+    EXPECT_EQ(state.LunarPhaseOn, 0.0f);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(IconImage(window->windowIcon()), calendarIcon);
+}
+
+TEST_F(CalendarWindowTest, APressOnADayShowsItsMoonUntilRelease) {
+    ShowChart();
+    state.LunarPhaseOn = 1;
+    Open();
+    EXPECT_TRUE(Item("MoonA")->isChecked());  // taken up from the state by the drawing
+
+    // 25 March 2025 sits in row 5, column 3.
+    const QPoint day25 = CellCentre(5, 3);
+    QTest::mousePress(View(), Qt::LeftButton, {}, day25);
+    std::vector<QLabel*> shown = VisibleMoons();
+    ASSERT_EQ(shown.size(), 1u);
+    const int index = MoonPhaseIndex(MakeDate(2025, 3, 25));
+    EXPECT_EQ(shown[0]->objectName(), QStringLiteral("Image1(%1)").arg(index));
+    EXPECT_NEAR(shown[0]->x(), 3 * View()->width() / 9.0, 1);
+    EXPECT_NEAR(shown[0]->y(), 5 * View()->height() / 9.0, 1);
+    EXPECT_GE(shown[0]->width(), TwipsToPixels(480, window->logicalDpiX()));
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, day25);
+    EXPECT_TRUE(VisibleMoons().empty());
+
+    // Any button will do; an empty cell or a place off the grid shows nothing.
+    QTest::mousePress(View(), Qt::RightButton, {}, CellCentre(2, 2));
+    EXPECT_EQ(VisibleMoons().size(), 1u);
+    QTest::mouseRelease(View(), Qt::RightButton, {}, CellCentre(2, 2));
+    for (const QPoint& miss : {CellCentre(6, 5), CellCentre(7, 3), CellCentre(3, 0)}) {
+        QTest::mousePress(View(), Qt::LeftButton, {}, miss);
+        EXPECT_TRUE(VisibleMoons().empty());
+        QTest::mouseRelease(View(), Qt::LeftButton, {}, miss);
+    }
+
+    // Switching the phase off while a picture shows hides it at once; presses then show
+    // nothing.
+    QTest::mousePress(View(), Qt::LeftButton, {}, day25);
+    ASSERT_EQ(VisibleMoons().size(), 1u);
+    Item("MoonA")->trigger();
+    EXPECT_TRUE(VisibleMoons().empty());
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, day25);
+    QTest::mousePress(View(), Qt::LeftButton, {}, day25);
+    EXPECT_TRUE(VisibleMoons().empty());
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, day25);
+}
+
+TEST_F(CalendarWindowTest, NoMoonOutsideTheModelsYears) {
+    state.LunarPhaseOn = 1;
+    Open();
+    Child<QScrollBar>("HScroll2")->setValue(1899);
+    EXPECT_FALSE(Item("MoonA")->isEnabled());
+    QTest::mousePress(View(), Qt::LeftButton, {}, CellCentre(3, 3));
+    EXPECT_TRUE(VisibleMoons().empty());
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, CellCentre(3, 3));
+    // The running animation goes on.
+    EXPECT_TRUE(Child<QTimer>("Timer1")->isActive());
+}
+
+TEST_F(CalendarWindowTest, ClosingTellsTheChartAndKeepsTheAnimationsPlace) {
+    ShowChart();
+    state.LunarPhaseOn = 1;
+    Open();
+    QSignalSpy closed(window.get(), &CalendarWindow::closed);
+    fields.MoonIconIndex = 7;
+    Item("Calex")->trigger();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(fields.CalendarPlaced);
+    EXPECT_FALSE(Child<QTimer>("Timer1")->isActive());
+    EXPECT_EQ(fields.MoonIconIndex, 7);
+
+    // Reopened, it goes back to the chart's corner and resumes the animation at picture 7.
+    window->move(0, 0);
+    Open();
+    EXPECT_EQ(window->frameGeometry().bottomRight(), chart.frameGeometry().bottomRight());
+    EXPECT_TRUE(Child<QTimer>("Timer1")->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fields.MoonIconIndex == 8; }, 2000));
+    EXPECT_EQ(IconImage(window->windowIcon()), IconImage(MoonIcon(7)));
+
+    window->close();  // the close box
+    EXPECT_EQ(closed.count(), 2);
+
+    // A new window object carries on with the same fields.
+    window = std::make_unique<CalendarWindow>(state, clock, names, &chart, &fields);
+    EXPECT_EQ(window->Fields().MoonIconIndex, 8);
+}
+
+TEST_F(CalendarWindowTest, EntireYearOnlyWithAChart) {
+    Open();
+    QSignalSpy requested(window.get(), &CalendarWindow::entireYearRequested);
+    EXPECT_FALSE(Item("Entireyearcal")->isEnabled());
+    Item("Entireyearcal")->setEnabled(true);  // even if reached somehow, nothing happens
+    Item("Entireyearcal")->trigger();
+    EXPECT_EQ(requested.count(), 0);
+
+    ShowChart();
+    window->Redraw();
+    EXPECT_TRUE(Item("Entireyearcal")->isEnabled());
+    Item("Entireyearcal")->trigger();
+    EXPECT_EQ(requested.count(), 1);
+}
+
+TEST_F(CalendarWindowTest, BackgroundComesFromTheColourDialog) {
+    ShowChart();
+    Open();
+    Colour offered = -1;
+    Colour answer = MakeColour(200, 230, 255);
+    window->SetColourChooser([&](Colour preset) {
+        offered = preset;
+        return answer;
+    });
+    Item("BackColCal")->trigger();
+    EXPECT_EQ(offered, Palette(7));
+    EXPECT_EQ(state.CalendarBackColor, answer);
+    // A spot left of the grid shows the new colour.
+    const QImage picture = window->View()->Picture();
+    const QColor spot = picture.pixelColor(static_cast<int>(0.3 * picture.width() / 9),
+                                           static_cast<int>(4.5 * picture.height() / 9));
+    EXPECT_EQ(spot, ToQColor(answer));
+
+    // Cancel hands back the preset: nothing changes.
+    window->SetColourChooser([](Colour preset) { return preset; });
+    Item("BackColCal")->trigger();
+    EXPECT_EQ(state.CalendarBackColor, answer);
+}
+
+TEST_F(CalendarWindowTest, ATooSmallWindowSnapsBackToAUsableSize) {
+    ShowChart();
+    Open();
+    window->resize(120, 300);
+    const int snapped = TwipsToPixels(4000, window->logicalDpiX());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == snapped; }, 2000));
+    EXPECT_EQ(window->height(), 300);
+    // The drawing follows the new size.
+    EXPECT_EQ(window->View()->Picture().width(),
+              qRound(window->View()->width() * window->devicePixelRatioF()));
+}
+
+}  // namespace
+}  // namespace cyc
