@@ -1,6 +1,7 @@
 #include "cli/cli_run.h"
 
 #include <charconv>
+#include <memory>
 
 #include "analysis/day_search.h"
 #include "canvas/recording_canvas.h"
@@ -62,32 +63,43 @@ void ShowYear(Session& session, int year) {
     throw UsageError("the year " + std::to_string(year) + " ends before a birth date");
 }
 
-int RunChart(Session& session, const Request& request) {
-    ShowRequestedMonth(session, request);
-    const Size size = ParseSize(request.size, {1280, 800});
-    ExportPicture(Required(request.output, "-o FILE"), size.width, size.height, [&](Canvas& canvas) {
-        DrawChart(canvas, session.State(), session.Names(), ChartDrawOptions{true});
-    });
-    return 0;
+struct PictureJob {
+    std::function<void(Canvas&)> draw;
+    Size defaultSize;
+};
+
+PictureJob MakePictureJob(Session& session, const Request& request) {
+    switch (request.command) {
+        case Command::Chart:
+            ShowRequestedMonth(session, request);
+            return {[&session](Canvas& canvas) {
+                        DrawChart(canvas, session.State(), session.Names(), ChartDrawOptions{true});
+                    },
+                    {1280, 800}};
+        case Command::Calendar: {
+            ShowRequestedMonth(session, request);
+            auto calendar = std::make_shared<CalendarState>();
+            return {[&session, calendar](Canvas& canvas) {
+                        DrawCalendar(canvas, *calendar, session.State(), session.ClockInUse(), session.Names());
+                    },
+                    {800, 560}};
+        }
+        case Command::Year: {
+            ShowYear(session, ParseYear(Required(request.year, "--year YYYY")));
+            const YearMode mode = request.calendars ? YearMode::Calendars : YearMode::Charts;
+            return {[&session, mode](Canvas& canvas) {
+                        DrawYear(canvas, session.State(), session.Menus(), session.Names(), mode);
+                    },
+                    {1600, 1000}};
+        }
+        default: throw UsageError("this command makes no picture");
+    }
 }
 
-int RunCalendar(Session& session, const Request& request) {
-    ShowRequestedMonth(session, request);
-    const Size size = ParseSize(request.size, {800, 560});
-    CalendarState calendar;
-    ExportPicture(Required(request.output, "-o FILE"), size.width, size.height, [&](Canvas& canvas) {
-        DrawCalendar(canvas, calendar, session.State(), session.ClockInUse(), session.Names());
-    });
-    return 0;
-}
-
-int RunYear(Session& session, const Request& request) {
-    ShowYear(session, ParseYear(Required(request.year, "--year YYYY")));
-    const Size size = ParseSize(request.size, {1600, 1000});
-    const YearMode mode = request.calendars ? YearMode::Calendars : YearMode::Charts;
-    ExportPicture(Required(request.output, "-o FILE"), size.width, size.height, [&](Canvas& canvas) {
-        DrawYear(canvas, session.State(), session.Menus(), session.Names(), mode);
-    });
+int RunPicture(Session& session, const Request& request) {
+    const PictureJob job = MakePictureJob(session, request);
+    const Size size = ParseSize(request.size, job.defaultSize);
+    ExportPicture(Required(request.output, "-o FILE"), size.width, size.height, job.draw);
     return 0;
 }
 
@@ -174,6 +186,10 @@ int RunIcs(Session& session, const Request& request, const Clock& clock) {
 
 }  // namespace
 
+std::function<void(Canvas&)> PictureOf(Session& session, const Request& request) {
+    return MakePictureJob(session, request).draw;
+}
+
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const Clock& clock, const std::filesystem::path& workingDirectory) {
     try {
@@ -185,9 +201,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         Session session(request, clock, workingDirectory);
         switch (request.command) {
-            case Command::Chart: return RunChart(session, request);
-            case Command::Calendar: return RunCalendar(session, request);
-            case Command::Year: return RunYear(session, request);
+            case Command::Chart:
+            case Command::Calendar:
+            case Command::Year: return RunPicture(session, request);
             case Command::Report: return RunReport(session, request, out);
             case Command::Find: return RunFind(session, request, out);
             case Command::Ics: return RunIcs(session, request, clock);

@@ -1,13 +1,22 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "canvas/canvas.h"
+#include "cli/cli_options.h"
 #include "core/clock.h"
 
 namespace cyc::cli {
+
+class Session;
+
+// The drawing a picture command (chart, calendar, year) makes, after showing its month
+// or year in the session. The same drawing goes to a file or, in tests, to a recording.
+std::function<void(Canvas&)> PictureOf(Session& session, const Request& request);
 
 // Runs one command line of cyclarium-cli (the words after the program name). Writes the
 // results to `out`, one line to `err` on bad usage. Returns the exit code: 0 on success,

@@ -38,7 +38,8 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(
         a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return static_cast<unsigned char>(FoldCase(x)) < static_cast<unsigned char>(FoldCase(y));
+            return static_cast<unsigned char>(FoldCase(x)) <
+                   static_cast<unsigned char>(FoldCase(y));
         });
 }
 

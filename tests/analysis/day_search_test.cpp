@@ -44,7 +44,9 @@ bool AllBelowMinusEight(const AppState& s, int i) {
     return Value(s, 1, i) < -0.8 && Value(s, 2, i) < -0.8 && Value(s, 3, i) < -0.8;
 }
 
-bool BadDay(const AppState& s, int i) { return AllBelowMinusEight(s, i) || SignChangesAfter(s, i) >= 2; }
+bool BadDay(const AppState& s, int i) {
+    return AllBelowMinusEight(s, i) || SignChangesAfter(s, i) >= 2;
+}
 
 bool SimilarDay(const AppState& s, int i) {
     for (int slot = 1; slot <= 3; ++slot) {
@@ -95,7 +97,8 @@ AppState Born(BirthMoment birth, int year, int month) {
 
 std::vector<AppState> Charts() {
     std::vector<AppState> charts = {ChartFor(1964, 12), ChartFor(2024, 2),
-                                    Born({1971, 4, 2, 20}, 2030, 7), Born({2001, 9, 30, 0}, 2001, 10),
+                                    Born({1971, 4, 2, 20}, 2030, 7),
+                                    Born({2001, 9, 30, 0}, 2001, 10),
                                     Born({1955, 1, 31, 24}, 1999, 12)};
     AppState iChing = ChartFor(2010, 6);
     SetCycleFamily(iChing, CycleFamily::IChing);
@@ -137,7 +140,8 @@ TEST(FindDays, ListStopsAtOffset7300) {
     }
     ASSERT_GT(expected, 7292);
     ASSERT_LE(expected, 7300);
-    EXPECT_EQ(FindDays(s, SearchKind::Good), (std::vector<FoundDay>{{s.ChartStart + expected, expected}}));
+    EXPECT_EQ(FindDays(s, SearchKind::Good),
+              (std::vector<FoundDay>{{s.ChartStart + expected, expected}}));
 }
 
 // A state whose chart month starts `lived` days after the birth, default birth hour.
@@ -215,8 +219,9 @@ TEST_F(SimilarDays, ListFromOffset30TheDaysLikeThePickedMoment) {
                 SCOPED_TRACE(std::to_string(s.ChartStart) + " x " + std::to_string(x) +
                              " secondary " + std::to_string(secondary));
                 Pick(s, x);
-                skipped += ExpectFirstPassingDaysWithSkips(s, FindDays(s, SearchKind::Similar), 30,
-                                                           5, [&](int i) { return SimilarDay(s, i); });
+                skipped += ExpectFirstPassingDaysWithSkips(
+                    s, FindDays(s, SearchKind::Similar), 30, 5,
+                    [&](int i) { return SimilarDay(s, i); });
             }
         }
     }

@@ -174,10 +174,12 @@ TEST(BirthRecordTest, SortIsByTheWholeLineIgnoringCase) {
 }
 
 TEST_F(BirthListTest, WrittenBookReadsBackAndWritesTheSameBytes) {
-    const std::vector<BirthRecord> book = {MakeBirthRecord("Test Name", {1970, 3, 7, 14}),
-                                           MakeBirthRecord("  odd  name  ", {1800, 1, 31, 0}),
-                                           MakeBirthRecord(std::string(45, 'x'), {2100, 12, 1, 24})};
-    const std::string bytes = Line("Test Name", "1970030714") + Line("  odd  name  ", "1800013100") +
+    const std::vector<BirthRecord> book = {
+        MakeBirthRecord("Test Name", {1970, 3, 7, 14}),
+        MakeBirthRecord("  odd  name  ", {1800, 1, 31, 0}),
+        MakeBirthRecord(std::string(45, 'x'), {2100, 12, 1, 24})};
+    const std::string bytes = Line("Test Name", "1970030714") +
+                              Line("  odd  name  ", "1800013100") +
                               Line(std::string(40, 'x'), "2100120124");
     ASSERT_TRUE(WriteBirthList(file_, book));
     EXPECT_EQ(ReadBytes(file_), bytes);
@@ -202,8 +204,8 @@ TEST_F(BirthListTest, HandMadeLinesGoBackUnchangedExceptForTheirWidth) {
     const BirthListRead read = ReadBirthList(file_);
     ASSERT_EQ(read.status, BirthListStatus::Read);
     EXPECT_EQ(LinesOf(read.records),
-              (std::vector<std::string>{odd, "Short 1970" + std::string(40, ' '), std::string(50, ' '),
-                                        std::string(50, 'L'),
+              (std::vector<std::string>{odd, "Short 1970" + std::string(40, ' '),
+                                        std::string(50, ' '), std::string(50, 'L'),
                                         std::string(3, '\0') + "\xff\xfe" + std::string(45, ' ')}));
     EXPECT_EQ(read.records[0].year, "    ");
     EXPECT_EQ(read.records[0].month, "03");
@@ -411,7 +413,9 @@ std::string Mutate(std::string bytes, Dice& dice) {
         const std::size_t at = dice.Below(bytes.size() + 1);
         switch (dice.Below(5)) {
             case 0:
-                if (at < bytes.size()) bytes[at] = static_cast<char>(bytes[at] ^ (1 << dice.Below(8)));
+                if (at < bytes.size()) {
+                    bytes[at] = static_cast<char>(bytes[at] ^ (1 << dice.Below(8)));
+                }
                 break;
             case 1: bytes.resize(at); break;
             case 2: bytes.insert(at, dice.Bytes(1 + dice.Below(80))); break;
@@ -436,7 +440,8 @@ TEST_F(BirthListTest, AnyBytesReadSafelyAndSurviveARewrite) {
         }
         SCOPED_TRACE("round " + std::to_string(round));
         // A small limit now and then, so that cut-short reading gets its share.
-        const std::size_t limit = round % 5 == 0 ? dice.Below(bytes.size() + 1) : kBirthListReadLimit;
+        const std::size_t limit =
+            round % 5 == 0 ? dice.Below(bytes.size() + 1) : kBirthListReadLimit;
         const BirthListRead read = Parse(bytes, limit);
         EXPECT_EQ(read.status, BirthListStatus::Read);
         EXPECT_LE(read.records.size(), kBirthListCapacity);

@@ -1,0 +1,192 @@
+// The command-line tool and the chart window, given the same persons and month, must
+// draw the same pictures and report the same days.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <cstdio>
+
+#include "analysis/day_search.h"
+#include "canvas/recording_canvas.h"
+#include "chart/chart_view_widget.h"
+#include "chart/chart_window.h"
+#include "chart/draw_chart.h"
+#include "chart/message_presenter.h"
+#include "cli/cli_run.h"
+#include "cli/cli_session.h"
+#include "cli/month_report.h"
+#include "cli_fixture.h"
+#include "core/calendar_names.h"
+#include "core/date_format.h"
+#include "core/settings_file.h"
+#include "dialogs/date_dialog.h"
+
+namespace cyc {
+namespace {
+
+class NoMessages final : public MessagePresenter {
+public:
+    void Beep() override {}
+    void ShowMessage(QWidget*, const std::string&, const std::string&) override {}
+    bool AskYesNo(QWidget*, const std::string&, const std::string&) override { return false; }
+};
+
+// The window, driven as a user drives it: menus, the date dialog's bars and OK.
+class WindowPath {
+public:
+    WindowPath(const Clock& clock, const std::filesystem::path& directory)
+        : window(state, clock, names, SettingsFilePath(directory), messages) {
+        window.SetQuitHandler([] {});
+        window.RefreshChartWindow();
+        window.show();
+    }
+
+    void Trigger(const char* item) { window.Action(item)->trigger(); }
+
+    // Dates: each birth moment, then the chart month, through the real dialog.
+    void EnterDates(const std::vector<BirthMoment>& births, int year, int month) {
+        Trigger("Data");
+        DateDialog* dialog = window.CurrentDateDialog();
+        auto* ok = dialog->findChild<QPushButton*>("Command1");
+        auto bar = [&](const char* name) { return dialog->findChild<QScrollBar*>(name); };
+        for (const BirthMoment& birth : births) {
+            bar("HScroll1")->setValue(birth.Year);
+            bar("HScroll2")->setValue(birth.Month);
+            bar("HScroll3")->setValue(birth.Day);
+            bar("HScroll4")->setValue(birth.Hour);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        }
+        bar("HScroll1")->setValue(year);
+        bar("HScroll2")->setValue(month);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        window.RefreshChartWindow();
+    }
+
+    AppState state;
+    EnglishCalendarNames names;
+    NoMessages messages;
+    ChartWindow window;
+};
+
+std::vector<std::string> Describe(const RecordingCanvas& canvas) {
+    std::vector<std::string> ops;
+    for (const RecordedOp& op : canvas.Ops()) {
+        char text[256];
+        std::snprintf(text, sizeof text, "%d %.9g %.9g %.9g %.9g %d %d %d %d %s %g %d", static_cast<int>(op.kind),
+                      op.a.x, op.a.y, op.b.x, op.b.y, op.pen.colour, op.pen.style, op.pen.width, op.filled,
+                      op.text.c_str(), op.font.pointSize, op.font.bold);
+        ops.push_back(text);
+    }
+    return ops;
+}
+
+class CliAgreesWithWindow : public test::CliTest {
+protected:
+    RecordingCanvas CliPicture(const std::vector<std::string>& args) {
+        const cli::Request request = cli::ParseArguments(args);
+        session = std::make_unique<cli::Session>(request, clock, directory);
+        RecordingCanvas canvas(1280, 800);
+        cli::PictureOf(*session, request)(canvas);
+        return canvas;
+    }
+    std::unique_ptr<cli::Session> session;
+};
+
+TEST_F(CliAgreesWithWindow, TheChartIsTheWindowsDrawingForOneAndTwoPersons) {
+    WindowPath one(clock, directory);
+    one.EnterDates({{1964, 11, 18, 9}}, 2024, 5);
+    RecordingCanvas window(1280, 800);
+    DrawChart(window, one.state, one.names, ChartDrawOptions{true});
+    const RecordingCanvas cli = CliPicture({"chart", "--month", "2024-05", "--birth", "1964-11-18T09", "-o", "x.png"});
+    EXPECT_EQ(Describe(cli), Describe(window));
+
+    WindowPath two(clock, directory);
+    two.Trigger("Two");
+    two.Trigger("Zodiak");
+    two.EnterDates({{1964, 11, 18, 9}, {1971, 4, 2, 20}}, 2024, 5);
+    RecordingCanvas windowTwo(1280, 800);
+    DrawChart(windowTwo, two.state, two.names, ChartDrawOptions{true});
+    const RecordingCanvas cliTwo = CliPicture({"chart", "--month", "2024-05", "--birth", "1964-11-18T09", "--second",
+                                               "1971-04-02T20", "--compat", "--zodiac", "-o", "x.png"});
+    EXPECT_EQ(Describe(cliTwo), Describe(windowTwo));
+}
+
+TEST_F(CliAgreesWithWindow, SecondaryAndIChingChartsToo) {
+    WindowPath secondary(clock, directory);
+    secondary.Trigger("SecondaryB");
+    secondary.EnterDates({{1980, 2, 29, 23}}, 2030, 2);
+    RecordingCanvas window(1280, 800);
+    DrawChart(window, secondary.state, secondary.names, ChartDrawOptions{true});
+    EXPECT_EQ(Describe(CliPicture({"chart", "--month", "2030-02", "--birth", "1980-02-29T23", "--family", "secondary",
+                                   "-o", "x.png"})),
+              Describe(window));
+
+    WindowPath iching(clock, directory);
+    iching.Trigger("IChing");
+    iching.EnterDates({{1980, 2, 29, 23}}, 2030, 2);
+    RecordingCanvas windowIChing(1280, 800);
+    DrawChart(windowIChing, iching.state, iching.names, ChartDrawOptions{true});
+    EXPECT_EQ(Describe(CliPicture({"chart", "--month", "2030-02", "--birth", "1980-02-29T23", "--family", "iching",
+                                   "-o", "x.png"})),
+              Describe(windowIChing));
+}
+
+TEST_F(CliAgreesWithWindow, TheReportHoldsWhatTheWindowShows) {
+    WindowPath one(clock, directory);
+    one.Trigger("MainCycles");
+    one.Trigger("ShIntu");  // all four again, chosen one by one
+    one.EnterDates({{1964, 11, 18, 9}}, 2024, 5);
+    ASSERT_EQ(Run({"report", "--month", "2024-05", "--birth", "1964-11-18T09", "--json"}), 0) << err.str();
+    EXPECT_EQ(out.str(), cli::ReportJson(cli::MakeMonthReport(one.state)));
+    // The risky days in the report are the numbers the chart writes on its last line.
+    RecordingCanvas chart(1280, 800);
+    DrawChart(chart, one.state, one.names, ChartDrawOptions{true});
+    std::string written;
+    for (const RecordedOp& op : chart.Texts()) {
+        if (op.a.y == 11 && op.a.x >= 15 && op.a.x < 18.5) written += op.text;
+    }
+    const std::string json = out.str();
+    const auto physical = json.find("\"risky\":{\"P\":[");
+    ASSERT_NE(physical, std::string::npos) << json;
+    std::string listed;
+    for (std::size_t i = json.find('[', physical) + 1; json[i] != ']'; ++i) listed += json[i] == ',' ? "  " : std::string(1, json[i]);
+    EXPECT_EQ(written, " " + listed + " ");
+}
+
+TEST_F(CliAgreesWithWindow, FoundDaysAreTheWindowsForThePickedMoment) {
+    WindowPath one(clock, directory);
+    one.EnterDates({{1964, 11, 18, 9}}, 2024, 5);
+    one.Trigger("MainCycles");
+    one.Trigger("Similar_Day");
+    ChartViewWidget* view = one.window.View();
+    const QPoint click(view->width() * 2 / 3, view->height() / 2);
+    QTest::mouseClick(view, Qt::LeftButton, {}, click);
+    const double t = click.x() * (one.state.DaysShown + kChartRightMargin) / view->width();
+    const std::vector<FoundDay> windowDays = FindDays(one.state, SearchKind::Similar);
+    ASSERT_FALSE(windowDays.empty());
+
+    char at[64];
+    std::snprintf(at, sizeof at, "%.17g", t);
+    ASSERT_EQ(Run({"find", "similar", "--month", "2024-05", "--at", at, "--birth", "1964-11-18T09", "--curves", "main",
+                   "--json"}),
+              0)
+        << err.str();
+    std::string expected;
+    for (const FoundDay& day : windowDays) {
+        const CivilDate c = CivilFromDate(day.date);
+        expected += (expected.empty() ? "\"" : ",\"") + FormatPadded(c.year, 4) + "-" + FormatPadded(c.month, 2) + "-" +
+                    FormatPadded(c.day, 2) + "\"";
+    }
+    EXPECT_NE(out.str().find("\"days\":[" + expected + "]"), std::string::npos) << out.str();
+
+    ASSERT_EQ(Run({"find", "bad", "--month", "2024-05", "--birth", "1964-11-18T09", "--curves", "main", "--json"}), 0);
+    const std::vector<FoundDay> bad = FindDays(one.state, SearchKind::Bad);
+    const CivilDate first = CivilFromDate(bad.front().date);
+    EXPECT_NE(out.str().find("\"days\":[\"" + FormatPadded(first.year, 4) + "-" + FormatPadded(first.month, 2)),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace cyc

@@ -1,0 +1,142 @@
+// Runs the real cyclarium-cli as a script would, without a display, and opens what it
+// writes with programs that know nothing of ours: poppler for PDF, librsvg for SVG,
+// Qt's image reader for PNG and the Python icalendar library for iCalendar.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <filesystem>
+#include <fstream>
+
+#include "cli_fixture.h"
+
+namespace cyc {
+namespace {
+
+class CliBinary : public test::CliTest {
+protected:
+    struct Result {
+        int code;
+        std::string out;
+        std::string err;
+    };
+
+    Result Exec(const QString& program, const QStringList& args, bool headless = true) {
+        QProcess process;
+        process.setWorkingDirectory(QString::fromStdString(directory.string()));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (headless) {
+            // No display and no platform chosen: the tool must manage on its own.
+            environment.remove("DISPLAY");
+            environment.remove("WAYLAND_DISPLAY");
+            environment.remove("QT_QPA_PLATFORM");
+        }
+        process.setProcessEnvironment(environment);
+        process.start(program, args);
+        if (!process.waitForFinished(60000)) return {-1, "", "timed out"};
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    Result Cli(const QStringList& args) { return Exec(QStringLiteral(CYCLARIUM_CLI), args); }
+
+    static QString Tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+
+    std::string Path(const char* name) const { return (directory / name).string(); }
+};
+
+const QStringList kPerson = {"--birth", "1964-11-18T09"};
+
+TEST_F(CliBinary, PicturesOpenInRealViewers) {
+    for (const char* command : {"chart", "calendar"}) {
+        for (const char* extension : {"png", "pdf", "svg"}) {
+            const QString file = QString("%1.%2").arg(command, extension);
+            const Result run = Cli(QStringList{command, "--month", "2024-05", "-o", file} + kPerson);
+            ASSERT_EQ(run.code, 0) << command << " " << extension << ": " << run.err;
+            EXPECT_TRUE(run.err.empty()) << run.err;
+        }
+    }
+    ASSERT_EQ(Cli(QStringList{"year", "--year", "2024", "-o", "year.pdf"} + kPerson).code, 0);
+    ASSERT_EQ(Cli(QStringList{"year", "--year", "2024", "--calendars", "-o", "year.svg"} + kPerson).code, 0);
+
+    const QImage png(QString::fromStdString(Path("chart.png")));
+    EXPECT_EQ(png.size(), QSize(1280, 800));
+
+    const QString pdftoppm = Tool("pdftoppm");
+    const QString rsvg = Tool("rsvg-convert");
+    if (pdftoppm.isEmpty() || rsvg.isEmpty()) GTEST_SKIP() << "poppler-utils or librsvg2-bin missing";
+    for (const char* pdf : {"chart.pdf", "calendar.pdf", "year.pdf"}) {
+        const Result info = Exec(Tool("pdfinfo"), {QString::fromStdString(Path(pdf))}, false);
+        EXPECT_EQ(info.code, 0) << pdf << info.err;
+        const auto pages = info.out.find("Pages:");
+        ASSERT_NE(pages, std::string::npos) << info.out;
+        EXPECT_EQ(std::stoi(info.out.substr(pages + 6)), 1) << info.out;
+        EXPECT_EQ(Exec(pdftoppm, {"-r", "30", "-png", QString::fromStdString(Path(pdf)),
+                                  QString::fromStdString(Path(pdf) + "-page")}, false).code, 0);
+    }
+    for (const char* svg : {"chart.svg", "calendar.svg", "year.svg"}) {
+        const Result convert = Exec(rsvg, {QString::fromStdString(Path(svg)), "-o", QString::fromStdString(Path(svg) + ".png")}, false);
+        EXPECT_EQ(convert.code, 0) << svg << convert.err;
+        const QImage rendered(QString::fromStdString(Path(svg) + ".png"));
+        EXPECT_FALSE(rendered.isNull()) << svg;
+    }
+    // A vector PDF: the curves are paths, not one big picture.
+    std::ifstream pdf(Path("chart.pdf"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(pdf)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
+}
+
+TEST_F(CliBinary, BadUsageSaysOneLineAndWritesNothing) {
+    const Result run = Cli(QStringList{"chart", "--month", "1950-01", "-o", "x.png"} + kPerson);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "cyclarium-cli: the month 1950-01 begins before a birth date\n");
+    EXPECT_TRUE(FilesHere().empty());
+}
+
+TEST_F(CliBinary, CriticalDaysReadBackWithAnICalendarParser) {
+    const Result run = Cli(QStringList{"ics", "--from", "2024-05", "--months", "3", "-o", "days.ics"} + kPerson);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const Result report = Cli(QStringList{"report", "--month", "2024-05", "--json"} + kPerson);
+    ASSERT_EQ(report.code, 0);
+
+    // Debian's own interpreter, which the python3-icalendar package serves.
+    const QString python = QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : Tool("python3");
+    if (python.isEmpty()) GTEST_SKIP() << "python3 missing";
+    const char* script =
+        "import sys, icalendar\n"
+        "cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+        "events = [e for e in cal.walk('VEVENT')]\n"
+        "uids = set(str(e['UID']) for e in events)\n"
+        "assert len(uids) == len(events), 'UIDs repeat'\n"
+        "for e in events:\n"
+        "    start = e.decoded('DTSTART'); end = e.decoded('DTEND')\n"
+        "    assert (end - start).days == 1, 'not one whole day'\n"
+        "    print(start.isoformat(), e['SUMMARY'])\n";
+    const Result parsed = Exec(python, {"-c", script, QString::fromStdString(Path("days.ics"))}, false);
+    if (parsed.err.find("No module named 'icalendar'") != std::string::npos) GTEST_SKIP() << "python3-icalendar missing";
+    ASSERT_EQ(parsed.code, 0) << parsed.err;
+    EXPECT_NE(parsed.out.find("critical day (rising)"), std::string::npos) << parsed.out;
+    EXPECT_NE(parsed.out.find("critical day (falling)"), std::string::npos);
+    // May's physical critical days are the chart's risky days of the Physical cycle.
+    const auto risky = report.out.find("\"risky\":{\"P\":[");
+    ASSERT_NE(risky, std::string::npos);
+    const int firstDay = std::stoi(report.out.substr(report.out.find('[', risky) + 1));
+    char line[64];
+    std::snprintf(line, sizeof line, "2024-05-%02d Physical critical day", firstDay);
+    EXPECT_NE(parsed.out.find(line), std::string::npos) << parsed.out;
+
+    // Written again, the same events keep their UIDs.
+    ASSERT_EQ(Cli(QStringList{"ics", "--from", "2024-05", "--months", "3", "-o", "again.ics"} + kPerson).code, 0);
+    std::ifstream a(Path("days.ics")), b(Path("again.ics"));
+    std::string lineA, lineB, uidsA, uidsB;
+    while (std::getline(a, lineA)) if (lineA.rfind("UID:", 0) == 0) uidsA += lineA;
+    while (std::getline(b, lineB)) if (lineB.rfind("UID:", 0) == 0) uidsB += lineB;
+    EXPECT_FALSE(uidsA.empty());
+    EXPECT_EQ(uidsA, uidsB);
+}
+
+}  // namespace
+}  // namespace cyc
