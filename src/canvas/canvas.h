@@ -86,7 +86,11 @@ public:
     const FontSpec& Font() const { return font_; }
     void SetBold(bool bold) { font_.bold = bold; }
 
-    void MoveTo(UserPoint p) { position_ = p; }
+    // Moving the pen ends a run of connected lines: the next LineTo starts a new one.
+    void MoveTo(UserPoint p) {
+        position_ = p;
+        lastWasLine_ = false;
+    }
     UserPoint Position() const { return position_; }
 
     void Clear(Colour background);

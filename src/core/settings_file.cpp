@@ -1,5 +1,7 @@
 #include "core/settings_file.h"
 
+#include "core/file_replace.h"
+
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -214,22 +216,6 @@ void ApplyCheckMarks(const MenuRecords& pending, AppState& s, MenuState& menus) 
     }
 }
 
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& file) {
-    std::uint64_t salt = 0;
-    try {
-        std::random_device device;
-        salt = (std::uint64_t{device()} << 32) | device();
-    } catch (...) {
-        salt = static_cast<std::uint64_t>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
-    }
-    std::array<char, 17> hex{};
-    const auto end = std::to_chars(hex.data(), hex.data() + hex.size(), salt, 16).ptr;
-    std::filesystem::path temp = file;
-    temp += "." + std::string(hex.data(), end) + ".tmp";
-    return temp;
-}
-
 }  // namespace
 
 std::filesystem::path SettingsFilePath(const std::filesystem::path& directory) {
@@ -245,28 +231,7 @@ std::string SettingsFileText(const AppState& state, const MenuState& menus) {
 
 bool WriteSettings(const std::filesystem::path& file, const AppState& state,
                    const MenuState& menus) {
-    const std::string text = SettingsFileText(state, menus);
-    const std::filesystem::path temp = TemporaryPathFor(file);
-    std::error_code ignored;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out.is_open()) return false;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        const bool written = out.good();
-        out.close();
-        if (!written || out.fail()) {
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code renameError;
-    std::filesystem::rename(temp, file, renameError);
-    if (renameError) {
-        std::filesystem::remove(temp, ignored);
-        return false;
-    }
-    return true;
+    return ReplaceFileWith(file, SettingsFileText(state, menus));
 }
 
 void ReadSettings(const std::filesystem::path& file, AppState& state, MenuState& menus) {

@@ -1,5 +1,7 @@
 #include "datebook/birth_list.h"
 
+#include "core/file_replace.h"
+
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -59,48 +61,6 @@ private:
     bool failPending_ = false;
     bool failed_ = false;
 };
-
-fs::path TemporaryPathFor(const fs::path& file) {
-    std::uint64_t salt = 0;
-    try {
-        std::random_device device;
-        salt = (std::uint64_t{device()} << 32) | device();
-    } catch (...) {
-        salt = static_cast<std::uint64_t>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
-    }
-    std::array<char, 17> hex{};
-    const auto end = std::to_chars(hex.data(), hex.data() + hex.size(), salt, 16).ptr;
-    fs::path temp = file;
-    temp += "." + std::string(hex.data(), end) + ".tmp";
-    return temp;
-}
-
-// Writes the new contents into a temporary file beside `file` and renames it over `file`
-// only when every byte got there.
-bool ReplaceFile(const fs::path& file, const std::function<bool(std::ostream&)>& fill) {
-    const fs::path temp = TemporaryPathFor(file);
-    std::error_code ignored;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out.is_open()) return false;
-        bool written = fill(out);
-        out.flush();
-        written = written && out.good();
-        out.close();
-        if (!written || out.fail()) {
-            fs::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code renameError;
-    fs::rename(temp, file, renameError);
-    if (renameError) {
-        fs::remove(temp, ignored);
-        return false;
-    }
-    return true;
-}
 
 // Copies the old file from `tail` on. A tail that starts inside a line first drops the
 // rest of that line: its first 50 characters are already among the entries.

@@ -40,7 +40,9 @@ void CalendarViewWidget::resizeEvent(QResizeEvent* event) {
     emit resized();
 }
 
-void CalendarViewWidget::mousePressEvent(QMouseEvent* event) { emit pressed(event->position()); }
+void CalendarViewWidget::mousePressEvent(QMouseEvent* event) {
+    emit pressed(event->position());
+}
 
 void CalendarViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     emit released(event->position());

@@ -10,7 +10,7 @@ namespace cyc {
 // and the moon pictures are its children and lie on top of the picture.
 class CalendarViewWidget final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit CalendarViewWidget(QWidget* parent);
 
     // A fresh picture the size of the widget, at the screen's pixel ratio and logical DPI.
@@ -18,18 +18,18 @@ public:
     void SetPicture(QImage picture);
     const QImage& Picture() const { return picture_; }
 
-signals:
+  signals:
     void resized();
     void pressed(QPointF position);
     void released(QPointF position);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage picture_;
 };
 

@@ -80,13 +80,19 @@ CalendarWindow::CalendarWindow(AppState& state, const Clock& clock, const Calend
 
 CalendarWindow::~CalendarWindow() = default;
 
-int CalendarWindow::TwipsToPx(double twips) const { return TwipsToPixels(twips, logicalDpiX()); }
+int CalendarWindow::TwipsToPx(double twips) const {
+    return TwipsToPixels(twips, logicalDpiX());
+}
 
-double CalendarWindow::UnitWidth() const { return view_->width() / kCalendarUnits; }
-double CalendarWindow::UnitHeight() const { return view_->height() / kCalendarUnits; }
+double CalendarWindow::UnitWidth() const {
+    return view_->width() / kCalendarUnits;
+}
+double CalendarWindow::UnitHeight() const {
+    return view_->height() / kCalendarUnits;
+}
 
 void CalendarWindow::BuildMenus() {
-    auto item = [this](QMenu* menu, const char* name, const char* caption) {
+    auto item = [](QMenu* menu, const char* name, const char* caption) {
         QAction* action = menu->addAction(QString::fromLatin1(caption));
         action->setObjectName(QString::fromLatin1(name));
         return action;
@@ -188,13 +194,15 @@ QAction* CalendarWindow::Action(const QString& name) const {
 
 void CalendarWindow::Open() {
     if (isMinimized()) showNormal();
-    // Placed before showing so it does not appear elsewhere first; the drawing places it
-    // again once the window frame is known.
-    if (!fields_.CalendarPlaced) PlaceBesideChart();
+    // Placed before showing so it does not appear elsewhere first, and again once shown,
+    // when the window frame is known.
+    const bool placing = !fields_.CalendarPlaced;
+    if (placing) PlaceBesideChart();
     show();
     raise();
     activateWindow();
     Redraw();
+    if (placing && !isMaximized()) PlaceBesideChart();
 }
 
 void CalendarWindow::PlaceBesideChart() {
@@ -234,7 +242,6 @@ void CalendarWindow::Redraw() {
 }
 
 void CalendarWindow::PlaceChoosers(bool visible, const QFont& font) {
-    choosersVisible_ = visible;
     // The text boxes speak in the calendar's own letters, so on a large window their
     // numbers are as readable as the words "Month" and "Year" beside them.
     monthText_->setFont(font);
@@ -254,8 +261,8 @@ void CalendarWindow::PlaceChoosers(bool visible, const QFont& font) {
     auto px = [](double v) { return static_cast<int>(std::lround(v)); };
     const int scrollHeight = TwipsToPx(kScrollHeightTwips);
     const QFontMetrics metrics(font);
-    const int textWidth =
-        std::max(TwipsToPx(kTextWidthTwips), metrics.horizontalAdvance(QStringLiteral("00000")) + 8);
+    const int textWidth = std::max(TwipsToPx(kTextWidthTwips),
+                                   metrics.horizontalAdvance(QStringLiteral("00000")) + 8);
     // A text box on a small window stops short of the scroll bar below it.
     const int roomAbove = px((kMonthScrollPlace.top - kMonthTextPlace.top) * unitY) - 1;
     const int textHeight = std::max(
@@ -268,8 +275,9 @@ void CalendarWindow::PlaceChoosers(bool visible, const QFont& font) {
                             textWidth, textHeight);
     yearText_->setGeometry(px(kYearTextPlace.left * unitX), px(kYearTextPlace.top * unitY),
                            textWidth, textHeight);
-    for (QWidget* chooser : {static_cast<QWidget*>(monthScroll_), static_cast<QWidget*>(yearScroll_),
-                             static_cast<QWidget*>(monthText_), static_cast<QWidget*>(yearText_)}) {
+    for (QWidget* chooser :
+         {static_cast<QWidget*>(monthScroll_), static_cast<QWidget*>(yearScroll_),
+          static_cast<QWidget*>(monthText_), static_cast<QWidget*>(yearText_)}) {
         chooser->setVisible(visible);
     }
 }
@@ -326,9 +334,9 @@ void CalendarWindow::OnPressed(QPointF position) {
     QLabel* picture = moons_[static_cast<std::size_t>(place->index)];
     // Never smaller than designed; on a window made large the picture grows with the
     // cells, so the moon of a day is not a dot in a big square.
-    const int size = std::max(TwipsToPx(kMoonPictureTwips),
-                              static_cast<int>(std::lround(kMoonCellShare *
-                                                           std::min(UnitWidth(), UnitHeight()))));
+    const int size = std::max(
+        TwipsToPx(kMoonPictureTwips),
+        static_cast<int>(std::lround(kMoonCellShare * std::min(UnitWidth(), UnitHeight()))));
     if (picture->width() != size) {
         picture->setFixedSize(size, size);
         picture->setPixmap(MoonPixmap(place->index, size, devicePixelRatioF()));

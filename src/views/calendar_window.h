@@ -36,7 +36,7 @@ class CalendarViewWidget;
 // they are the process-wide ones of ProcessFields(); a caller may pass its own.
 class CalendarWindow final : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     CalendarWindow(AppState& state, const Clock& clock, const CalendarNames& names,
                    QWidget* chartWindow, CalendarState* fields = nullptr);
     ~CalendarWindow() override;
@@ -55,23 +55,25 @@ public:
 
     // Asks for a background colour preset to the given one; returns the chosen colour, or
     // the preset when the user cancels. By default the standard colour dialog.
-    void SetColourChooser(std::function<Colour(Colour)> choose) { chooseColour_ = std::move(choose); }
+    void SetColourChooser(std::function<Colour(Colour)> choose) {
+        chooseColour_ = std::move(choose);
+    }
 
     // The calendar fields every window uses unless it was given its own.
     static CalendarState& ProcessFields();
 
-signals:
+  signals:
     // The window was closed (by Exit or its close box); the chart window unchecks Calendar.
     void closed();
     // Entire year was chosen while a chart exists; the chart window opens the year view.
     void entireYearRequested();
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
     void BuildChoosers();
     void BuildMoonPictures();
@@ -106,7 +108,6 @@ private:
     std::array<QLabel*, kMoonPictureCount> moons_{};
     QAction* entireYear_ = nullptr;
     QAction* moon_ = nullptr;
-    bool choosersVisible_ = false;
     bool snapping_ = false;
 };
 

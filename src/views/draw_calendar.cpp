@@ -11,8 +11,8 @@
 namespace cyc {
 namespace {
 
-constexpr std::array<const char*, 8> kWeekdayHeader = {"",    "Sun", "Mon", "Tue", "Wed",
-                                                       "Thu", "Fri", "Sat"};
+constexpr std::array<const char*, 8> kWeekdayHeader = {"",    "Sun", "Mon", "Tue",
+                                                       "Wed", "Thu", "Fri", "Sat"};
 
 constexpr double kDefaultPointSize = 8.25;
 constexpr double kLargestPointSize = 15;
@@ -73,6 +73,9 @@ Colour CalendarBackground(AppState& state) {
     if (state.CalendarBackColor < 0 || state.CalendarBackColor > 0xFFFFFF) {
         state.CalendarBackColor = Palette(7);
     }
+    // 0 is what the settings hold until a colour is chosen. Taken as black it would hide
+    // the black day numbers, so it stands for the window's own light grey.
+    if (state.CalendarBackColor == 0) return Palette(7);
     return state.CalendarBackColor;
 }
 

@@ -7,7 +7,9 @@ namespace cyc {
 
 namespace year_parts {
 
-int ShownYear(const AppState& state) { return state.ChartMonth.Year; }
+int ShownYear(const AppState& state) {
+    return state.ChartMonth.Year;
+}
 
 void WriteBornOnLine(Canvas& canvas, const AppState& state, const CalendarNames& names,
                      double nameX) {
@@ -21,7 +23,9 @@ void WriteBornOnLine(Canvas& canvas, const AppState& state, const CalendarNames&
 
 }  // namespace year_parts
 
-FontSpec YearFont() { return FontSpec{"Times New Roman", 8}; }
+FontSpec YearFont() {
+    return FontSpec{"Times New Roman", 8};
+}
 
 std::string YearCaption(const AppState& state) {
     return "Year " + FormatPadded(year_parts::ShownYear(state), 4);
@@ -30,6 +34,9 @@ std::string YearCaption(const AppState& state) {
 Colour CheckYearBackColor(AppState& state) {
     constexpr Colour kWhite = 0xFFFFFF;
     if (state.YearBackColor < 0 || state.YearBackColor > kWhite) state.YearBackColor = kWhite;
+    // 0 is what the settings hold until a colour is chosen. Taken as black it would hide
+    // the black curves and text, so it stands for the window's own white.
+    if (state.YearBackColor == 0) return kWhite;
     return state.YearBackColor;
 }
 

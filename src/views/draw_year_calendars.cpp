@@ -15,8 +15,7 @@ constexpr double kFooterY = 27;
 const char* const kPrimaryLegend =
     "P - Physical,  E - Emotional,  I - Intellectual,  Iu - Intuitional Cycle";
 const char* const kIChingLegend = "A - Aesthetic,  S - Self-Awareness,  Sp - Spiritual Cycle";
-const char* const kSignLegend =
-    "+:  Cycle enters Positive Phase;  -:  Cycle enters Negative Phase";
+const char* const kSignLegend = "+:  Cycle enters Positive Phase;  -:  Cycle enters Negative Phase";
 
 // Where a month's block of cells starts: four months to a band, three bands.
 struct Block {
@@ -24,7 +23,9 @@ struct Block {
     double y;  // 8b + 4
 };
 
-Block BlockOf(int month) { return {8.0 * ((month - 1) % 4) + 2, 8.0 * ((month - 1) / 4) + 4}; }
+Block BlockOf(int month) {
+    return {8.0 * ((month - 1) % 4) + 2, 8.0 * ((month - 1) / 4) + 4};
+}
 
 std::string Letters(const AppState& state, int slot) {
     if (slot == 4) return "Iu";
@@ -105,7 +106,7 @@ void DrawYearCalendars(Canvas& canvas, const AppState& state, const CalendarName
     canvas.SetBold(true);
     canvas.MoveTo({3, 1});
     canvas.PrintText((state.Family == CycleFamily::IChing ? "I-Ching Biorhythms - Year "
-                                                           : "Biorhythms - Year ") +
+                                                          : "Biorhythms - Year ") +
                      FormatPadded(ShownYear(state), 4));
     DrawFooter(canvas, state, names);
     DrawFrame(canvas);

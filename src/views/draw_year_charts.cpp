@@ -66,7 +66,9 @@ std::string TitleText(const AppState& state) {
     return title + FormatPadded(ShownYear(state), 4);
 }
 
-double ZeroLineOfRow(int row) { return kBoxesTop + kBoxHeight / 2 + kBoxHeight * row; }
+double ZeroLineOfRow(int row) {
+    return kBoxesTop + kBoxHeight / 2 + kBoxHeight * row;
+}
 
 void DrawBoxes(Canvas& canvas) {
     canvas.SetDrawColour(Palette(0));
@@ -105,8 +107,8 @@ void DrawCurves(Canvas& canvas, const AppState& state, const std::vector<YearCur
         const double centre = ZeroLineOfRow((month - 1) / 4);
         for (const YearCurve& curve : curves) {
             auto y = [&](int t) {
-                const double v = curve.averaged ? cycles.Average(curve.slot, t)
-                                                : cycles.Value(curve.slot, t);
+                const double v =
+                    curve.averaged ? cycles.Average(curve.slot, t) : cycles.Value(curve.slot, t);
                 return centre - kAmplitude * v;
             };
             // Thin in every style: a bold pen would fill these small boxes.

@@ -15,7 +15,7 @@ namespace cyc::year_parts {
 // program's one CycleValue formula with that month's days lived; months before the birth
 // simply get a negative count.
 class MonthCycles {
-public:
+  public:
     MonthCycles(const AppState& state, int year, int month) : state_(state) {
         SetChartMonth(state_, year, month);
     }
@@ -29,7 +29,7 @@ public:
     int Sign(int slot, double t) const { return CycleSign(state_, slot, Person::First, t); }
     const AppState& State() const { return state_; }
 
-private:
+  private:
     AppState state_;
 };
 

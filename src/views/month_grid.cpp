@@ -4,7 +4,9 @@
 
 namespace cyc {
 
-int FirstWeekday(YearMonth month) { return WeekdayOf(MakeDate(month.Year, month.Month, 1)); }
+int FirstWeekday(YearMonth month) {
+    return WeekdayOf(MakeDate(month.Year, month.Month, 1));
+}
 
 int MonthLength(YearMonth month) {
     return MakeDate(month.Year, month.Month + 1, 1) - MakeDate(month.Year, month.Month, 1);

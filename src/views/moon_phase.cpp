@@ -44,7 +44,9 @@ int MoonPhaseIndex(Date date) {
     return 0;
 }
 
-bool MoonPhaseAvailable(int year) { return year >= kFirstMoonYear && year <= kLastMoonYear; }
+bool MoonPhaseAvailable(int year) {
+    return year >= kFirstMoonYear && year <= kLastMoonYear;
+}
 
 int NextMoonIconIndex(int index) {
     const int next = index + 1;

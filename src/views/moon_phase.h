@@ -23,8 +23,8 @@ bool MoonPhaseAvailable(int year);
 int NextMoonIconIndex(int index);
 
 struct MoonPicturePlace {
-    int index = 0;   // picture 0..11
-    int row = 0;     // cell whose top-left corner the picture covers
+    int index = 0;  // picture 0..11
+    int row = 0;    // cell whose top-left corner the picture covers
     int column = 0;
     friend bool operator==(const MoonPicturePlace&, const MoonPicturePlace&) = default;
 };

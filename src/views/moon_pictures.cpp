@@ -22,7 +22,7 @@ using PaintFunction = std::function<void(QPainter&, const QRectF&)>;
 
 // Renders a painted picture at whatever size a window frame, a task bar or a menu asks.
 class PaintedIconEngine final : public QIconEngine {
-public:
+  public:
     PaintedIconEngine(PaintFunction paint, QString key)
         : paint_(std::move(paint)), key_(std::move(key)) {}
 
@@ -48,7 +48,7 @@ public:
     QString key() const override { return key_; }
     QIconEngine* clone() const override { return new PaintedIconEngine(paint_, key_); }
 
-private:
+  private:
     PaintFunction paint_;
     QString key_;
 };

@@ -24,13 +24,15 @@ constexpr double kSnapHeightTwips = 5000;
 constexpr double kOffsetRightTwips = 300;
 constexpr double kOffsetDownTwips = 1200;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
 // The window's inside: shows the kept picture, so covering the window costs no redraw.
 class YearPictureView final : public QWidget {
-public:
+  public:
     explicit YearPictureView(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("YearView"));
         setAttribute(Qt::WA_OpaquePaintEvent, true);
@@ -56,7 +58,7 @@ public:
 
     std::function<void()> onResized;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         // A picture kept from before a resize while no chart exists may not cover it all.
@@ -68,7 +70,7 @@ protected:
         if (onResized) onResized();
     }
 
-private:
+  private:
     QImage picture_;
     QColor background_{Qt::white};
 };
@@ -96,7 +98,9 @@ YearWindow::YearWindow(AppState& state, const MenuState& chartMenus, const Calen
 
 YearWindow::~YearWindow() = default;
 
-int YearWindow::TwipsToPx(double twips) const { return TwipsToPixels(twips, logicalDpiX()); }
+int YearWindow::TwipsToPx(double twips) const {
+    return TwipsToPixels(twips, logicalDpiX());
+}
 
 void YearWindow::BuildMenus() {
     auto keep = [this](QAction* action, const char* name) {
@@ -138,7 +142,9 @@ QAction* YearWindow::Action(const std::string& name) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
-const QImage& YearWindow::Picture() const { return view_->Picture(); }
+const QImage& YearWindow::Picture() const {
+    return view_->Picture();
+}
 
 // Each mode item toggles its own mark; the charts item alone decides what is drawn, so
 // with both marks off the calendars show.

@@ -24,7 +24,7 @@ class YearPictureView;
 // creates it owns it.
 class YearWindow final : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     YearWindow(AppState& state, const MenuState& chartMenus, const CalendarNames& names,
                QWidget* chartWindow);
     ~YearWindow() override;
@@ -44,12 +44,12 @@ public:
         chooseColour_ = std::move(choose);
     }
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
     void ClickMode(QAction* clicked, QAction* other);
     void ChooseBackground();

@@ -25,7 +25,7 @@ namespace cyc {
 namespace {
 
 class CalendarWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         chart.setObjectName(QStringLiteral("Form1"));
         chart.setGeometry(100, 80, 900, 650);
@@ -44,7 +44,8 @@ protected:
 
     // As the chart window's Calendar command does it.
     CalendarWindow& Open() {
-        if (!window) window = std::make_unique<CalendarWindow>(state, clock, names, &chart, &fields);
+        if (!window)
+            window = std::make_unique<CalendarWindow>(state, clock, names, &chart, &fields);
         state.CalendarOpenMode = 1;
         window->Open();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -70,7 +71,8 @@ protected:
     std::vector<QLabel*> VisibleMoons() {
         std::vector<QLabel*> shown;
         for (int i = 0; i < kMoonPictureCount; ++i) {
-            auto* picture = Child<QLabel>(QStringLiteral("Image1(%1)").arg(i).toLatin1().constData());
+            auto* picture =
+                Child<QLabel>(QStringLiteral("Image1(%1)").arg(i).toLatin1().constData());
             if (picture && picture->isVisible()) shown.push_back(picture);
         }
         return shown;
@@ -89,10 +91,17 @@ protected:
 TEST_F(CalendarWindowTest, MenusCarryTheirControlNamesAndCaptions) {
     Open();
     const std::pair<const char*, const char*> items[] = {
-        {"Cal", "&Calendar"},        {"Entireyearcal", "&Entire year"}, {"Calpr", "&Print"},
-        {"PrintLarge", "P&rint HQ"}, {"CalprI", "&Print"},              {"Calcopy", "&Copy"},
-        {"Calex", "E&xit"},          {"ViewCal", "&View"},              {"BackColCal", "&Background"},
-        {"LunarPhase", "&Show"},     {"MoonA", "&Show Lunar Phase"},
+        {"Cal", "&Calendar"},
+        {"Entireyearcal", "&Entire year"},
+        {"Calpr", "&Print"},
+        {"PrintLarge", "P&rint HQ"},
+        {"CalprI", "&Print"},
+        {"Calcopy", "&Copy"},
+        {"Calex", "E&xit"},
+        {"ViewCal", "&View"},
+        {"BackColCal", "&Background"},
+        {"LunarPhase", "&Show"},
+        {"MoonA", "&Show Lunar Phase"},
     };
     for (const auto& [name, caption] : items) {
         QAction* action = window->Action(QString::fromLatin1(name));

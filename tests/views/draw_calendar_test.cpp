@@ -1,3 +1,5 @@
+#include "views/draw_calendar.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "chart/draw_chart.h"
 #include "core/clock.h"
 #include "support/chart_fixture.h"
-#include "views/draw_calendar.h"
 #include "views/month_grid.h"
 
 namespace cyc {
@@ -20,7 +21,7 @@ const EnglishCalendarNames kNames;
 constexpr double d = kCalendarGridShift;
 
 class DrawCalendarTest : public ::testing::Test {
-protected:
+  protected:
     // The calendar window's inside at its designed size.
     RecordingCanvas canvas{330, 190};
     CalendarState calendar;
@@ -138,8 +139,9 @@ TEST_F(DrawCalendarTest, WithAChartItShowsTheChartsMonthWithMarks) {
         const RecordedOp* label = DayLabel(day);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text, CalendarDayLabel(state, day));
-        const Colour colour =
-            day == 14 ? Palette(4) : IsMarkedLabel(label->text) ? Palette(1) : Palette(0);
+        const Colour colour = day == 14                    ? Palette(4)
+                              : IsMarkedLabel(label->text) ? Palette(1)
+                                                           : Palette(0);
         EXPECT_EQ(label->pen.colour, colour);
         EXPECT_EQ(label->font.bold, day == 14);
     }
@@ -154,7 +156,7 @@ TEST_F(DrawCalendarTest, TodayIsHighlightedOnlyInItsOwnMonth) {
         int boldDay;  // 0: none
     };
     const Case cases[] = {
-        {{2025, 3, 5, 0}, 5},   // a marked day: today's colour wins
+        {{2025, 3, 5, 0}, 5},  // a marked day: today's colour wins
         {{2025, 3, 31, 23}, 31},
         {{2025, 4, 14, 9}, 0},  // same day number, other month
         {{2024, 3, 14, 9}, 0},  // same month, other year
@@ -236,13 +238,20 @@ TEST_F(DrawCalendarTest, ABackgroundOutOfRangeBecomesLightGreyAndStays) {
         EXPECT_EQ(state.CalendarBackColor, Palette(7)) << bad;
         EXPECT_EQ(canvas.Ops().front().pen.colour, Palette(7)) << bad;
     }
-    for (const Colour good : {Colour{0}, Colour{0xFFFFFF}, MakeColour(10, 20, 30)}) {
+    for (const Colour good : {Colour{0xFFFFFF}, MakeColour(10, 20, 30)}) {
         AppState state = DrawnChart();
         state.CalendarBackColor = good;
         Draw(state);
         EXPECT_EQ(state.CalendarBackColor, good);
         EXPECT_EQ(canvas.Ops().front().pen.colour, good);
     }
+    // 0 is the value before any colour is chosen: the window's own grey, not black under
+    // black day numbers; the stored value stays as it is.
+    AppState fresh = DrawnChart();
+    fresh.CalendarBackColor = 0;
+    Draw(fresh);
+    EXPECT_EQ(fresh.CalendarBackColor, 0);
+    EXPECT_EQ(canvas.Ops().front().pen.colour, Palette(7));
 }
 
 TEST(CalendarFont, GrowsWithTheCellsButStaysInBounds) {

@@ -1,3 +1,5 @@
+#include "views/draw_year.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "core/calendar_names.h"
 #include "core/cycle_math.h"
 #include "core/defaults.h"
-#include "views/draw_year.h"
 
 namespace cyc {
 namespace {
@@ -37,8 +38,7 @@ RecordingCanvas Draw(AppState& state, YearMode mode,
 
 // The cycle value written out from first principles: days from the birth moment to the
 // start of `date` plus t, on the program's full turn.
-double Sine(double period, Date date, double t, Date birth = MakeDate(1964, 11, 18),
-            int hour = 9) {
+double Sine(double period, Date date, double t, Date birth = MakeDate(1964, 11, 18), int hour = 9) {
     return std::sin(6.283186 / period * (date - birth + t - hour / 24.0));
 }
 
@@ -48,8 +48,8 @@ std::vector<RecordedOp> MonthCurve(const RecordingCanvas& canvas, Colour colour,
     const double centre = 20 + 20.0 * ((month - 1) / 4);
     std::vector<RecordedOp> segments;
     for (const RecordedOp& op : canvas.Lines()) {
-        if (op.pen.colour == colour && op.b.x - op.a.x == 1 && op.a.x >= x0 &&
-            op.b.x <= x0 + 31 && std::abs(op.a.y - centre) <= 9.5 + 1e-9) {
+        if (op.pen.colour == colour && op.b.x - op.a.x == 1 && op.a.x >= x0 && op.b.x <= x0 + 31 &&
+            std::abs(op.a.y - centre) <= 9.5 + 1e-9) {
             segments.push_back(op);
         }
     }
@@ -107,9 +107,12 @@ TEST(DrawYearCharts, EveryBoxHasItsTickNumbersAndADailyTickUpToDay31) {
             for (int t : {7, 14, 21, 28}) {
                 const std::string number = " " + std::to_string(t) + " ";
                 const auto texts = canvas.Texts();
-                EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const RecordedOp& op) {
-                    return op.text == number && op.a == UserPoint{x0 + t - 0.5, y0};
-                })) << number << " at box " << column << "," << y0;
+                EXPECT_TRUE(
+                    std::any_of(texts.begin(), texts.end(),
+                                [&](const RecordedOp& op) {
+                                    return op.text == number && op.a == UserPoint{x0 + t - 0.5, y0};
+                                }))
+                    << number << " at box " << column << "," << y0;
                 EXPECT_TRUE(HasLine(canvas, {x0 + t, y0}, {x0 + t, y0 - 0.9}));
             }
             EXPECT_TRUE(HasLine(canvas, {x0, y0}, {x0, y0 - 0.9}));
@@ -282,9 +285,12 @@ TEST(DrawYear, BackgroundOutsideTheColourRangeBecomesWhiteAndStays) {
     struct Case {
         Colour stored;
         Colour painted;
+        Colour kept;
     };
-    for (const Case& c : {Case{0x1000000, 0xFFFFFF}, Case{-1, 0xFFFFFF}, Case{0x123456, 0x123456},
-                          Case{0, 0}, Case{0xFFFFFF, 0xFFFFFF}}) {
+    // 0, the value before any colour is chosen, paints the window's white and stays 0.
+    for (const Case& c : {Case{0x1000000, 0xFFFFFF, 0xFFFFFF}, Case{-1, 0xFFFFFF, 0xFFFFFF},
+                          Case{0x123456, 0x123456, 0x123456}, Case{0, 0xFFFFFF, 0},
+                          Case{0xFFFFFF, 0xFFFFFF, 0xFFFFFF}}) {
         for (YearMode mode : {YearMode::Charts, YearMode::Calendars}) {
             AppState state = YearOf(2024);
             state.YearBackColor = c.stored;
@@ -292,7 +298,7 @@ TEST(DrawYear, BackgroundOutsideTheColourRangeBecomesWhiteAndStays) {
             ASSERT_FALSE(canvas.Ops().empty());
             EXPECT_EQ(canvas.Ops().front().kind, Kind::Clear);
             EXPECT_EQ(canvas.Ops().front().pen.colour, c.painted) << c.stored;
-            EXPECT_EQ(state.YearBackColor, c.painted) << c.stored;
+            EXPECT_EQ(state.YearBackColor, c.kept) << c.stored;
         }
     }
 }

@@ -1,3 +1,5 @@
+#include "views/month_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include "core/cycle_math.h"
 #include "core/defaults.h"
 #include "support/chart_fixture.h"
-#include "views/month_grid.h"
 
 namespace cyc {
 namespace {
@@ -22,7 +23,9 @@ void DrawTheChart(AppState& state) {
     DrawChart(canvas, state, kNames);
 }
 
-int Sign(double v) { return (v > 0) - (v < 0); }
+int Sign(double v) {
+    return (v > 0) - (v < 0);
+}
 
 int RowsUsed(const MonthGridTable& grid) {
     int rows = 0;
@@ -135,8 +138,8 @@ TEST(CalendarDayLabel, LettersFollowTheCycleFamily) {
         CycleFamily family;
         std::string expected;
     };
-    for (const Case& c : {Case{CycleFamily::Primary, " 5P-E+In+Iu-"},
-                          Case{CycleFamily::IChing, " 5A-S+Sp+Iu-"}}) {
+    for (const Case& c :
+         {Case{CycleFamily::Primary, " 5P-E+In+Iu-"}, Case{CycleFamily::IChing, " 5A-S+Sp+Iu-"}}) {
         AppState state = ChartFor(2024, 5);
         SetCycleFamily(state, c.family);
         // Day 5: slot 1 falls, slots 2 and 3 rise, slot 4 falls (kept values are negated).

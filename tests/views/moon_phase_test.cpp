@@ -1,10 +1,11 @@
+#include "views/moon_phase.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "views/month_grid.h"
-#include "views/moon_phase.h"
 
 namespace cyc {
 namespace {
@@ -12,8 +13,8 @@ namespace {
 TEST(MoonPhaseIndex, JanuaryTwentyTwentyFour) {
     // Day of January 2024 and its picture: new moon around the 11th, full moon around the
     // 25th, as the sky had them.
-    const int expected[32] = {-1, 8, 8, 9, 10, 10, 11, 11, 11, 11, 0, 0, 0, 0, 1, 1, 2,
-                              2,  3, 4, 4, 5,  5,  5,  6,  6,  6,  6, 6, 7, 7, 8};
+    const int expected[32] = {-1, 8, 8, 9, 10, 10, 11, 11, 11, 11, 0, 0, 0, 0, 1, 1,
+                              2,  2, 3, 4, 4,  5,  5,  5,  6,  6,  6, 6, 6, 7, 7, 8};
     for (int day = 1; day <= 31; ++day) {
         EXPECT_EQ(MoonPhaseIndex(MakeDate(2024, 1, day)), expected[day]) << day;
     }
@@ -52,7 +53,7 @@ TEST(NextMoonIconIndex, WrapsAfterTheLastPicture) {
 }
 
 class MoonPress : public ::testing::Test {
-protected:
+  protected:
     MoonPress() {
         calendar.ShownMonth = {2024, 1};  // Monday the 1st; the 31st in row 5
         calendar.MonthGrid = MonthGrid(calendar.ShownMonth);
@@ -75,12 +76,12 @@ TEST_F(MoonPress, GridLinesBelongToTheCellOnTheirLeftAndAbove) {
 
 TEST_F(MoonPress, NothingOutsideTheDaysOrOutsideTheGrid) {
     const double misses[][2] = {
-        {1.5, 1.5},   // Sunday 31 December: an empty cell of row 1
-        {3.5, 6.5},   // row 6 is empty this month
-        {3.5, 7.5},   // below the grid
-        {0.5, 3.5},   // left of the grid
-        {8.0, 3.5},   // right of the grid
-        {3.5, 0.5},   // the weekday header
+        {1.5, 1.5},  // Sunday 31 December: an empty cell of row 1
+        {3.5, 6.5},  // row 6 is empty this month
+        {3.5, 7.5},  // below the grid
+        {0.5, 3.5},  // left of the grid
+        {8.0, 3.5},  // right of the grid
+        {3.5, 0.5},  // the weekday header
         {std::numeric_limits<double>::quiet_NaN(), 2.5},
         {std::numeric_limits<double>::infinity(), 2.5},
     };

@@ -17,7 +17,7 @@ namespace cyc {
 namespace {
 
 class YearWindowTest : public ::testing::Test {
-protected:
+  protected:
     YearWindowTest() : menus(MakeDesignedMenuState()) {
         state.FirstBirthDate = MakeDate(1964, 11, 18);
         SetChartMonth(state, 2024, 5);
@@ -68,11 +68,16 @@ TEST_F(YearWindowTest, OpensInChartModeAtDesignSizeBesideTheChartWindow) {
 
 TEST_F(YearWindowTest, MenusCarryTheirCaptions) {
     const std::vector<std::pair<const char*, const char*>> captions = {
-        {"EntireYear_Form13", "&Entire Year"}, {"ShowEntireYear", "&Show"},
-        {"ShowCharts", "C&harts"},             {"ShowCalendar", "&Calendar"},
-        {"PrintEY", "&Print"},                 {"Print_Form13", "&Print"},
-        {"Copy_Form13", "&Copy"},              {"Exit_Form13", "E&xit"},
-        {"ViewEntYear", "&View"},              {"BackColEntYear", "&Background"}};
+        {"EntireYear_Form13", "&Entire Year"},
+        {"ShowEntireYear", "&Show"},
+        {"ShowCharts", "C&harts"},
+        {"ShowCalendar", "&Calendar"},
+        {"PrintEY", "&Print"},
+        {"Print_Form13", "&Print"},
+        {"Copy_Form13", "&Copy"},
+        {"Exit_Form13", "E&xit"},
+        {"ViewEntYear", "&View"},
+        {"BackColEntYear", "&Background"}};
     for (const auto& [name, caption] : captions) {
         QAction* action = Item(name);
         ASSERT_NE(action, nullptr);
