@@ -25,6 +25,8 @@
 #include "core/twips.h"
 #include "dialogs/adjust_cycles_dialog.h"
 #include "help/about_dialog.h"
+#include "views/calendar_window.h"
+#include "views/year_window.h"
 #include "help/help_window.h"
 #include "help/reader_window.h"
 #include "dialogs/date_dialog.h"
@@ -251,12 +253,28 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
             // the search ends at once, as if its window had been closed.
             EndDayAnalysis(state_, menus_, *this);
             break;
-        case ChartWindowId::Calendar:
-            // No calendar window yet to clear the mark when it closes.
-            menus_.SetChecked("Calendar", false);
-            break;
+        case ChartWindowId::Calendar: OpenCalendar(); break;
+        case ChartWindowId::EntireYear: OpenYear(); break;
         default: break;
     }
+}
+
+void ChartWindow::OpenCalendar() {
+    if (!calendarWindow_) {
+        // Top-level windows of their own beside the chart, owned here.
+        calendarWindow_ = std::make_unique<CalendarWindow>(state_, clock_, names_, this);
+        connect(calendarWindow_.get(), &CalendarWindow::closed, this, [this] {
+            menus_.SetChecked("Calendar", false);
+            SyncMenus();
+        });
+        connect(calendarWindow_.get(), &CalendarWindow::entireYearRequested, this, [this] { OpenYear(); });
+    }
+    calendarWindow_->Open();
+}
+
+void ChartWindow::OpenYear() {
+    if (!yearWindow_) yearWindow_ = std::make_unique<YearWindow>(state_, menus_, names_, this);
+    yearWindow_->Open();
 }
 
 void ChartWindow::SetChartEnabled(bool enabled) {
@@ -361,6 +379,8 @@ void ChartWindow::CloseProgram() {
     if (styleDialog_) styleDialog_->close();
     if (readerWindow_) readerWindow_->close();
     if (aboutDialog_) aboutDialog_->close();
+    if (calendarWindow_) calendarWindow_->close();
+    if (yearWindow_) yearWindow_->close();
     for (ToolbarIconWidget* icon : icons_) icon->hide();
     PlayClosingWipe();
     closing_ = true;

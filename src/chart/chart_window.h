@@ -24,6 +24,8 @@ namespace cyc {
 class ChartViewWidget;
 class AboutDialog;
 class AdjustCyclesDialog;
+class CalendarWindow;
+class YearWindow;
 class HelpWindow;
 class ReaderWindow;
 class DateDialog;
@@ -53,6 +55,8 @@ public:
     ChartViewWidget* View() const { return view_; }
     DateDialog* CurrentDateDialog() const;
     HelpWindow* Help() const { return helpWindow_.get(); }
+    CalendarWindow* Calendar() const { return calendarWindow_.get(); }
+    YearWindow* Year() const { return yearWindow_.get(); }
     bool FirstShowDone() const { return firstShowDone_; }
     // What ends the process after the closing sequence; tests replace it.
     void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -75,6 +79,8 @@ protected:
 
 private:
     void OpenDateDialog();
+    void OpenCalendar();
+    void OpenYear();
     void BuildMenus();
     void BuildToolbar();
     void SyncMenus();
@@ -107,6 +113,8 @@ private:
     std::unique_ptr<AboutDialog> aboutDialog_;
     std::unique_ptr<ReaderWindow> readerWindow_;
     std::unique_ptr<HelpWindow> helpWindow_;
+    std::unique_ptr<CalendarWindow> calendarWindow_;
+    std::unique_ptr<YearWindow> yearWindow_;
     std::function<void()> quit_;
     double unitHeightPx_ = 1;
     bool firstShowDone_ = false;

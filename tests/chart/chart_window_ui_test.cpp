@@ -21,6 +21,8 @@
 #include "core/twips.h"
 #include "dialogs/date_dialog.h"
 #include "help/help_window.h"
+#include "views/calendar_window.h"
+#include "views/year_window.h"
 
 namespace cyc {
 namespace {
@@ -313,6 +315,27 @@ TEST_F(ChartWindowTest, HelpMenuOpensAboutReaderAndHelpAndExitClosesTheHelp) {
     EXPECT_EQ(w.Help()->windowTitle(), "Cyclarium Help");
     w.close();
     EXPECT_FALSE(w.Help()->isVisible());
+}
+
+TEST_F(ChartWindowTest, CalendarAndYearWindowsOpenFromTheChartAndFollowIt) {
+    ChartWindow& w = Open();
+    ShowMay2024(state);
+    w.RefreshChartWindow();
+    QTest::mouseClick(w.Icon(5), Qt::LeftButton);
+    ASSERT_NE(w.Calendar(), nullptr);
+    EXPECT_TRUE(w.Calendar()->isVisible());
+    EXPECT_TRUE(w.Action("Calendar")->isChecked());
+    EXPECT_EQ(w.Calendar()->windowTitle(), "May 2024");
+    // The calendar's Entire year item opens the year view of the chart's year.
+    w.Calendar()->Action("Entireyearcal")->trigger();
+    ASSERT_NE(w.Year(), nullptr);
+    EXPECT_TRUE(w.Year()->isVisible());
+    EXPECT_EQ(w.Year()->windowTitle(), "Year 2024");
+    w.Calendar()->close();
+    EXPECT_FALSE(w.Action("Calendar")->isChecked());
+    w.Year()->close();
+    Trigger("EntireYear");
+    EXPECT_TRUE(w.Year()->isVisible());
 }
 
 }  // namespace
