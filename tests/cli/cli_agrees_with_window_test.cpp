@@ -22,6 +22,10 @@
 #include "core/date_format.h"
 #include "core/settings_file.h"
 #include "dialogs/date_dialog.h"
+#include "views/calendar_window.h"
+#include "views/draw_calendar.h"
+#include "views/draw_year.h"
+#include "views/year_window.h"
 
 namespace cyc {
 namespace {
@@ -131,6 +135,28 @@ TEST_F(CliAgreesWithWindow, SecondaryAndIChingChartsToo) {
     EXPECT_EQ(Describe(CliPicture({"chart", "--month", "2030-02", "--birth", "1980-02-29T23", "--family", "iching",
                                    "-o", "x.png"})),
               Describe(windowIChing));
+}
+
+TEST_F(CliAgreesWithWindow, TheCalendarAndTheYearAreTheWindowsDrawings) {
+    WindowPath one(clock, directory);
+    one.EnterDates({{1964, 11, 18, 9}}, 2024, 5);
+    one.Trigger("Calendar");
+    ASSERT_NE(one.window.Calendar(), nullptr);
+    CalendarState fields = one.window.Calendar()->Fields();
+    RecordingCanvas calendar(1280, 800);
+    DrawCalendar(calendar, fields, one.state, clock, one.names);
+    EXPECT_EQ(Describe(CliPicture({"calendar", "--month", "2024-05", "--birth", "1964-11-18T09", "-o", "x.png"})),
+              Describe(calendar));
+
+    one.Trigger("EntireYear");
+    ASSERT_NE(one.window.Year(), nullptr);
+    for (const bool calendars : {false, true}) {
+        RecordingCanvas year(1280, 800);
+        DrawYear(year, one.state, one.window.Menus(), one.names, calendars ? YearMode::Calendars : YearMode::Charts);
+        std::vector<std::string> args = {"year", "--year", "2024", "--birth", "1964-11-18T09", "-o", "x.png"};
+        if (calendars) args.push_back("--calendars");
+        EXPECT_EQ(Describe(CliPicture(args)), Describe(year)) << calendars;
+    }
 }
 
 TEST_F(CliAgreesWithWindow, TheReportHoldsWhatTheWindowShows) {
