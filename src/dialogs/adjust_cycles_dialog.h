@@ -43,7 +43,6 @@ class AdjustCyclesDialog : public QDialog {
     void ShowRow(int index);
     void SetWide(bool wide);
     void ToggleWidth();
-    void CentreOnParent();
     void Ok();
     void Reset();
     QRect TwipsRect(int x, int y, int width, int height) const;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/qt_window_placement.h"
+#include "dialogs/scroll_keys.h"
 #include "core/twips.h"
 
 namespace cyc {
@@ -202,28 +204,9 @@ void DateDialog::RunStepSetup() {
     }
 }
 
-void DateDialog::CentreOnParent() {
-    // Centred by outer sizes, frames included.
-    QRect around;
-    if (QWidget* owner = parentWidget()) {
-        around = owner->window()->frameGeometry();
-    } else if (QScreen* screen = this->screen()) {
-        around = screen->availableGeometry();
-    } else {
-        return;
-    }
-    const QSize outer = frameGeometry().size();
-    move(around.left() + around.width() / 2 - outer.width() / 2,
-         around.top() + around.height() / 2 - outer.height() / 2);
-}
-
 void DateDialog::Open() {
     RunStepSetup();
-    CentreOnParent();
-    const QSize outerBefore = frameGeometry().size();
-    show();
-    // The window frame is only known once the window is on screen the first time.
-    if (frameGeometry().size() != outerBefore) CentreOnParent();
+    ShowCentredOnOwner(this);
     raise();
     activateWindow();
 }
@@ -261,42 +244,7 @@ bool DateDialog::event(QEvent* event) {
 }
 
 bool DateDialog::eventFilter(QObject* watched, QEvent* event) {
-    // Keys move a bar the way a horizontal scroll bar always has: left and up one less,
-    // right and down one more, the page keys by the large step. Qt's own key handling for
-    // scroll bars swaps left and right in some releases.
-    auto* bar = qobject_cast<QScrollBar*>(watched);
-    if (bar == nullptr || event->type() != QEvent::KeyPress) {
-        return QDialog::eventFilter(watched, event);
-    }
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & ~Qt::KeypadModifier) return false;
-    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
-    switch (key->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            action = QAbstractSlider::SliderSingleStepSub;
-            break;
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            action = QAbstractSlider::SliderSingleStepAdd;
-            break;
-        case Qt::Key_PageUp:
-            action = QAbstractSlider::SliderPageStepSub;
-            break;
-        case Qt::Key_PageDown:
-            action = QAbstractSlider::SliderPageStepAdd;
-            break;
-        case Qt::Key_Home:
-            action = QAbstractSlider::SliderToMinimum;
-            break;
-        case Qt::Key_End:
-            action = QAbstractSlider::SliderToMaximum;
-            break;
-        default:
-            return false;
-    }
-    bar->triggerAction(action);
-    return true;
+    return MoveScrollBarByKey(watched, event) || QDialog::eventFilter(watched, event);
 }
 
 void DateDialog::keyPressEvent(QKeyEvent* event) {

@@ -43,7 +43,6 @@ class DateDialog : public QDialog {
     void RunStepSetup();
     void UpdateDayRange();
     void ShowValue(DateRow row);
-    void CentreOnParent();
     void Ok();
     void Cancel();
     QRect TwipsRect(int x, int y, int width, int height) const;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "canvas/qt_canvas.h"
+#include "core/qt_window_placement.h"
 #include "core/twips.h"
 
 namespace cyc {
@@ -141,28 +142,9 @@ void StyleDialog::BuildControls() {
     }
 }
 
-void StyleDialog::CentreOnParent() {
-    // Centred by outer sizes, frames included.
-    QRect around;
-    if (QWidget* owner = parentWidget()) {
-        around = owner->window()->frameGeometry();
-    } else if (QScreen* screen = this->screen()) {
-        around = screen->availableGeometry();
-    } else {
-        return;
-    }
-    const QSize outer = frameGeometry().size();
-    move(around.left() + around.width() / 2 - outer.width() / 2,
-         around.top() + around.height() / 2 - outer.height() / 2);
-}
-
 void StyleDialog::Open() {
     keyboardCues_ = false;
-    CentreOnParent();
-    const QSize outerBefore = frameGeometry().size();
-    show();
-    // The window frame is only known once the window is on screen the first time.
-    if (frameGeometry().size() != outerBefore) CentreOnParent();
+    ShowCentredOnOwner(this);
 
     // The keyboard starts on the marked row, so Enter alone keeps what is there.
     int focusBox = kStyleRows[0].style;

@@ -32,7 +32,6 @@ class StyleDialog : public QDialog {
 
   private:
     void BuildControls();
-    void CentreOnParent();
     void Choose(int box);
     // The offered sample `step` rows above (negative) or below the one with the focus.
     void MoveFocus(int step);

@@ -13,6 +13,8 @@
 #define CYCLARIUM_VERSION "0.0.0"
 #endif
 
+#include "core/qt_window_placement.h"
+
 namespace cyc {
 namespace {
 
@@ -105,25 +107,7 @@ QString AboutDialog::Version() {
 
 void AboutDialog::Open() {
     adjustSize();
-    const auto centre = [this] {
-        // Centred by outer sizes, frames included.
-        QRect around;
-        if (QWidget* owner = parentWidget()) {
-            around = owner->window()->frameGeometry();
-        } else if (QScreen* screen = this->screen()) {
-            around = screen->availableGeometry();
-        } else {
-            return;
-        }
-        const QSize outer = frameGeometry().size();
-        move(around.left() + around.width() / 2 - outer.width() / 2,
-             around.top() + around.height() / 2 - outer.height() / 2);
-    };
-    centre();
-    const QSize outerBefore = frameGeometry().size();
-    show();
-    // The window frame is only known once the window is on screen the first time.
-    if (frameGeometry().size() != outerBefore) centre();
+    ShowCentredOnOwner(this);
     raise();
     activateWindow();
 }

@@ -25,6 +25,8 @@ static void InitHelpResources() {
     (void)done;
 }
 
+#include "core/qt_window_placement.h"
+
 namespace cyc {
 namespace {
 
@@ -209,20 +211,6 @@ void HelpWindow::SyncContents(const QString& file) {
     contents_->setCurrentRow(-1);
 }
 
-void HelpWindow::CentreOnParent() {
-    QRect around;
-    if (QWidget* owner = parentWidget()) {
-        around = owner->window()->frameGeometry();
-    } else if (QScreen* screen = this->screen()) {
-        around = screen->availableGeometry();
-    } else {
-        return;
-    }
-    const QSize outer = frameGeometry().size();
-    move(around.left() + around.width() / 2 - outer.width() / 2,
-         around.top() + around.height() / 2 - outer.height() / 2);
-}
-
 void HelpWindow::OpenAt(const QString& page) {
     const QString path = page.section(QLatin1Char('#'), 0, 0);
     const bool known = !path.isEmpty() && !path.contains(QLatin1Char('/')) &&
@@ -233,11 +221,7 @@ void HelpWindow::OpenAt(const QString& page) {
     if (isMinimized()) showNormal();
     // Placed once; after that the window stays where the user put it.
     if (!placed_) {
-        CentreOnParent();
-        const QSize outerBefore = frameGeometry().size();
-        show();
-        // The window frame is only known once the window is on screen the first time.
-        if (frameGeometry().size() != outerBefore) CentreOnParent();
+        ShowCentredOnOwner(this);
         placed_ = true;
     }
     show();

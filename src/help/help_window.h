@@ -43,7 +43,6 @@ class HelpWindow : public QMainWindow {
   private:
     void BuildToolBar();
     void SyncContents(const QString& file);
-    void CentreOnParent();
 
     QTextBrowser* browser_ = nullptr;
     QListWidget* contents_ = nullptr;

@@ -17,6 +17,7 @@
 
 #include "canvas/qt_canvas.h"
 #include "core/qt_fonts.h"
+#include "core/qt_window_placement.h"
 #include "core/twips.h"
 
 namespace cyc {
@@ -214,27 +215,8 @@ void ReaderWindow::RedrawPage() {
     view_->SetPicture(std::move(picture));
 }
 
-void ReaderWindow::CentreOnParent() {
-    // Centred by outer sizes, frames included.
-    QRect around;
-    if (QWidget* owner = parentWidget()) {
-        around = owner->window()->frameGeometry();
-    } else if (QScreen* screen = this->screen()) {
-        around = screen->availableGeometry();
-    } else {
-        return;
-    }
-    const QSize outer = frameGeometry().size();
-    move(around.left() + around.width() / 2 - outer.width() / 2,
-         around.top() + around.height() / 2 - outer.height() / 2);
-}
-
 void ReaderWindow::Open() {
-    CentreOnParent();
-    const QSize outerBefore = frameGeometry().size();
-    show();
-    // The window frame is only known once the window is on screen the first time.
-    if (frameGeometry().size() != outerBefore) CentreOnParent();
+    ShowCentredOnOwner(this);
     raise();
     activateWindow();
     ShowPage(1);

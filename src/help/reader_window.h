@@ -41,7 +41,6 @@ class ReaderWindow : public QMainWindow {
     void BuildMenus();
     void BuildButtons();
     void RedrawPage();
-    void CentreOnParent();
     void CloseUnlessStillOurs();
     QRect TwipsRect(int x, int y, int width, int height) const;
 
