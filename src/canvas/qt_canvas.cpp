@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPen>
+#include <QWidget>
 #include <cmath>
 
 #include "core/cycle_model.h"
@@ -48,6 +49,16 @@ QFont ToQFont(const FontSpec& spec) {
     font.setUnderline(spec.underline);
     font.setStrikeOut(spec.strikethrough);
     return font;
+}
+
+QImage NewPictureFor(const QWidget& widget) {
+    const qreal ratio = widget.devicePixelRatioF();
+    QImage picture(qMax(1, qRound(widget.width() * ratio)), qMax(1, qRound(widget.height() * ratio)),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.setDotsPerMeterX(qRound(widget.logicalDpiX() / 0.0254));
+    picture.setDotsPerMeterY(qRound(widget.logicalDpiY() / 0.0254));
+    return picture;
 }
 
 QtCanvas::QtCanvas(QPaintDevice* device, double logicalWidth, double logicalHeight)

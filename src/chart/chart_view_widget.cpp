@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "canvas/qt_canvas.h"
+
 namespace cyc {
 
 ChartViewWidget::ChartViewWidget(QWidget* parent) : QWidget(parent) {
@@ -11,16 +13,7 @@ ChartViewWidget::ChartViewWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
-QImage ChartViewWidget::NewPicture() const {
-    const qreal ratio = devicePixelRatioF();
-    QImage picture(qMax(1, qRound(width() * ratio)), qMax(1, qRound(height() * ratio)),
-                   QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    // Fonts on the picture must come out the size they have in the window.
-    picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-    picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-    return picture;
-}
+QImage ChartViewWidget::NewPicture() const { return NewPictureFor(*this); }
 
 void ChartViewWidget::SetPicture(QImage picture) {
     picture_ = std::move(picture);

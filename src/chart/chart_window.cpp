@@ -21,6 +21,7 @@
 #include "chart/toolbar_icon_widget.h"
 #include "chart/toolbar_layout.h"
 #include "core/defaults.h"
+#include "core/qt_window_placement.h"
 #include "core/settings_file.h"
 #include "core/twips.h"
 #include "dialogs/adjust_cycles_dialog.h"
@@ -176,13 +177,8 @@ void ChartWindow::RefreshChartWindow() {
 
 void ChartWindow::SnapToMinimumSize() {
     if (isMinimized() || snapping_) return;
-    const double dpi = logicalDpiX();
-    const double widthTwips = width() * 1440.0 / dpi;
-    const double heightTwips = height() * 1440.0 / dpi;
-    if (widthTwips >= kMinimumWidthTwips && heightTwips >= kMinimumHeightTwips) return;
     snapping_ = true;
-    resize(widthTwips < kMinimumWidthTwips ? TwipsToPx(kSnapWidthTwips) : width(),
-           heightTwips < kMinimumHeightTwips ? TwipsToPx(kSnapHeightTwips) : height());
+    SnapUndersizedWindow(this, kMinimumWidthTwips, kMinimumHeightTwips, kSnapWidthTwips, kSnapHeightTwips);
     snapping_ = false;
 }
 

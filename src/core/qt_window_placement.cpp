@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "core/twips.h"
+
 namespace cyc {
 
 void CentreOnOwner(QWidget* window) {
@@ -24,6 +26,18 @@ void ShowCentredOnOwner(QWidget* window) {
     const QSize outerBefore = window->frameGeometry().size();
     window->show();
     if (window->frameGeometry().size() != outerBefore) CentreOnOwner(window);
+}
+
+bool SnapUndersizedWindow(QWidget* window, double minimumWidthTwips, double minimumHeightTwips,
+                          double snapWidthTwips, double snapHeightTwips) {
+    const double dpiX = window->logicalDpiX();
+    const double dpiY = window->logicalDpiY();
+    const bool narrow = window->width() * 1440.0 / dpiX < minimumWidthTwips;
+    const bool low = window->height() * 1440.0 / dpiY < minimumHeightTwips;
+    if (!narrow && !low) return false;
+    window->resize(narrow ? TwipsToPixels(snapWidthTwips, dpiX) : window->width(),
+                   low ? TwipsToPixels(snapHeightTwips, dpiY) : window->height());
+    return true;
 }
 
 }  // namespace cyc

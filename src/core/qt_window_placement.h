@@ -12,4 +12,9 @@ void CentreOnOwner(QWidget* window);
 // revealed its frame (the frame is only known once the window is on screen).
 void ShowCentredOnOwner(QWidget* window);
 
+// A window made smaller than its minimum (in twips) grows to its snap size in that
+// direction. Returns true when it resized the window.
+bool SnapUndersizedWindow(QWidget* window, double minimumWidthTwips, double minimumHeightTwips,
+                          double snapWidthTwips, double snapHeightTwips);
+
 }  // namespace cyc

@@ -32,15 +32,7 @@ class ReaderPageView final : public QWidget {
 
     // A fresh picture the size of the widget, at the screen's pixel ratio and logical DPI,
     // so that text on it comes out the size it has in the window.
-    QImage NewPicture() const {
-        const qreal ratio = devicePixelRatioF();
-        QImage picture(qMax(1, qRound(width() * ratio)), qMax(1, qRound(height() * ratio)),
-                       QImage::Format_ARGB32_Premultiplied);
-        picture.setDevicePixelRatio(ratio);
-        picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-        return picture;
-    }
+    QImage NewPicture() const { return NewPictureFor(*this); }
 
     void SetPicture(QImage picture) {
         picture_ = std::move(picture);

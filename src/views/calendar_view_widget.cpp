@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "canvas/qt_canvas.h"
+
 namespace cyc {
 
 CalendarViewWidget::CalendarViewWidget(QWidget* parent) : QWidget(parent) {
@@ -10,16 +12,7 @@ CalendarViewWidget::CalendarViewWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
-QImage CalendarViewWidget::NewPicture() const {
-    const qreal ratio = devicePixelRatioF();
-    QImage picture(qMax(1, qRound(width() * ratio)), qMax(1, qRound(height() * ratio)),
-                   QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    // Fonts on the picture must come out the size they have in the window.
-    picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-    picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-    return picture;
-}
+QImage CalendarViewWidget::NewPicture() const { return NewPictureFor(*this); }
 
 void CalendarViewWidget::SetPicture(QImage picture) {
     picture_ = std::move(picture);

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "canvas/qt_canvas.h"
+#include "core/qt_window_placement.h"
 #include "core/twips.h"
 #include "views/calendar_view_widget.h"
 #include "views/moon_pictures.h"
@@ -368,12 +369,8 @@ void CalendarWindow::resizeEvent(QResizeEvent* event) {
 
 void CalendarWindow::SnapToMinimumSize() {
     if (isMinimized() || isMaximized() || snapping_) return;
-    const double widthTwips = width() * 1440.0 / logicalDpiX();
-    const double heightTwips = height() * 1440.0 / logicalDpiY();
-    if (widthTwips >= kMinimumTwips && heightTwips >= kMinimumTwips) return;
     snapping_ = true;
-    resize(widthTwips < kMinimumTwips ? TwipsToPx(kSnapTwips) : width(),
-           heightTwips < kMinimumTwips ? TwipsToPixels(kSnapTwips, logicalDpiY()) : height());
+    SnapUndersizedWindow(this, kMinimumTwips, kMinimumTwips, kSnapTwips, kSnapTwips);
     snapping_ = false;
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "canvas/qt_canvas.h"
+#include "core/qt_window_placement.h"
 #include "core/twips.h"
 
 namespace cyc {
@@ -39,16 +40,7 @@ class YearPictureView final : public QWidget {
     }
 
     // A fresh picture the size of the widget, at the screen's pixel ratio and logical DPI.
-    QImage NewPicture() const {
-        const qreal ratio = devicePixelRatioF();
-        QImage picture(qMax(1, qRound(width() * ratio)), qMax(1, qRound(height() * ratio)),
-                       QImage::Format_ARGB32_Premultiplied);
-        picture.setDevicePixelRatio(ratio);
-        // Fonts on the picture must come out the size they have in the window.
-        picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-        return picture;
-    }
+    QImage NewPicture() const { return NewPictureFor(*this); }
     void SetPicture(QImage picture) {
         picture_ = std::move(picture);
         update();
@@ -205,13 +197,8 @@ bool YearWindow::event(QEvent* event) {
 
 void YearWindow::SnapToMinimumSize() {
     if (isMinimized() || snapping_) return;
-    const double dpi = logicalDpiX();
-    const double widthTwips = width() * 1440.0 / dpi;
-    const double heightTwips = height() * 1440.0 / dpi;
-    if (widthTwips >= kMinimumWidthTwips && heightTwips >= kMinimumHeightTwips) return;
     snapping_ = true;
-    resize(widthTwips < kMinimumWidthTwips ? TwipsToPx(kSnapWidthTwips) : width(),
-           heightTwips < kMinimumHeightTwips ? TwipsToPx(kSnapHeightTwips) : height());
+    SnapUndersizedWindow(this, kMinimumWidthTwips, kMinimumHeightTwips, kSnapWidthTwips, kSnapHeightTwips);
     snapping_ = false;
 }
 
