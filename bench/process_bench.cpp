@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <string>
@@ -12,18 +14,34 @@ extern char** environ;
 
 namespace {
 
-// Runs a program to its end; returns false when it failed. Peak memory in kB goes to
-// `maxResidentKb`.
+// Runs a program to its end through the measuring launcher; returns false when it failed.
+// Its peak memory in kB goes to `maxResidentKb`.
 bool RunToEnd(const std::vector<std::string>& words, long& maxResidentKb) {
+    std::vector<std::string> command = {CYCLARIUM_MEASURE};
+    command.insert(command.end(), words.begin(), words.end());
     std::vector<char*> argv;
-    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
+    int output[2];
+    if (pipe(output) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (spawned != 0) {
+        close(output[0]);
+        return false;
+    }
+    char text[64] = {};
+    const ssize_t length = read(output[0], text, sizeof text - 1);
+    close(output[0]);
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return false;
-    maxResidentKb = usage.ru_maxrss;
+    if (waitpid(pid, &status, 0) != pid) return false;
+    maxResidentKb = length > 0 ? std::strtol(text, nullptr, 10) : 0;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
