@@ -42,12 +42,12 @@ Colour FromQColor(const QColor& colour) {
     return MakeColour(colour.red(), colour.green(), colour.blue());
 }
 
-QFont ToQFont(const FontSpec& spec) {
-    QFont font = spec.family.empty() ? QApplication::font() : QFont(QString::fromStdString(spec.family));
-    font.setPointSizeF(spec.pointSize);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikethrough);
+QFont ToQFont(const FontSpec& wanted) {
+    QFont font = wanted.family.empty() ? QApplication::font() : QFont(QString::fromStdString(wanted.family));
+    font.setPointSizeF(wanted.pointSize);
+    font.setBold(wanted.bold);
+    font.setUnderline(wanted.underline);
+    font.setStrikeOut(wanted.strikethrough);
     return font;
 }
 

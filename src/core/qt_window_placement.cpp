@@ -40,4 +40,12 @@ bool SnapUndersizedWindow(QWidget* window, double minimumWidthTwips, double mini
     return true;
 }
 
+QRect TwipsRect(const QWidget& widget, double x, double y, double width, double height) {
+    const double dpiX = widget.logicalDpiX();
+    const double dpiY = widget.logicalDpiY();
+    const int left = TwipsToPixels(x, dpiX);
+    const int top = TwipsToPixels(y, dpiY);
+    return QRect(left, top, TwipsToPixels(x + width, dpiX) - left, TwipsToPixels(y + height, dpiY) - top);
+}
+
 }  // namespace cyc

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 class QWidget;
 
 namespace cyc {
@@ -16,5 +18,9 @@ void ShowCentredOnOwner(QWidget* window);
 // direction. Returns true when it resized the window.
 bool SnapUndersizedWindow(QWidget* window, double minimumWidthTwips, double minimumHeightTwips,
                           double snapWidthTwips, double snapHeightTwips);
+
+// A rectangle given in twips of `widget`'s inside, in its logical pixels. Both edges are
+// converted rather than the size, which keeps neighbouring controls flush.
+QRect TwipsRect(const QWidget& widget, double x, double y, double width, double height);
 
 }  // namespace cyc

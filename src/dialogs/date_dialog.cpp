@@ -71,13 +71,7 @@ DateDialog::DateDialog(AppState& state, const Clock& clock, DialogPort& port, Da
 }
 
 QRect DateDialog::TwipsRect(int x, int y, int width, int height) const {
-    // Converting both edges rather than the size keeps neighbouring controls flush.
-    const double dpiX = logicalDpiX();
-    const double dpiY = logicalDpiY();
-    const int left = TwipsToPixels(x, dpiX);
-    const int top = TwipsToPixels(y, dpiY);
-    return QRect(left, top, TwipsToPixels(x + width, dpiX) - left,
-                 TwipsToPixels(y + height, dpiY) - top);
+    return cyc::TwipsRect(*this, x, y, width, height);
 }
 
 void DateDialog::BuildControls() {

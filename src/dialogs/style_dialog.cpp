@@ -102,13 +102,7 @@ StyleDialog::StyleDialog(AppState& state, DialogPort& port, QWidget* parent)
 }
 
 QRect StyleDialog::TwipsRect(int x, int y, int width, int height) const {
-    // Converting both edges rather than the size keeps neighbouring controls flush.
-    const double dpiX = logicalDpiX();
-    const double dpiY = logicalDpiY();
-    const int left = TwipsToPixels(x, dpiX);
-    const int top = TwipsToPixels(y, dpiY);
-    return QRect(left, top, TwipsToPixels(x + width, dpiX) - left,
-                 TwipsToPixels(y + height, dpiY) - top);
+    return cyc::TwipsRect(*this, x, y, width, height);
 }
 
 void StyleDialog::BuildControls() {
