@@ -302,6 +302,8 @@ void ChartWindow::OnChartPressed(Qt::MouseButton button, QPointF position) {
 }
 
 void ChartWindow::OnChartMoved(QPointF position) {
+    // Moves matter only while a pick is pending; the rest of the time they cost nothing.
+    if (!state_.HasChart() || !PickPending(menus_)) return;
     DrawOnScreen([&](Canvas& canvas) {
         const ReadoutContext context{state_, menus_, *this, clock_, names_};
         MoveOverChart(canvas, context, canvas.UserX(position.x()), canvas.UserY(position.y()));
