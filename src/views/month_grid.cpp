@@ -1,5 +1,6 @@
 #include "views/month_grid.h"
 
+#include "core/cycle_math.h"
 #include "core/dates.h"
 
 namespace cyc {
@@ -43,14 +44,10 @@ std::string CalendarDayLabel(const AppState& state, int day) {
         return label;
     }
     const auto before = static_cast<std::size_t>(day - 1);
-    const auto after = static_cast<std::size_t>(day);
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-        const auto s = static_cast<std::size_t>(slot);
-        if (state.RiskyDay[s][before] == -1) continue;
-        // The kept values are negated cycle values, so a falling entry is a rising cycle.
-        const bool rising = state.DayValue[s][before] > state.DayValue[s][after];
+        if (state.RiskyDay[static_cast<std::size_t>(slot)][before] == -1) continue;
         label += SlotMarkLetters(state, slot);
-        label += rising ? '+' : '-';
+        label += CycleRisesDuringDay(state, slot, day) ? '+' : '-';
     }
     return label;
 }
