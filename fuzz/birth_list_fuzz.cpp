@@ -15,32 +15,16 @@
 #include <string>
 
 #include "datebook/birth_list.h"
+#include "fuzz_support.h"
 
 namespace {
 
 using namespace cyc;
 namespace fs = std::filesystem;
 
-// Never destroyed, so the clean-up at exit can still use it.
-const fs::path& Folder() {
-    static const fs::path* folder = [] {
-        auto* dir = new fs::path(fs::temp_directory_path() /
-                                 ("cyclarium_book_fuzz_" + std::to_string(std::random_device{}())));
-        fs::create_directories(*dir);
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(Folder(), ignored);
-        });
-        return dir;
-    }();
-    return *folder;
-}
+const fs::path& Folder() { return fuzz::ScratchFolder("cyclarium_book_fuzz_"); }
 
-void Require(bool ok, const char* promise) {
-    if (ok) return;
-    std::fprintf(stderr, "birth date book broke its promise: %s\n", promise);
-    std::abort();
-}
+void Require(bool ok, const char* promise) { fuzz::Require(ok, "birth date book", promise); }
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

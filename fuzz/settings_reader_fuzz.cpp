@@ -20,6 +20,7 @@
 #include "core/clock.h"
 #include "core/defaults.h"
 #include "core/settings_file.h"
+#include "fuzz_support.h"
 
 namespace {
 
@@ -31,26 +32,9 @@ struct Started {
     MenuState menus;
 };
 
-// Never destroyed, so the clean-up at exit can still use it.
-const fs::path& Folder() {
-    static const fs::path* folder = [] {
-        auto* dir = new fs::path(fs::temp_directory_path() /
-                                 ("cyclarium_fuzz_" + std::to_string(std::random_device{}())));
-        fs::create_directories(*dir);
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(Folder(), ignored);
-        });
-        return dir;
-    }();
-    return *folder;
-}
+const fs::path& Folder() { return fuzz::ScratchFolder("cyclarium_fuzz_"); }
 
-void Require(bool ok, const char* promise) {
-    if (ok) return;
-    std::fprintf(stderr, "settings reader broke its promise: %s\n", promise);
-    std::abort();
-}
+void Require(bool ok, const char* promise) { fuzz::Require(ok, "settings reader", promise); }
 
 Started Start(const fs::path& file) {
     Started started{AppState{}, MakeDesignedMenuState()};

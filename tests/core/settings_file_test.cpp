@@ -22,6 +22,7 @@
 #include "core/colour.h"
 #include "core/defaults.h"
 #include "core/settings_fields.h"
+#include "support/dice.h"
 
 namespace cyc {
 namespace {
@@ -470,25 +471,7 @@ TEST(ReadSettingsFieldsTest, SplitsFieldsAndStopsReadingWhenItHasEnough) {
     EXPECT_EQ(ReadSettingsFields(limited, 37, 6).size(), 3u);
 }
 
-// Deterministic stream of pseudo-random numbers; std::mt19937's sequence is fixed by the
-// standard, so every run and every platform sees the same files.
-class Dice {
-public:
-    explicit Dice(std::uint32_t seed) : engine_(seed) {}
-    std::size_t Below(std::size_t n) { return n == 0 ? 0 : engine_() % n; }
-    char Byte() {
-        static const std::string kNumeric = "0123456789+-.eE ,\r\n\t";
-        return Below(2) == 0 ? static_cast<char>(Below(256)) : kNumeric[Below(kNumeric.size())];
-    }
-    std::string Bytes(std::size_t n) {
-        std::string bytes;
-        for (std::size_t i = 0; i < n; ++i) bytes.push_back(Byte());
-        return bytes;
-    }
-
-private:
-    std::mt19937 engine_;
-};
+using test::Dice;
 
 std::string Mutate(std::string bytes, Dice& dice) {
     const std::size_t steps = 1 + dice.Below(4);
@@ -560,7 +543,7 @@ TEST_F(SettingsFileTest, AnyBytesLeaveASaneState) {
         EXPECT_EQ(lines, 38u);
     };
 
-    Dice dice(20240309);
+    Dice dice(20240309, "0123456789+-.eE ,\r\n\t");
     for (int round = 0; round < 1500 && !HasFailure(); ++round) {
         std::string bytes;
         if (round % 3 == 0) {

@@ -1,4 +1,5 @@
 #include "datebook/birth_list.h"
+#include "support/dice.h"
 
 #include <gtest/gtest.h>
 
@@ -389,23 +390,7 @@ TEST_F(BirthListTest, FailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(WriteBirthList(dir_ / "missing" / kBirthListFileName, {}));
 }
 
-class Dice {
-public:
-    explicit Dice(std::uint32_t seed) : engine_(seed) {}
-    std::size_t Below(std::size_t n) { return n == 0 ? 0 : engine_() % n; }
-    char Byte() {
-        static const std::string kLikely = "0123456789 \r\n\r\nAbc";
-        return Below(2) == 0 ? static_cast<char>(Below(256)) : kLikely[Below(kLikely.size())];
-    }
-    std::string Bytes(std::size_t n) {
-        std::string bytes;
-        for (std::size_t i = 0; i < n; ++i) bytes.push_back(Byte());
-        return bytes;
-    }
-
-private:
-    std::mt19937 engine_;
-};
+using test::Dice;
 
 std::string Mutate(std::string bytes, Dice& dice) {
     const std::size_t steps = 1 + dice.Below(5);
@@ -427,7 +412,7 @@ std::string Mutate(std::string bytes, Dice& dice) {
 }
 
 TEST_F(BirthListTest, AnyBytesReadSafelyAndSurviveARewrite) {
-    Dice dice(19700307);
+    Dice dice(19700307, "0123456789 \r\n\r\nAbc");
     const std::string book = NumberedBook(40);
     const std::string fullBook = NumberedBook(1000);
     for (int round = 0; round < 600 && !HasFailure(); ++round) {
