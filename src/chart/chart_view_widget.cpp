@@ -16,6 +16,9 @@ ChartViewWidget::ChartViewWidget(QWidget* parent) : QWidget(parent) {
 QImage ChartViewWidget::NewPicture() const { return NewPictureFor(*this); }
 
 void ChartViewWidget::SetPicture(QImage picture) {
+    // Replacing the pictures under an open painter frees the memory it is drawing on.
+    Q_ASSERT_X(!screen_.paintingActive() && !picture_.paintingActive(), "ChartViewWidget::SetPicture",
+               "a picture was replaced while it was being drawn on");
     picture_ = std::move(picture);
     screen_ = picture_;
     update();

@@ -294,20 +294,28 @@ void ChartWindow::OnChartPressed(Qt::MouseButton button, QPointF position) {
     const MouseButton which = button == Qt::LeftButton    ? MouseButton::Left
                               : button == Qt::RightButton ? MouseButton::Right
                                                           : MouseButton::Middle;
+    const ReadoutContext context{state_, menus_, *this, clock_, names_};
+    PickStep step = PickStep::None;
+    double x = 0;
     DrawOnScreen([&](Canvas& canvas) {
-        const ReadoutContext context{state_, menus_, *this, clock_, names_};
-        PressOnChart(canvas, context, which, canvas.UserX(position.x()), canvas.UserY(position.y()));
+        x = canvas.UserX(position.x());
+        step = PressOnChart(canvas, context, which, x, canvas.UserY(position.y()));
     });
+    TakePickStep(context, step, x);
     SyncMenus();
 }
 
 void ChartWindow::OnChartMoved(QPointF position) {
     // Moves matter only while a pick is pending; the rest of the time they cost nothing.
     if (!state_.HasChart() || !PickPending(menus_)) return;
+    const ReadoutContext context{state_, menus_, *this, clock_, names_};
+    PickStep step = PickStep::None;
+    double x = 0;
     DrawOnScreen([&](Canvas& canvas) {
-        const ReadoutContext context{state_, menus_, *this, clock_, names_};
-        MoveOverChart(canvas, context, canvas.UserX(position.x()), canvas.UserY(position.y()));
+        x = canvas.UserX(position.x());
+        step = MoveOverChart(canvas, context, x, canvas.UserY(position.y()));
     });
+    TakePickStep(context, step, x);
     SyncMenus();
 }
 

@@ -66,14 +66,11 @@ std::vector<ReadoutItem> ReadoutValueItems(const AppState& state, double x) {
     return items;
 }
 
-void PressOnChart(Canvas& screen, const ReadoutContext& context, MouseButton button, double x,
-                  double y) {
+PickStep PressOnChart(Canvas& screen, const ReadoutContext& context, MouseButton button, double x,
+                      double y) {
     AppState& state = context.state;
-    if (!state.HasChart()) return;
-    if (state.SearchMode >= 3 && (y < 0 || y > 10)) {
-        CancelPendingPick(state, context.menus, context.port);
-        return;
-    }
+    if (!state.HasChart()) return PickStep::None;
+    if (state.SearchMode >= 3 && (y < 0 || y > 10)) return PickStep::Cancel;
     screen.SetFont(ChartFont());
     EraseReadout(screen, state);
     if (button == MouseButton::Left) {
@@ -92,21 +89,27 @@ void PressOnChart(Canvas& screen, const ReadoutContext& context, MouseButton but
         }
     }
     screen.Finish();
-    if (PickPending(context.menus) && button == MouseButton::Left) CompletePick(state, context.port, x);
+    return PickPending(context.menus) && button == MouseButton::Left ? PickStep::Complete : PickStep::None;
 }
 
-void MoveOverChart(Canvas& screen, const ReadoutContext& context, double x, double y) {
+PickStep MoveOverChart(Canvas& screen, const ReadoutContext& context, double x, double y) {
     AppState& state = context.state;
-    if (!state.HasChart() || !PickPending(context.menus)) return;
-    if (state.SearchMode >= 3 && (y < -1.7 || y > 10)) {
-        CancelPendingPick(state, context.menus, context.port);
-        return;
-    }
+    if (!state.HasChart() || !PickPending(context.menus)) return PickStep::None;
+    if (state.SearchMode >= 3 && (y < -1.7 || y > 10)) return PickStep::Cancel;
     screen.SetFont(ChartFont());
     EraseReadout(screen, state);
     screen.SetDrawColour(IsToday(context.clock, ClickedDate(state, x)) ? Palette(4) : Palette(5));
     if (InsidePlot(state, x, y)) WriteDateLine(screen, context, x);
     screen.Finish();
+    return PickStep::None;
+}
+
+void TakePickStep(const ReadoutContext& context, PickStep step, double x) {
+    switch (step) {
+        case PickStep::None: break;
+        case PickStep::Cancel: CancelPendingPick(context.state, context.menus, context.port); break;
+        case PickStep::Complete: CompletePick(context.state, context.port, x); break;
+    }
 }
 
 }  // namespace cyc

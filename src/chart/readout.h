@@ -20,14 +20,24 @@ struct ReadoutContext {
     const CalendarNames& names;
 };
 
-// A press on the chart at (x, y) in chart units. Writes the readout under the chart on
-// `screen` (the on-screen picture, scale set to the chart's) and completes or cancels a
-// pending pick.
-void PressOnChart(Canvas& screen, const ReadoutContext& context, MouseButton button, double x,
-                  double y);
+// What a press or move starts besides the readout. It is taken only once the readout's
+// drawing is finished: completing a pick ends in a refresh, and a refresh replaces the
+// very picture the readout is being written on.
+enum class PickStep { None, Cancel, Complete };
 
-// A move over the chart: only while a pick is pending, the date under the pointer.
-void MoveOverChart(Canvas& screen, const ReadoutContext& context, double x, double y);
+// A press on the chart at (x, y) in chart units. Writes the readout under the chart on
+// `screen` (the on-screen picture, scale set to the chart's) and says whether the press
+// completes or cancels a pending pick.
+[[nodiscard]] PickStep PressOnChart(Canvas& screen, const ReadoutContext& context, MouseButton button,
+                                    double x, double y);
+
+// A move over the chart: only while a pick is pending, the date under the pointer, or the
+// pick's end when the pointer leaves the plot.
+[[nodiscard]] PickStep MoveOverChart(Canvas& screen, const ReadoutContext& context, double x, double y);
+
+// Completes or cancels the pending pick as a press or move asked, at day position x. Call
+// it with no painter open on the chart's pictures.
+void TakePickStep(const ReadoutContext& context, PickStep step, double x);
 
 // The line of values at position x, as the readout writes it: the items and their x.
 struct ReadoutItem {

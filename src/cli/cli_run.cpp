@@ -135,8 +135,8 @@ int RunFind(Session& session, const Request& request, std::ostream& out) {
         }
         RecordingCanvas screen;
         screen.SetScale(0, kChartTop, state.DaysShown + kChartRightMargin, kChartBottom);
-        PressOnChart(screen, {state, session.Menus(), session.Port(), session.ClockInUse(), session.Names()},
-                     MouseButton::Left, t, 5);
+        const ReadoutContext context{state, session.Menus(), session.Port(), session.ClockInUse(), session.Names()};
+        TakePickStep(context, PressOnChart(screen, context, MouseButton::Left, t, 5), t);
     } else {
         if (state.SecondaryMode == 1) throw UsageError("good and bad days are found from the primary cycles");
         if (state.SlotShown(4)) throw UsageError("good and bad days are found from the three main cycles; add --curves main");

@@ -260,6 +260,26 @@ TEST_F(ChartWindowTest, ASimilarDayPickShowsACrosshairAndEndsCleanly) {
     EXPECT_FALSE(w.Action("Similar_Day")->isChecked());
     EXPECT_TRUE(w.View()->isEnabled());
     EXPECT_EQ(w.View()->cursor().shape(), Qt::ArrowCursor);
+
+    // The chart lives on after the pick: a later click writes its readout again.
+    const QImage after = w.View()->Picture();
+    QTest::mouseClick(w.View(), Qt::LeftButton, {}, day10);
+    EXPECT_GT(DifferingPixels(after, w.View()->Screen()), 20);
+}
+
+TEST_F(ChartWindowTest, AnInterpretationPickLeavesTheChartDrawable) {
+    ChartWindow& w = Open();
+    ShowMay2024(state);
+    Trigger("MainCycles");
+    Trigger("Interpretations");
+    EXPECT_EQ(w.View()->cursor().shape(), Qt::SizeAllCursor);
+    const QPoint day3(qRound(w.View()->width() * 2.5 / 31.05), qRound(w.View()->height() * 6.0 / 14));
+    QTest::mouseClick(w.View(), Qt::LeftButton, {}, day3);
+    EXPECT_EQ(state.DayPick.date, MakeDate(2024, 5, 3));
+    EXPECT_FALSE(w.Action("Similar_Day")->isChecked());
+    const QImage after = w.View()->Picture();
+    QTest::mouseClick(w.View(), Qt::LeftButton, {}, day3);
+    EXPECT_GT(DifferingPixels(after, w.View()->Screen()), 20);
 }
 
 TEST_F(ChartWindowTest, AdjustCyclesAndStyleDialogsChangeTheChart) {

@@ -22,13 +22,30 @@ protected:
         canvas.SetScale(0, -2, 31.05, 12);
     }
 
+    // As the window does it: the drawing first, then, with no painter open, what it started.
+    // The drawing itself must ask nothing of the window: a refresh or a new window while the
+    // readout is being written would replace the picture under the painter.
     void Press(double x, double y, MouseButton button = MouseButton::Left) {
         canvas.Reset();
-        PressOnChart(canvas, {state, menus, port, clock, names}, button, x, y);
+        const ReadoutContext context{state, menus, port, clock, names};
+        const test::FakeChartPort before = port;
+        const PickStep step = PressOnChart(canvas, context, button, x, y);
+        ExpectPortUntouchedSince(before);
+        TakePickStep(context, step, x);
     }
     void Move(double x, double y) {
         canvas.Reset();
-        MoveOverChart(canvas, {state, menus, port, clock, names}, x, y);
+        const ReadoutContext context{state, menus, port, clock, names};
+        const test::FakeChartPort before = port;
+        const PickStep step = MoveOverChart(canvas, context, x, y);
+        ExpectPortUntouchedSince(before);
+        TakePickStep(context, step, x);
+    }
+    void ExpectPortUntouchedSince(const test::FakeChartPort& before) const {
+        EXPECT_EQ(port.refreshes, before.refreshes);
+        EXPECT_EQ(port.opened, before.opened);
+        EXPECT_EQ(port.pointer, before.pointer);
+        EXPECT_EQ(port.chartEnabled, before.chartEnabled);
     }
     void StartSimilarPick() {
         state.AllCurvesShown = false;
