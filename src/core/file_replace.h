@@ -3,17 +3,31 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace cyc {
 
-// Writes a file's new contents into a temporary file beside it and renames that over the
-// file only when every byte got there, so a failed or interrupted write leaves the old
-// file whole and no half file behind. `fill` writes the contents and returns false to give
-// up. Returns false when the file could not be replaced.
-bool ReplaceFile(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& fill);
+// Writes a file's new contents so that a failed or interrupted write leaves the old file
+// whole and no half file behind:
+// - the contents go into a temporary file beside the file, created exclusively and
+//   readable by the owner only, and every write, the flush and the close are checked;
+// - the new file gets the old one's mode (and owner, where that is allowed), so private
+//   data stays private; a new file gets the usual mode for new files;
+// - it is synced to the disk, renamed over the old file, and the folder is synced;
+// - a symbolic link is written through to its target and stays a link;
+// - a target that is not a regular file (a device, a pipe) is written to directly, never
+//   replaced by a regular file; a folder is refused;
+// - temporary files that an earlier, killed write left behind are removed.
+// `fill` writes the contents and returns false to give up. Returns false when the file
+// could not be written, with the reason (from the system) in `why` when it is given.
+bool ReplaceFile(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& fill,
+                 std::string* why = nullptr);
 
 // The same for contents held in memory.
-bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes);
+bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes, std::string* why = nullptr);
+
+// Whether `name` is one of the temporary names ReplaceFile uses for `file`.
+bool IsReplacementTemporaryOf(const std::filesystem::path& file, const std::string& name);
 
 }  // namespace cyc

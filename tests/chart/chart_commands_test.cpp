@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "support/scratch_folder.h"
 #include "chart/chart_commands.h"
 #include "chart/menu_tree.h"
 #include "chart/refresh_rules.h"
@@ -18,20 +19,17 @@ protected:
     ChartCommandsTest()
         : menus(MakeDesignedMenuState()),
           clock(Moment{2026, 12, 13, 15}),
-          directory(std::filesystem::temp_directory_path() /
-                    ("cyclarium-commands-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+          directory(scratch.Path()),
           commands(state, menus, port, clock, directory / "wavedays.ini") {
-        std::filesystem::create_directories(directory);
         SetDesignedToolbar(menus);
         ApplyDefaults(state, menus, clock, directory / "wavedays.ini");
     }
-    ~ChartCommandsTest() override { std::filesystem::remove_all(directory); }
 
     AppState state;
     MenuState menus;
     FixedClock clock;
     test::FakeChartPort port;
+    test::ScratchFolder scratch{"cyclarium-commands-"};
     std::filesystem::path directory;
     ChartCommands commands;
 };

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/scratch_folder.h"
 #include "chart/chart_view_widget.h"
 #include "chart/chart_window.h"
 #include "chart/message_presenter.h"
@@ -47,13 +48,7 @@ class ChartWindowTest : public ::testing::Test {
 protected:
     ChartWindowTest()
         : clock(Moment{2026, 12, 13, 15}),
-          directory(std::filesystem::temp_directory_path() /
-                    (std::string("cyclarium-window-") +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::remove_all(directory);
-        std::filesystem::create_directories(directory);
-    }
-    ~ChartWindowTest() override { std::filesystem::remove_all(directory); }
+          directory(scratch.Path()) {}
 
     ChartWindow& Open() {
         window = std::make_unique<ChartWindow>(state, clock, names, SettingsFilePath(directory), messages);
@@ -76,6 +71,7 @@ protected:
     FixedClock clock;
     EnglishCalendarNames names;
     ScriptedMessages messages;
+    test::ScratchFolder scratch{"cyclarium-window-"};
     std::filesystem::path directory;
     std::unique_ptr<ChartWindow> window;
     int quits = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
 #include "cli/cli_run.h"
 #include "core/clock.h"
 
@@ -17,14 +18,7 @@ class CliTest : public ::testing::Test {
 protected:
     CliTest()
         : clock(Moment{2026, 12, 13, 15}),
-          directory(std::filesystem::temp_directory_path() /
-                    (std::string("cyclarium-cli-") +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::remove_all(directory);
-        std::filesystem::create_directories(directory);
-    }
-    ~CliTest() override { std::filesystem::remove_all(directory); }
+          directory(scratch.Path()) {}
 
     int Run(const std::vector<std::string>& args) {
         out.str("");
@@ -41,6 +35,7 @@ protected:
     }
 
     FixedClock clock;
+    test::ScratchFolder scratch{"cyclarium-cli-"};
     std::filesystem::path directory;
     std::ostringstream out;
     std::ostringstream err;

@@ -23,6 +23,7 @@
 #include "core/defaults.h"
 #include "core/settings_fields.h"
 #include "support/dice.h"
+#include "support/scratch_folder.h"
 
 namespace cyc {
 namespace {
@@ -84,20 +85,7 @@ struct Started {
 
 class SettingsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        }
-        dir_ = fs::temp_directory_path() /
-               ("cyclarium_settings_" + name + "_" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
-        file_ = SettingsFilePath(dir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    void SetUp() override { file_ = SettingsFilePath(dir_); }
 
     // The program's first start: designed menus and toolbar, defaults, then the file.
     Started Start() const {
@@ -112,7 +100,8 @@ protected:
     }
 
     FixedClock clock_{Moment{2024, 3, 9, 14}};
-    fs::path dir_;
+    test::ScratchFolder scratch_{"cyclarium-settings-"};
+    fs::path dir_ = scratch_.Path();
     fs::path file_;
 };
 

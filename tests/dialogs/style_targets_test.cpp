@@ -11,6 +11,7 @@
 #include "chart/menu_tree.h"
 #include "core/colour.h"
 #include "core/settings_file.h"
+#include "support/scratch_folder.h"
 
 namespace cyc {
 namespace {
@@ -127,9 +128,7 @@ TEST(StyleTargets, OnlyOfferedStylesAreStored) {
 }
 
 TEST(StyleTargets, InvisibleStyleFromTheSettingsFileMarksTheBoldSolidRow) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "cyclarium_style_targets_test";
-    std::filesystem::create_directories(dir);
+    const test::ScratchFolder dir("cyclarium-style-targets-");
     const std::filesystem::path file = SettingsFilePath(dir);
 
     AppState saved;
@@ -140,7 +139,6 @@ TEST(StyleTargets, InvisibleStyleFromTheSettingsFileMarksTheBoldSolidRow) {
 
     AppState state;
     ReadSettings(file, state, menus);
-    std::filesystem::remove_all(dir);
     ASSERT_EQ(state.CurveStyle[2], kInvisible);
     for (const int target : {kStyleTargetEmotional, kStyleTargetGrid}) {
         state.StyleTarget = static_cast<std::int16_t>(target);
