@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_run.h"
+#include "cli/standard_streams.h"
 #include "core/clock.h"
 #include "core/qt_fonts.h"
 
@@ -21,6 +22,7 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 // cyclarium-cli: the program's charts, calendars and critical days without a window.
 // It draws with the program's own code on Qt's offscreen platform, so it needs no display.
 int main(int argc, char** argv) {
+    cyc::cli::GuardClosedStandardStreams();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQtMessages);
     QGuiApplication app(argc, argv);

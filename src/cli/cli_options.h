@@ -13,6 +13,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Good usage, but the output could not be written (full disk, no permission, closed
+// stream): one line for the user, exit code 1.
+class OutputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 enum class Command { Chart, Calendar, Year, Report, Find, Ics };
 enum class FindKind { Good, Bad, Similar };
 enum class Family { Primary, IChing, Secondary };

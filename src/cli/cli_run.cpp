@@ -1,6 +1,9 @@
 #include "cli/cli_run.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "analysis/day_search.h"
@@ -113,7 +116,7 @@ int RunReport(Session& session, const Request& request, std::ostream& out) {
 double ParsePosition(const std::string& text, int days) {
     double t = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), t);
-    if (error != std::errc() || end != text.data() + text.size() || t < 0 || t >= days) {
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(t) || t < 0 || t >= days) {
         throw UsageError("--at " + text + ": expected a chart position from 0 to below " + std::to_string(days));
     }
     return t;
@@ -168,6 +171,7 @@ int RunIcs(Session& session, const Request& request, const Clock& clock) {
     if (error != std::errc() || end != monthsText.data() + monthsText.size() || months < 1 || months > 1200) {
         throw UsageError("--months " + monthsText + ": expected a number of months from 1 to 1200");
     }
+    CheckChartYear(year + (month - 1 + months - 1) / 12, "--from " + *request.from + " --months " + monthsText);
     AppState& state = session.State();
     if (state.PersonMode == 2 || state.SecondaryMode == 1) {
         throw UsageError("critical days are listed for one person and the primary or I-Ching cycles");
@@ -184,6 +188,26 @@ int RunIcs(Session& session, const Request& request, const Clock& clock) {
     return 0;
 }
 
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, const Clock& clock,
+               const std::filesystem::path& workingDirectory) {
+    const Request request = ParseArguments(args);
+    if (request.help) {
+        out << HelpText(args.empty() || args[0].rfind('-', 0) == 0 ? std::nullopt
+                                                                     : std::optional<Command>(request.command));
+        return 0;
+    }
+    Session session(request, clock, workingDirectory);
+    switch (request.command) {
+        case Command::Chart:
+        case Command::Calendar:
+        case Command::Year: return RunPicture(session, request);
+        case Command::Report: return RunReport(session, request, out);
+        case Command::Find: return RunFind(session, request, out);
+        case Command::Ics: return RunIcs(session, request, clock);
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::function<void(Canvas&)> PictureOf(Session& session, const Request& request) {
@@ -192,27 +216,53 @@ std::function<void(Canvas&)> PictureOf(Session& session, const Request& request)
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const Clock& clock, const std::filesystem::path& workingDirectory) {
+    // Whatever the user typed is echoed safely: a line break or an escape sequence in an
+    // argument must not turn one error line into several, or into terminal commands.
+    const auto say = [&err](const std::string& message) { err << "cyclarium-cli: " << EscapeControls(message) << "\n"; };
     try {
-        const Request request = ParseArguments(args);
-        if (request.help) {
-            out << HelpText(args.empty() || args[0].rfind('-', 0) == 0 ? std::nullopt
-                                                                         : std::optional<Command>(request.command));
-            return 0;
+        const int code = RunCommand(args, out, clock, workingDirectory);
+        // A run that exits 0 wrote everything it said: text lost on a full device or a
+        // closed stream is a failure.
+        errno = 0;
+        out.flush();
+        if (!out) {
+            const int error = errno;
+            say(std::string("cannot write to standard output") + (error ? std::string(": ") + std::strerror(error) : ""));
+            return 1;
         }
-        Session session(request, clock, workingDirectory);
-        switch (request.command) {
-            case Command::Chart:
-            case Command::Calendar:
-            case Command::Year: return RunPicture(session, request);
-            case Command::Report: return RunReport(session, request, out);
-            case Command::Find: return RunFind(session, request, out);
-            case Command::Ics: return RunIcs(session, request, clock);
-        }
-        return 0;
+        return code;
     } catch (const UsageError& error) {
-        err << "cyclarium-cli: " << error.what() << "\n";
+        say(error.what());
         return 2;
+    } catch (const OutputError& error) {
+        say(error.what());
+        return 1;
+    } catch (const std::exception& error) {
+        say(error.what());
+        return 1;
     }
+}
+
+std::string EscapeControls(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            escaped += c;
+        } else if (c == '\n') {
+            escaped += "\\n";
+        } else if (c == '\r') {
+            escaped += "\\r";
+        } else if (c == '\t') {
+            escaped += "\\t";
+        } else {
+            constexpr char kHex[] = "0123456789abcdef";
+            escaped += "\\x";
+            escaped += kHex[byte >> 4];
+            escaped += kHex[byte & 15];
+        }
+    }
+    return escaped;
 }
 
 }  // namespace cyc::cli

@@ -19,9 +19,14 @@ class Session;
 std::function<void(Canvas&)> PictureOf(Session& session, const Request& request);
 
 // Runs one command line of cyclarium-cli (the words after the program name). Writes the
-// results to `out`, one line to `err` on bad usage. Returns the exit code: 0 on success,
-// 2 on bad usage or bad input.
+// results to `out`, one line to `err` on failure. Returns the exit code: 0 on success
+// (everything written, `out` included), 1 when an output could not be written, 2 on bad
+// usage or bad input.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const Clock& clock, const std::filesystem::path& workingDirectory);
+
+// `text` with every control character written as an escape (\n, \t, \x1b), so that it
+// stays one harmless line on a terminal.
+std::string EscapeControls(const std::string& text);
 
 }  // namespace cyc::cli

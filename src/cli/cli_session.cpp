@@ -26,11 +26,20 @@ int ParseNumber(std::string_view text, const std::string& what) {
     return value;
 }
 
-void CheckYear(int year, const std::string& what) {
-    if (year < 101 || year > 3001) throw UsageError(what + ": the year must lie between 101 and 3001");
+// Birth years are those the date dialog offers. A chart's year 101 stands for "no chart",
+// and the month navigation stops after 3001, so charts lie within 102 to 3000.
+constexpr int kFirstBirthYear = 101;
+constexpr int kLastBirthYear = 3001;
+
+void CheckYear(int year, int first, int last, const std::string& what) {
+    if (year < first || year > last) {
+        throw UsageError(what + ": the year must lie between " + std::to_string(first) + " and " + std::to_string(last));
+    }
 }
 
 }  // namespace
+
+void CheckChartYear(int year, const std::string& what) { CheckYear(year, kFirstChartYear, kLastChartYear, what); }
 
 std::pair<int, int> ParseYearMonth(const std::string& text, const char* option) {
     const std::string what = std::string(option) + " " + text;
@@ -38,14 +47,14 @@ std::pair<int, int> ParseYearMonth(const std::string& text, const char* option) 
     if (dash == std::string::npos) throw UsageError(what + ": expected YYYY-MM");
     const int year = ParseNumber(std::string_view(text).substr(0, dash), what);
     const int month = ParseNumber(std::string_view(text).substr(dash + 1), what);
-    CheckYear(year, what);
+    CheckChartYear(year, what);
     if (month < 1 || month > 12) throw UsageError(what + ": there is no month " + std::to_string(month));
     return {year, month};
 }
 
 int ParseYear(const std::string& text) {
     const int year = ParseNumber(text, "--year " + text);
-    CheckYear(year, "--year " + text);
+    CheckChartYear(year, "--year " + text);
     return year;
 }
 
@@ -65,7 +74,7 @@ BirthMoment ParseBirthMoment(const std::string& text, const char* option) {
     const int year = ParseNumber(date.substr(0, first), what);
     const int month = ParseNumber(date.substr(first + 1, second - first - 1), what);
     const int day = ParseNumber(date.substr(second + 1), what);
-    CheckYear(year, what);
+    CheckYear(year, kFirstBirthYear, kLastBirthYear, what);
     if (month < 1 || month > 12) throw UsageError(what + ": there is no month " + std::to_string(month));
     if (day < 1 || day > DaysInMonth(year, month)) throw UsageError(what + ": that day does not exist");
     if (hour < 0 || hour > 24) throw UsageError(what + ": the hour must lie between 0 and 24");
@@ -83,8 +92,13 @@ Session::Session(const Request& request, const Clock& clock,
     if (request.settingsFile) {
         settings = *request.settingsFile;
         std::error_code error;
-        if (!std::filesystem::is_regular_file(settings, error)) {
-            throw UsageError("--settings " + settings.string() + ": no such file");
+        const std::filesystem::file_status status = std::filesystem::status(settings, error);
+        if (!std::filesystem::exists(status)) throw UsageError("--settings " + settings.string() + ": no such file");
+        if (std::filesystem::is_directory(status)) {
+            throw UsageError("--settings " + settings.string() + ": is a folder, not a settings file");
+        }
+        if (!std::filesystem::is_regular_file(status)) {
+            throw UsageError("--settings " + settings.string() + ": is not a regular file");
         }
     }
     ApplyDefaults(state_, menus_, clock_, settings);

@@ -47,6 +47,12 @@ private:
 };
 
 // "YYYY-MM" → (year, month); throws UsageError.
+// The years a chart month may have.
+inline constexpr int kFirstChartYear = 102;
+inline constexpr int kLastChartYear = 3000;
+// Throws UsageError naming `what` when a chart month's year lies outside them.
+void CheckChartYear(int year, const std::string& what);
+
 std::pair<int, int> ParseYearMonth(const std::string& text, const char* option);
 // "YYYY"; throws UsageError.
 int ParseYear(const std::string& text);

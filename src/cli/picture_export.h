@@ -15,12 +15,12 @@ PictureFormat FormatOfFile(const std::filesystem::path& file);
 
 // Draws a picture of width × height logical pixels into `file`, as PNG, as one vector
 // PDF page (the picture fitted into a landscape A4 page) or as SVG. The file appears only
-// when it is complete; throws UsageError when it cannot be written.
+// when it is complete; throws OutputError when it cannot be written.
 void ExportPicture(const std::filesystem::path& file, int width, int height,
                    const std::function<void(Canvas&)>& draw);
 
 // Writes `text` into `file` through a temporary file, so that a failed write leaves no
-// half file behind; throws UsageError when it cannot be written.
+// half file behind; throws OutputError when it cannot be written.
 void WriteTextFile(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace cyc::cli

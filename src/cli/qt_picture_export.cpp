@@ -1,8 +1,8 @@
+#include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
@@ -10,6 +10,7 @@
 #include "canvas/qt_canvas.h"
 #include "cli/cli_options.h"
 #include "cli/picture_export.h"
+#include "core/file_replace.h"
 
 namespace cyc::cli {
 namespace {
@@ -17,8 +18,11 @@ namespace {
 // On paper one unit of the drawing is 1/96 inch, so a printed picture looks like the screen.
 constexpr int kPaperDpi = 96;
 
-void Commit(QSaveFile& file, const std::filesystem::path& path) {
-    if (!file.commit()) throw UsageError("cannot write " + path.string() + ": " + file.errorString().toStdString());
+// The picture is made in memory and written in one go by the program's file writer, so a
+// full disk or a killed run never leaves half a file, and a device stays a device.
+void WriteOut(const std::filesystem::path& path, std::string_view bytes) {
+    std::string why;
+    if (!ReplaceFileWith(path, bytes, &why)) throw OutputError(why);
 }
 
 }  // namespace
@@ -36,10 +40,9 @@ PictureFormat FormatOfFile(const std::filesystem::path& file) {
 void ExportPicture(const std::filesystem::path& path, int width, int height,
                    const std::function<void(Canvas&)>& draw) {
     const PictureFormat format = FormatOfFile(path);
-    QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw UsageError("cannot write " + path.string() + ": " + file.errorString().toStdString());
-    }
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
     switch (format) {
         case PictureFormat::Png: {
             QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -49,7 +52,7 @@ void ExportPicture(const std::filesystem::path& path, int width, int height,
                 QtCanvas canvas(&picture, width, height);
                 draw(canvas);
             }
-            if (!picture.save(&file, "PNG")) throw UsageError("cannot write " + path.string());
+            if (!picture.save(&file, "PNG")) throw OutputError("cannot make the PNG picture for " + path.string());
             break;
         }
         case PictureFormat::Pdf: {
@@ -78,16 +81,10 @@ void ExportPicture(const std::filesystem::path& path, int width, int height,
             break;
         }
     }
-    Commit(file, path);
+    file.close();
+    WriteOut(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-void WriteTextFile(const std::filesystem::path& path, const std::string& text) {
-    QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        throw UsageError("cannot write " + path.string() + ": " + file.errorString().toStdString());
-    }
-    Commit(file, path);
-}
+void WriteTextFile(const std::filesystem::path& path, const std::string& text) { WriteOut(path, text); }
 
 }  // namespace cyc::cli

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 
@@ -94,6 +95,48 @@ TEST_F(CliBinary, BadUsageSaysOneLineAndWritesNothing) {
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err, "cyclarium-cli: the month 1950-01 begins before a birth date\n");
     EXPECT_TRUE(FilesHere().empty());
+}
+
+// The shell sets up what a script might: a full device, a closed stream, a file size
+// limit that makes the disk "fill up" half-way through a write.
+TEST_F(CliBinary, OutputsThatCannotBeWrittenFailAndLeaveNothing) {
+    const std::string cli = CYCLARIUM_CLI;
+    const struct {
+        std::string script;
+        std::string says;
+    } cases[] = {
+        {cli + " report --month 2024-05 --birth 1990-01-01 > /dev/full", "cannot write to standard output"},
+        {cli + " find good --curves main --month 2024-05 --birth 1990-01-01 >&-", "cannot write to standard output"},
+        {cli + " --help >&-", "cannot write to standard output"},
+        {"trap '' XFSZ; ulimit -f 2; " + cli + " chart --month 2024-05 --birth 1990-01-01 -o half.pdf",
+         "cannot write"},
+        {"trap '' XFSZ; ulimit -f 2; " + cli + " ics --from 2024-01 --months 600 --birth 1990-01-01 -o half.ics",
+         "cannot write"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const Result run = Exec("/bin/sh", {"-c", QString::fromStdString(c.script)});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_TRUE(FilesHere().empty());
+    }
+}
+
+TEST_F(CliBinary, DevicesAndPipesAreWrittenToAndStayWhatTheyWere) {
+    const Result toNull = Cli(QStringList{"ics", "--from", "2024-05", "--months", "2", "-o", "/dev/null"} + kPerson);
+    EXPECT_EQ(toNull.code, 0) << toNull.err;
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+
+    // A named pipe with a reader on the other end gets the whole picture.
+    const Result piped =
+        Exec("/bin/sh", {"-c", QStringLiteral("mkfifo chart.png && (cat chart.png > copy.png &) && %1 chart "
+                                              "--month 2024-05 --birth 1990-01-01 -o chart.png && wait")
+                                   .arg(QStringLiteral(CYCLARIUM_CLI))});
+    EXPECT_EQ(piped.code, 0) << piped.err;
+    EXPECT_TRUE(std::filesystem::is_fifo(directory / "chart.png"));
+    for (int wait = 0; wait < 100 && QImage(QString::fromStdString(Path("copy.png"))).isNull(); ++wait) QTest::qWait(20);
+    EXPECT_EQ(QImage(QString::fromStdString(Path("copy.png"))).size(), QSize(1280, 800));
 }
 
 TEST_F(CliBinary, CriticalDaysReadBackWithAnICalendarParser) {
