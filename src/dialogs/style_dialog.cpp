@@ -101,6 +101,15 @@ StyleDialog::StyleDialog(AppState& state, DialogPort& port, QWidget* parent)
     setFixedSize(TwipsRect(0, 0, kStyleDialogWidth, kStyleDialogHeight).size());
 }
 
+StyleDialog::~StyleDialog() {
+    // The samples outlive this part of the dialog: QWidget's destructor deletes them, and
+    // the focus leaving them on the way must not call back into a dialog that is gone.
+    for (StyleSampleBox* sample : samples_) {
+        sample->clicked = nullptr;
+        sample->focusChanged = nullptr;
+    }
+}
+
 QRect StyleDialog::TwipsRect(int x, int y, int width, int height) const {
     return cyc::TwipsRect(*this, x, y, width, height);
 }

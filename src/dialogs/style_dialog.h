@@ -20,6 +20,7 @@ class StyleDialog : public QDialog {
 
   public:
     StyleDialog(AppState& state, DialogPort& port, QWidget* parent = nullptr);
+    ~StyleDialog() override;
 
     // Centres the dialog on its parent and shows the samples and the marker for the
     // present target; an open dialog just takes up the present target again.

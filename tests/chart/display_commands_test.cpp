@@ -8,6 +8,7 @@
 #include "chart/refresh_rules.h"
 #include "chart/toolbar_layout.h"
 #include "core/defaults.h"
+#include "core/settings_file.h"
 #include "support/chart_fixture.h"
 #include "support/fake_chart_port.h"
 
@@ -96,6 +97,25 @@ TEST_F(DisplayCommandsTest, TogglesFlipTheirFlagAndAmplitudesDoesNotRedraw) {
     EXPECT_TRUE(state.ZodiacOn && menus.Checked("Zodiak"));
     EXPECT_TRUE(state.CompatibilityOn && menus.Checked("Compat"));
     EXPECT_EQ(port.refreshes, 4);
+}
+
+TEST_F(DisplayCommandsTest, EachCheckMarkToggledTwiceComesBackAndTheSettingsFileHoldsIt) {
+    // Compatibility lives for the session only and is offered in two-person mode; the
+    // others are records of the settings file.
+    const struct { const char* item; bool stored; bool twoPersons; } cases[] = {
+        {"SaveIni", true, false}, {"Ampl", true, false},  {"Zodiak", true, false},
+        {"RDays", true, false},   {"ToolTips", true, false}, {"Compat", false, true}};
+    for (const auto& c : cases) {
+        if (c.twoPersons) Run({"Two"});
+        const bool checked = menus.Checked(c.item);
+        const std::string saved = SettingsFileText(state, menus);
+        Run({c.item});
+        EXPECT_NE(menus.Checked(c.item), checked) << c.item;
+        EXPECT_EQ(SettingsFileText(state, menus) != saved, c.stored) << c.item;
+        Run({c.item});
+        EXPECT_EQ(menus.Checked(c.item), checked) << c.item;
+        EXPECT_EQ(SettingsFileText(state, menus), saved) << c.item;
+    }
 }
 
 TEST_F(DisplayCommandsTest, SecondaryModeInTwoPersonModeUnchecksCompatibility) {

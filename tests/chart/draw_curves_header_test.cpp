@@ -206,6 +206,21 @@ TEST(DrawHeader, PercentagesAreCutForThreeSlotsAndRoundedForTheFourth) {
     EXPECT_EQ(TextsAt(canvas, 11)[4], " 75  %");
 }
 
+TEST(DrawHeader, TheFourthPercentageAtAnExactHalfGoesToTheEvenNeighbour) {
+    // D = 7.125 days: 7.125 / 38 = 0.1875 exactly, so slot 4 is 62.5 %, shown as 62; a
+    // shift of 9.5 days gives 50 %, and 2.375 days gives 87.5 %, shown as 88.
+    const struct { double shift; const char* shown; } cases[] = {{7.125, " 62  %"}, {9.5, " 50  %"}, {2.375, " 88  %"}};
+    for (const auto& c : cases) {
+        AppState state = ChartFor(2024, 3, 2);
+        state.RiskyDaysOn = 0;
+        state.CompatibilityOn = true;
+        test::SetSecondPerson(state, state.FirstBirth);
+        state.SecondDaysLived = state.FirstDaysLived - c.shift;
+        const RecordingCanvas canvas = Draw(state);
+        EXPECT_EQ(TextsAt(canvas, 11)[4], c.shown) << c.shift;
+    }
+}
+
 TEST(DrawHeader, NamesFromTheDateBookReplaceTheBirthLines) {
     AppState state = ChartFor(2024, 3, 2);
     state.DateBookMode = 1;
@@ -232,6 +247,23 @@ TEST(Zodiac, SignBoundaries) {
     EXPECT_EQ(ZodiacSignName('8'), "Scorpio");
     EXPECT_EQ(ZodiacSymbol('1'), "\u2648");
     EXPECT_EQ(ZodiacSymbol('='), "\u2653");
+}
+
+TEST(Zodiac, EverySignStartsOnItsDayAndTheDayBeforeBelongsToThePreviousSign) {
+    // Each sign's first day, its glyph, and the glyph of the sign before it.
+    const struct { int month, day; char glyph, before; } starts[] = {
+        {3, 21, '1', '='}, {4, 21, '2', '1'},  {5, 22, '3', '2'},  {6, 21, '4', '3'},
+        {7, 23, '5', '4'}, {8, 23, '6', '5'},  {9, 23, '7', '6'},  {10, 23, '8', '7'},
+        {11, 22, '9', '8'}, {12, 22, '0', '9'}, {1, 20, '-', '0'}, {2, 19, '=', '-'}};
+    for (const auto& s : starts) {
+        for (const int year : {1999, 2000}) {
+            const Date first = MakeDate(year, s.month, s.day);
+            EXPECT_EQ(ZodiacGlyphOf(first), s.glyph) << year << "-" << s.month << "-" << s.day;
+            EXPECT_EQ(ZodiacGlyphOf(first - 1), s.before) << "the day before " << year << "-" << s.month << "-" << s.day;
+        }
+    }
+    EXPECT_EQ(ZodiacGlyphOf(MakeDate(2000, 1, 1)), '0');  // Capricorn runs over the new year
+    EXPECT_EQ(ZodiacGlyphOf(MakeDate(2000, 12, 31)), '0');
 }
 
 TEST(Zodiac, GlyphsAppearOnlyWhenOnAndOnlyForEnteredPersons) {

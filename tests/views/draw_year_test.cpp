@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -305,11 +306,12 @@ TEST(DrawYear, BackgroundOutsideTheColourRangeBecomesWhiteAndStays) {
 
 // --- Calendar mode -------------------------------------------------------------------
 
-const RecordedOp* LabelOfDay(const RecordingCanvas& canvas, int day, UserPoint at) {
+// A copy: the recording hands out its texts as a fresh list on every call.
+std::optional<RecordedOp> LabelOfDay(const RecordingCanvas& canvas, int day, UserPoint at) {
     for (const RecordedOp& op : canvas.Texts()) {
-        if (op.a == at && op.text.rfind(" " + std::to_string(day), 0) == 0) return &op;
+        if (op.a == at && op.text.rfind(" " + std::to_string(day), 0) == 0) return op;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 TEST(DrawYearCalendars, LongMonthsStartingFridayOrSaturdayUseTheSixthRow) {
@@ -327,9 +329,9 @@ TEST(DrawYearCalendars, LongMonthsStartingFridayOrSaturdayUseTheSixthRow) {
         const int band = (c.month - 1) / 4;
         const int place = (c.month - 1) % 4;
         const UserPoint last{8.0 * place + c.lastColumn + 2, 8.0 * band + 10};
-        EXPECT_NE(LabelOfDay(canvas, 31, last), nullptr) << c.year << "-" << c.month;
+        ASSERT_TRUE(LabelOfDay(canvas, 31, last).has_value()) << c.year << "-" << c.month;
         // Day 1 sits in row 1 under its weekday.
-        EXPECT_NE(LabelOfDay(canvas, 1, {8.0 * place + c.weekday + 2, 8.0 * band + 5}), nullptr);
+        EXPECT_TRUE(LabelOfDay(canvas, 1, {8.0 * place + c.weekday + 2, 8.0 * band + 5}).has_value());
         EXPECT_FALSE(LabelOfDay(canvas, 31, last)->font.bold);
         EXPECT_EQ(LabelOfDay(canvas, 31, last)->pen.colour, Palette(0));
     }
@@ -363,8 +365,8 @@ TEST(DrawYearCalendars, DayLabelsCarrySignChangesOfTheFirstPersonsCycles) {
 
     // The drawing writes the same label in its cell: Thursday, third row of November.
     const RecordingCanvas canvas = Draw(state, YearMode::Calendars);
-    const RecordedOp* label = LabelOfDay(canvas, 13, {8.0 * 2 + 5 + 2, 8.0 * 2 + 3 + 4});
-    ASSERT_NE(label, nullptr);
+    const std::optional<RecordedOp> label = LabelOfDay(canvas, 13, {8.0 * 2 + 5 + 2, 8.0 * 2 + 3 + 4});
+    ASSERT_TRUE(label.has_value());
     EXPECT_EQ(label->text, " 13P-In+");
 }
 
