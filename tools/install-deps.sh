@@ -11,6 +11,10 @@ packages=(
   xvfb xauth
   poppler-utils librsvg2-bin python3 python3-icalendar
 )
+# CI also fuzzes (clang's libFuzzer) and checks the formatting: `install-deps.sh --ci`.
+if [ "${1:-}" = "--ci" ]; then
+  packages+=(clang libclang-rt-14-dev clang-format)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
