@@ -1,6 +1,7 @@
 #include "core/file_replace.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -27,26 +28,46 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& file) {
     return temp;
 }
 
+// What the system said about the stream operation that just failed; streams keep no error
+// of their own, errno holds the one of the call underneath.
+std::error_code LastStreamError() {
+    const int code = errno;
+    return code != 0 ? std::error_code(code, std::generic_category())
+                     : std::make_error_code(std::errc::io_error);
+}
+
 }  // namespace
 
 bool ReplaceFile(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& fill) {
+    std::error_code ignored;
+    return ReplaceFile(file, fill, ignored);
+}
+
+bool ReplaceFile(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& fill,
+                 std::error_code& error) {
+    error.clear();
     const std::filesystem::path temp = TemporaryPathFor(file);
     std::error_code ignored;
     {
+        errno = 0;
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out.is_open()) return false;
+        if (!out.is_open()) {
+            error = LastStreamError();
+            return false;
+        }
+        errno = 0;
         bool written = fill(out);
         out.flush();
         written = written && out.good();
         out.close();
         if (!written || out.fail()) {
+            error = LastStreamError();
             std::filesystem::remove(temp, ignored);
             return false;
         }
     }
-    std::error_code renameError;
-    std::filesystem::rename(temp, file, renameError);
-    if (renameError) {
+    std::filesystem::rename(temp, file, error);
+    if (error) {
         std::filesystem::remove(temp, ignored);
         return false;
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <string_view>
+#include <system_error>
 
 namespace cyc {
 
@@ -12,6 +13,11 @@ namespace cyc {
 // file whole and no half file behind. `fill` writes the contents and returns false to give
 // up. Returns false when the file could not be replaced.
 bool ReplaceFile(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& fill);
+
+// The same, telling in `error` why the file could not be replaced, as the system reported it
+// (an I/O error when `fill` gave up without one); cleared on success.
+bool ReplaceFile(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& fill,
+                 std::error_code& error);
 
 // The same for contents held in memory.
 bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes);
