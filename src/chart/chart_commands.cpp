@@ -61,6 +61,7 @@ void ChartCommands::Dates() {
 }
 
 void ChartCommands::OpenDateBook(int mode) {
+    bookModeBefore_ = state_.DateBookMode;
     state_.DateBookMode = static_cast<std::int16_t>(mode);
     port_.OpenWindow(ChartWindowId::DateBook);
 }

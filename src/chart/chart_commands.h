@@ -77,6 +77,9 @@ public:
     void ToolbarClick(int index);
 
     const std::filesystem::path& SettingsFile() const { return settingsFile_; }
+    // DateBookMode as it was before the last book command set it: what the chart header goes
+    // back to when the book closes with nobody taken.
+    int DateBookModeBeforeBook() const { return bookModeBefore_; }
 
 private:
     void SetAllCurvesChoice(bool all);
@@ -87,6 +90,7 @@ private:
     ChartPort& port_;
     const Clock& clock_;
     std::filesystem::path settingsFile_;
+    int bookModeBefore_ = 0;
 };
 
 }  // namespace cyc

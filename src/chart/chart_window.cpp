@@ -24,6 +24,8 @@
 #include "core/qt_window_placement.h"
 #include "core/settings_file.h"
 #include "core/twips.h"
+#include "datebook/birth_book_window.h"
+#include "datebook/birth_list.h"
 #include "dialogs/adjust_cycles_dialog.h"
 #include "help/about_dialog.h"
 #include "views/calendar_window.h"
@@ -251,6 +253,15 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
             break;
         case ChartWindowId::Calendar: OpenCalendar(); break;
         case ChartWindowId::EntireYear: OpenYear(); break;
+        case ChartWindowId::DateBook:
+            // The book's file lives beside the settings file.
+            if (!bookWindow_) {
+                bookWindow_ = std::make_unique<BirthBookWindow>(
+                    state_, *this, messages_, BirthListPath(commands_.SettingsFile().parent_path()),
+                    this);
+            }
+            bookWindow_->Open(commands_.DateBookModeBeforeBook());
+            break;
         default: break;
     }
 }
@@ -387,6 +398,8 @@ void ChartWindow::CloseProgram() {
     if (aboutDialog_) aboutDialog_->close();
     if (calendarWindow_) calendarWindow_->close();
     if (yearWindow_) yearWindow_->close();
+    // Hidden, not cancelled: a cancelled two-person take would open the date dialog.
+    if (bookWindow_) bookWindow_->hide();
     for (ToolbarIconWidget* icon : icons_) icon->hide();
     PlayClosingWipe();
     closing_ = true;

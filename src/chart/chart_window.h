@@ -24,6 +24,7 @@ namespace cyc {
 class ChartViewWidget;
 class AboutDialog;
 class AdjustCyclesDialog;
+class BirthBookWindow;
 class CalendarWindow;
 class YearWindow;
 class HelpWindow;
@@ -57,6 +58,7 @@ public:
     HelpWindow* Help() const { return helpWindow_.get(); }
     CalendarWindow* Calendar() const { return calendarWindow_.get(); }
     YearWindow* Year() const { return yearWindow_.get(); }
+    BirthBookWindow* Book() const { return bookWindow_.get(); }
     bool FirstShowDone() const { return firstShowDone_; }
     // What ends the process after the closing sequence; tests replace it.
     void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<HelpWindow> helpWindow_;
     std::unique_ptr<CalendarWindow> calendarWindow_;
     std::unique_ptr<YearWindow> yearWindow_;
+    std::unique_ptr<BirthBookWindow> bookWindow_;
     std::function<void()> quit_;
     double unitHeightPx_ = 1;
     bool firstShowDone_ = false;

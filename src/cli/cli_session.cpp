@@ -12,6 +12,7 @@
 #include "core/defaults.h"
 #include "core/settings_file.h"
 #include "datebook/birth_list.h"
+#include "datebook/windows1252.h"
 #include "dialogs/date_steps.h"
 
 namespace cyc::cli {
@@ -127,7 +128,10 @@ BirthMoment TakeFromBook(const std::filesystem::path& workingDirectory, const st
     const BirthListRead book = ReadBirthList(file);
     if (book.status == BirthListStatus::Missing) throw UsageError(std::string(option) + ": there is no " + file.string());
     if (book.status == BirthListStatus::Unreadable) throw UsageError(std::string(option) + ": cannot read " + file.string());
-    const std::optional<BirthRecord> record = FindByName(book.records, name);
+    // The file holds Windows-1252; the name given here is UTF-8 text.
+    const Windows1252Encoding wanted = Utf8ToWindows1252(name);
+    const std::optional<BirthRecord> record =
+        wanted.Complete() ? FindByName(book.records, wanted.bytes) : std::nullopt;
     if (!record) throw UsageError(std::string(option) + ": nobody named '" + name + "' in " + file.string());
     const int year = LeadingNumber(record->year);
     const int month = LeadingNumber(record->month);
@@ -137,7 +141,7 @@ BirthMoment TakeFromBook(const std::filesystem::path& workingDirectory, const st
         hour < 0 || hour > 24) {
         throw UsageError(std::string(option) + ": the entry for '" + name + "' holds no valid birth moment");
     }
-    takenName = Trimmed(record->name);
+    takenName = Windows1252ToUtf8(Trimmed(record->name));
     return {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
             static_cast<std::int16_t>(hour)};
 }

@@ -21,8 +21,8 @@ constexpr int kPaperDpi = 96;
 // The picture is made in memory and written in one go by the program's file writer, so a
 // full disk or a killed run never leaves half a file, and a device stays a device.
 void WriteOut(const std::filesystem::path& path, std::string_view bytes) {
-    std::string why;
-    if (!ReplaceFileWith(path, bytes, &why)) throw OutputError(why);
+    std::error_code error;
+    if (!ReplaceFileWith(path, bytes, error)) throw OutputError("cannot write " + path.string() + ": " + error.message());
 }
 
 }  // namespace

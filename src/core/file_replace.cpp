@@ -43,26 +43,21 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& file) {
     return temp;
 }
 
-bool Fail(std::string* why, const std::string& reason) {
-    if (why) *why = reason;
+bool Fail(std::error_code& error, int code) {
+    error = std::error_code(code, std::generic_category());
     return false;
-}
-
-bool FailWithErrno(std::string* why, const std::string& what, int error) {
-    return Fail(why, what + ": " + std::generic_category().message(error));
 }
 
 // Follows symbolic links to the file they finally name, so that writing replaces the
 // target and the link stays a link.
-bool ResolveLinks(std::filesystem::path& file, std::string* why) {
+bool ResolveLinks(std::filesystem::path& file, std::error_code& error) {
     for (int hops = 0; hops < 40; ++hops) {
-        std::error_code error;
         if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) return true;
         const std::filesystem::path target = std::filesystem::read_symlink(file, error);
-        if (error) return FailWithErrno(why, file.string(), error.value());
+        if (error) return false;
         file = target.is_absolute() ? target : file.parent_path() / target;
     }
-    return FailWithErrno(why, file.string(), ELOOP);
+    return Fail(error, ELOOP);
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& file) {
@@ -82,12 +77,12 @@ void RemoveStaleTemporaries(const std::filesystem::path& file) {
 
 #ifndef _WIN32
 
-bool WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file, std::string* why) {
+bool WriteAll(int fd, std::string_view bytes, std::error_code& error) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
-            return FailWithErrno(why, "cannot write " + file.string(), errno);
+            return Fail(error, errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -96,11 +91,11 @@ bool WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file,
 
 // A device or a pipe is written to as it is: replacing it would put a regular file where
 // the device node was.
-bool WriteDirectly(const std::filesystem::path& file, std::string_view bytes, std::string* why) {
+bool WriteDirectly(const std::filesystem::path& file, std::string_view bytes, std::error_code& error) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return FailWithErrno(why, "cannot open " + file.string(), errno);
-    bool ok = WriteAll(fd, bytes, file, why);
-    if (::close(fd) != 0 && ok) ok = FailWithErrno(why, "cannot write " + file.string(), errno);
+    if (fd < 0) return Fail(error, errno);
+    bool ok = WriteAll(fd, bytes, error);
+    if (::close(fd) != 0 && ok) ok = Fail(error, errno);
     return ok;
 }
 
@@ -117,72 +112,75 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-bool ReplaceWith(const std::filesystem::path& requested, std::string_view bytes, std::string* why) {
+bool ReplaceWith(const std::filesystem::path& requested, std::string_view bytes, std::error_code& error) {
     std::filesystem::path file = requested;
-    if (!ResolveLinks(file, why)) return false;
+    if (!ResolveLinks(file, error)) return false;
 
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) return FailWithErrno(why, "cannot write " + file.string(), errno);
-    if (exists && S_ISDIR(old.st_mode)) return FailWithErrno(why, "cannot write " + file.string(), EISDIR);
-    if (exists && !S_ISREG(old.st_mode)) return WriteDirectly(file, bytes, why);
+    if (!exists && errno != ENOENT) return Fail(error, errno);
+    if (exists && S_ISDIR(old.st_mode)) return Fail(error, EISDIR);
+    if (exists && !S_ISREG(old.st_mode)) return WriteDirectly(file, bytes, error);
 
     std::filesystem::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
         temp = TemporaryPathFor(file);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0 && errno != EEXIST) return FailWithErrno(why, "cannot write " + file.string(), errno);
+        if (fd < 0 && errno != EEXIST) return Fail(error, errno);
     }
-    if (fd < 0) return FailWithErrno(why, "cannot write " + file.string(), EEXIST);
+    if (fd < 0) return Fail(error, EEXIST);
 
-    bool ok = WriteAll(fd, bytes, file, why);
+    bool ok = WriteAll(fd, bytes, error);
     if (ok) {
         if (exists) {
             if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
                 // Only a privileged writer can give the owner back; anyone else owned the
                 // old file already, so nothing is lost.
             }
-            if (::fchmod(fd, old.st_mode & 07777) != 0) ok = FailWithErrno(why, "cannot write " + file.string(), errno);
+            if (::fchmod(fd, old.st_mode & 07777) != 0) ok = Fail(error, errno);
         } else if (::fchmod(fd, ModeForNewFiles()) != 0) {
-            ok = FailWithErrno(why, "cannot write " + file.string(), errno);
+            ok = Fail(error, errno);
         }
     }
-    if (ok && ::fsync(fd) != 0) ok = FailWithErrno(why, "cannot write " + file.string(), errno);
-    if (::close(fd) != 0 && ok) ok = FailWithErrno(why, "cannot write " + file.string(), errno);
-    if (ok && ::rename(temp.c_str(), file.c_str()) != 0) ok = FailWithErrno(why, "cannot replace " + file.string(), errno);
+    if (ok && ::fsync(fd) != 0) ok = Fail(error, errno);
+    if (::close(fd) != 0 && ok) ok = Fail(error, errno);
+    if (ok && ::rename(temp.c_str(), file.c_str()) != 0) ok = Fail(error, errno);
     if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }
     SyncFolder(file.parent_path());
     RemoveStaleTemporaries(file);
+    error.clear();
     return true;
 }
 
 #else
 
-bool ReplaceWith(const std::filesystem::path& requested, std::string_view bytes, std::string* why) {
+bool ReplaceWith(const std::filesystem::path& requested, std::string_view bytes, std::error_code& error) {
     std::filesystem::path file = requested;
-    if (!ResolveLinks(file, why)) return false;
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) return Fail(why, "cannot write " + file.string() + ": it is a folder");
+    if (!ResolveLinks(file, error)) return false;
+    if (std::filesystem::is_directory(file, error)) return Fail(error, EISDIR);
     const std::filesystem::path temp = TemporaryPathFor(file);
+    std::error_code ignored;
     {
+        errno = 0;
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out.is_open()) return Fail(why, "cannot write " + file.string());
+        if (!out.is_open()) return Fail(error, errno ? errno : EIO);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         out.close();
         if (out.fail()) {
-            std::filesystem::remove(temp, error);
-            return Fail(why, "cannot write " + file.string());
+            const int code = errno ? errno : EIO;
+            std::filesystem::remove(temp, ignored);
+            return Fail(error, code);
         }
     }
     std::filesystem::rename(temp, file, error);
     if (error) {
-        std::filesystem::remove(temp, error);
-        return Fail(why, "cannot replace " + file.string());
+        std::filesystem::remove(temp, ignored);
+        return false;
     }
     RemoveStaleTemporaries(file);
     return true;
@@ -208,14 +206,25 @@ bool IsReplacementTemporaryOf(const std::filesystem::path& file, const std::stri
 }
 
 bool ReplaceFile(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& fill,
-                 std::string* why) {
+                 std::error_code& error) {
     std::ostringstream contents(std::ios::binary);
-    if (!fill(contents) || !contents.good()) return Fail(why, "the contents of " + file.string() + " could not be made");
-    return ReplaceWith(file, contents.view(), why);
+    errno = 0;
+    if (!fill(contents) || !contents.good()) return Fail(error, errno ? errno : EIO);
+    return ReplaceWith(file, contents.view(), error);
 }
 
-bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes, std::string* why) {
-    return ReplaceWith(file, bytes, why);
+bool ReplaceFile(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& fill) {
+    std::error_code ignored;
+    return ReplaceFile(file, fill, ignored);
+}
+
+bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes, std::error_code& error) {
+    return ReplaceWith(file, bytes, error);
+}
+
+bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes) {
+    std::error_code ignored;
+    return ReplaceWith(file, bytes, ignored);
 }
 
 }  // namespace cyc

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <system_error>
 
 namespace cyc {
 
@@ -20,12 +22,15 @@ namespace cyc {
 //   replaced by a regular file; a folder is refused;
 // - temporary files that an earlier, killed write left behind are removed.
 // `fill` writes the contents and returns false to give up. Returns false when the file
-// could not be written, with the reason (from the system) in `why` when it is given.
+// could not be written; `error` then says why, as the system reported it (an I/O error
+// when `fill` gave up without one), and is cleared on success.
 bool ReplaceFile(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& fill,
-                 std::string* why = nullptr);
+                 std::error_code& error);
+bool ReplaceFile(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& fill);
 
 // The same for contents held in memory.
-bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes, std::string* why = nullptr);
+bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes, std::error_code& error);
+bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes);
 
 // Whether `name` is one of the temporary names ReplaceFile uses for `file`.
 bool IsReplacementTemporaryOf(const std::filesystem::path& file, const std::string& name);

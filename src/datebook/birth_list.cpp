@@ -174,13 +174,24 @@ bool WriteBirthList(const fs::path& file, const std::vector<BirthRecord>& record
 
 bool RewriteBirthList(const fs::path& file, const std::vector<BirthRecord>& records,
                       const BirthListRead& before) {
-    if (before.status == BirthListStatus::Unreadable) return false;
-    if (!before.unread) return WriteBirthList(file, records);
+    std::error_code ignored;
+    return RewriteBirthList(file, records, before, ignored);
+}
+
+bool RewriteBirthList(const fs::path& file, const std::vector<BirthRecord>& records,
+                      const BirthListRead& before, std::error_code& error) {
+    if (before.status == BirthListStatus::Unreadable) {
+        error = std::make_error_code(std::errc::io_error);
+        return false;
+    }
     const std::string text = BirthListText(records);
-    return ReplaceFile(file, [&](std::ostream& out) {
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        return out.good() && CopyTail(file, *before.unread, out);
-    });
+    return ReplaceFile(
+        file,
+        [&](std::ostream& out) {
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            return out.good() && (!before.unread || CopyTail(file, *before.unread, out));
+        },
+        error);
 }
 
 }  // namespace cyc

@@ -6,6 +6,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "datebook/birth_record.h"
@@ -82,5 +83,9 @@ bool WriteBirthList(const std::filesystem::path& file, const std::vector<BirthRe
 // be lost. False when nothing was written.
 bool RewriteBirthList(const std::filesystem::path& file, const std::vector<BirthRecord>& records,
                       const BirthListRead& before);
+
+// The same, telling in `error` why nothing was written, as the system reported it.
+bool RewriteBirthList(const std::filesystem::path& file, const std::vector<BirthRecord>& records,
+                      const BirthListRead& before, std::error_code& error);
 
 }  // namespace cyc

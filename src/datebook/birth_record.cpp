@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/date_format.h"
+#include "datebook/windows1252.h"
 
 namespace cyc {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char FoldCase(char c) { return Windows1252Lower(c); }
 
 std::string Fitted(std::string_view text, std::size_t width) {
     std::string out(text.substr(0, width));
@@ -35,12 +36,45 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
                       [](char x, char y) { return FoldCase(x) == FoldCase(y); });
 }
 
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return static_cast<unsigned char>(FoldCase(x)) <
-                   static_cast<unsigned char>(FoldCase(y));
-        });
+// The line as it files alphabetically: letters in lower case and without accents. The name
+// ends where its padding begins, before anything else, so that a letter written as two
+// ("ß" as "ss") does not move the numbers behind it.
+std::string AlphabetKey(const std::string& line) {
+    std::string_view name = std::string_view(line).substr(0, kBirthNameWidth);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    std::string key;
+    key.reserve(line.size() + 4);
+    for (const char& c : name) key += Windows1252AlphabetKey(c);
+    key += '\0';
+    for (const char& c : std::string_view(line).substr(kBirthNameWidth)) {
+        key += Windows1252AlphabetKey(c);
+    }
+    return key;
+}
+
+std::string FoldedLine(const std::string& line) {
+    std::string folded = line;
+    for (char& c : folded) c = FoldCase(c);
+    return folded;
+}
+
+struct ListKey {
+    std::string alphabet;
+    std::string folded;
+};
+
+// Alphabetical with accents set aside, so that "Ärger" files among the A names; names equal
+// that way go by their accents, never by letter case.
+bool ListKeyLess(const ListKey& a, const ListKey& b) {
+    const auto byteLess = [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    };
+    if (a.alphabet != b.alphabet) {
+        return std::lexicographical_compare(a.alphabet.begin(), a.alphabet.end(),
+                                            b.alphabet.begin(), b.alphabet.end(), byteLess);
+    }
+    return std::lexicographical_compare(a.folded.begin(), a.folded.end(), b.folded.begin(),
+                                        b.folded.end(), byteLess);
 }
 
 // "0000" or "00" applied to a box: a plain whole number (blanks around it allowed) gets
@@ -132,12 +166,14 @@ std::optional<BirthRecord> FindByName(const std::vector<BirthRecord>& records,
 }
 
 void SortBirthRecords(std::vector<BirthRecord>& records) {
-    std::vector<std::pair<std::string, BirthRecord>> keyed;
+    std::vector<std::pair<ListKey, BirthRecord>> keyed;
     keyed.reserve(records.size());
-    for (BirthRecord& record : records) keyed.emplace_back(RecordLine(record), std::move(record));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        return LessIgnoringCase(a.first, b.first);
-    });
+    for (BirthRecord& record : records) {
+        const std::string line = RecordLine(record);
+        keyed.emplace_back(ListKey{AlphabetKey(line), FoldedLine(line)}, std::move(record));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return ListKeyLess(a.first, b.first); });
     for (std::size_t i = 0; i < keyed.size(); ++i) records[i] = std::move(keyed[i].second);
 }
 

@@ -63,12 +63,14 @@ void TakeBirthMoment(const BirthRecord& record, BirthMoment& birth);
 bool EntryConfirmable(const BirthRecord& boxes, bool editWithoutSelection = false);
 
 // The first entry whose name, without leading and trailing blanks, equals `name` (also
-// trimmed), letter case ignored (ASCII letters).
+// trimmed), letter case ignored (the letters of Windows-1252, the file's code page).
 std::optional<BirthRecord> FindByName(const std::vector<BirthRecord>& records,
                                       std::string_view name);
 
-// The book's list order, which a rewrite after Delete or Edit keeps: by the whole line,
-// letter case ignored (ASCII letters); entries that compare equal keep their order.
+// The book's list order, which a rewrite after Delete or Edit keeps: alphabetical by the
+// whole line, letter case ignored. Accented letters of Windows-1252 file with their base
+// letters ("Ärger" among the A names, "ß" as "ss"); lines equal that way go by their
+// accents. Entries that compare equal keep their order.
 void SortBirthRecords(std::vector<BirthRecord>& records);
 
 }  // namespace cyc

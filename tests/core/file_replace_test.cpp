@@ -52,25 +52,25 @@ TEST_F(FileReplaceTest, WritesTheBytesAndLeavesNothingElseBehind) {
 
 TEST_F(FileReplaceTest, GivingUpKeepsTheOldFileAndSaysWhy) {
     WriteAll(file, "old");
-    std::string why;
+    std::error_code error;
     EXPECT_FALSE(ReplaceFile(
         file,
         [](std::ostream& out) {
             out << "half";
             return false;
         },
-        &why));
+        error));
     EXPECT_EQ(ReadAll(file), "old");
     EXPECT_EQ(FilesIn(scratch), 1);
-    EXPECT_NE(why.find("birthdat.lst"), std::string::npos) << why;
+    EXPECT_TRUE(error);
 }
 
 TEST_F(FileReplaceTest, AFolderIsRefusedWithTheSystemsReason) {
     fs::create_directory(file);
-    std::string why;
-    EXPECT_FALSE(ReplaceFileWith(file, "x", &why));
+    std::error_code error;
+    EXPECT_FALSE(ReplaceFileWith(file, "x", error));
     EXPECT_TRUE(fs::is_directory(file));
-    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(error, std::errc::is_a_directory);
 }
 
 #ifndef _WIN32
@@ -114,9 +114,9 @@ TEST_F(FileReplaceTest, DevicesAndPipesAreWrittenToNotReplaced) {
     ASSERT_TRUE(ReplaceFileWith("/dev/null", "gone"));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
 
-    std::string why;
-    EXPECT_FALSE(ReplaceFileWith("/dev/full", "no room", &why));  // a full disk, as a device
-    EXPECT_NE(why.find("space"), std::string::npos) << why;
+    std::error_code error;
+    EXPECT_FALSE(ReplaceFileWith("/dev/full", "no room", error));  // a full disk, as a device
+    EXPECT_EQ(error, std::errc::no_space_on_device) << error.message();
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 
     const fs::path pipe = scratch.Path() / "pipe";
@@ -141,14 +141,14 @@ TEST_F(FileReplaceTest, AWriteThatFailsHalfWayKeepsTheOldFileWhole) {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::string why;
-        const bool written = ReplaceFileWith(file, std::string(100000, 'x'), &why);
-        ::_exit(written ? 1 : why.empty() ? 2 : 0);
+        std::error_code error;
+        const bool written = ReplaceFileWith(file, std::string(100000, 'x'), error);
+        ::_exit(written ? 1 : error == std::errc::file_too_large ? 0 : 2);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported success, 2: no reason given";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported success, 2: not the system's reason";
     EXPECT_EQ(ReadAll(file), "old contents");
     EXPECT_EQ(FilesIn(scratch), 1);
 }

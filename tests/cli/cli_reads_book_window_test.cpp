@@ -1,0 +1,82 @@
+// What the birth date book window adds, the command-line tool finds by name.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+
+#include "chart/chart_window.h"
+#include "chart/message_presenter.h"
+#include "core/calendar_names.h"
+#include "core/clock.h"
+#include "core/settings_file.h"
+#include "datebook/birth_book_window.h"
+
+namespace cyc {
+namespace {
+
+class SilentMessages final : public MessagePresenter {
+  public:
+    void Beep() override {}
+    void ShowMessage(QWidget*, const std::string&, const std::string& text) override {
+        shown += text;
+    }
+    bool AskYesNo(QWidget*, const std::string&, const std::string&) override { return false; }
+    std::string shown;
+};
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliRun Cli(const QString& directory, const QStringList& args) {
+    QProcess process;
+    process.setWorkingDirectory(directory);
+    process.start(QStringLiteral(CYCLARIUM_CLI), args);
+    if (!process.waitForFinished(60000)) return {-1, "", "timed out"};
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+TEST(CliReadsBookWindow, ANameAddedInTheWindowIsFoundByTheTool) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const std::filesystem::path directory(scratch.path().toStdString());
+    AppState state;
+    FixedClock clock(Moment{2026, 12, 13, 15});
+    EnglishCalendarNames names;
+    SilentMessages messages;
+    ChartWindow chart(state, clock, names, SettingsFilePath(directory), messages);
+    chart.RefreshChartWindow();
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+
+    chart.Action("DBadd")->trigger();
+    BirthBookWindow* book = chart.Book();
+    ASSERT_NE(book, nullptr);
+    book->findChild<QLineEdit*>("Text1(0)")->setText(QStringLiteral("Jürgen Weiß"));
+    book->findChild<QScrollBar*>("HScroll1(1)")->setValue(1976);
+    book->findChild<QScrollBar*>("HScroll1(2)")->setValue(2);
+    book->findChild<QScrollBar*>("HScroll1(3)")->setValue(29);
+    book->findChild<QScrollBar*>("HScroll1(4)")->setValue(3);
+    QTest::mouseClick(book->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    ASSERT_FALSE(book->isVisible()) << messages.shown;
+
+    const QStringList report = {"report", "--month", "2026-12", "--json"};
+    const CliRun byName = Cli(scratch.path(), report + QStringList{"--book", "  JÜRGEN weiß "});
+    ASSERT_EQ(byName.code, 0) << byName.err;
+    const CliRun byDate = Cli(scratch.path(), report + QStringList{"--birth", "1976-02-29T03"});
+    ASSERT_EQ(byDate.code, 0) << byDate.err;
+    EXPECT_EQ(byName.out, byDate.out);
+    EXPECT_EQ(Cli(scratch.path(), report + QStringList{"--book", "Jurgen Weiss"}).code, 2);
+}
+
+}  // namespace
+}  // namespace cyc

@@ -1,0 +1,512 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
+#include "chart/chart_window.h"
+#include "chart/message_presenter.h"
+#include "chart/toolbar_icon_widget.h"
+#include "core/calendar_names.h"
+#include "core/cycle_math.h"
+#include "core/settings_file.h"
+#include "core/twips.h"
+#include "datebook/birth_book_window.h"
+#include "datebook/birth_list.h"
+#include "datebook/book_modes.h"
+#include "dialogs/date_dialog.h"
+
+namespace cyc {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScriptedMessages final : public MessagePresenter {
+  public:
+    void Beep() override {}
+    void ShowMessage(QWidget*, const std::string& title, const std::string& text) override {
+        shown.push_back(title + "|" + text);
+    }
+    bool AskYesNo(QWidget*, const std::string&, const std::string&) override { return false; }
+    std::vector<std::string> shown;
+};
+
+// A line of the file: the name's bytes padded to 40 columns, the ten digits, CR LF.
+std::string Line(const std::string& name, const std::string& digits) {
+    return name + std::string(40 - name.size(), ' ') + digits + "\r\n";
+}
+
+std::vector<std::string> LinesOf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        lines.push_back(bytes.substr(at, end - at + 2));
+        at = end == std::string::npos ? bytes.size() : end + 2;
+    }
+    return lines;
+}
+
+std::string NumberedBook(int entries) {
+    std::string bytes;
+    for (int i = 1; i <= entries; ++i) bytes += Line("Person " + std::to_string(i), "1970030714");
+    return bytes;
+}
+
+// The file's lines: Windows-1252 bytes, in alphabetical order already.
+const std::string kAnna = Line("Anna M\xFCller", "1970030714");
+const std::string kBert = Line("Bert", "1980123100");
+const std::string kBlank = Line("Blank Year", "    010100");
+const std::string kSorted = kAnna + kBert + kBlank;
+
+class BirthBookWindowTest : public ::testing::Test {
+  protected:
+    BirthBookWindowTest() : clock(Moment{2026, 12, 13, 15}) {
+        EXPECT_TRUE(scratch.isValid());
+        directory = fs::path(scratch.path().toStdString());
+        bookFile = BirthListPath(directory);
+    }
+
+    ChartWindow& OpenChart() {
+        window = std::make_unique<ChartWindow>(state, clock, names, SettingsFilePath(directory),
+                                               messages);
+        window->SetQuitHandler([] {});
+        window->RefreshChartWindow();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return *window;
+    }
+
+    // Opens the book through the Dates menu's DataBase item `item`.
+    BirthBookWindow& OpenBook(const char* item) {
+        if (!window) OpenChart();
+        window->Action(item)->trigger();
+        BirthBookWindow* book = window->Book();
+        EXPECT_NE(book, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(book));
+        return *book;
+    }
+
+    template <typename T>
+    T* Control(const QString& name) {
+        T* control = window->Book()->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+    QPushButton* Confirm() { return Control<QPushButton>("Command1"); }
+    QPushButton* CancelButton() { return Control<QPushButton>("Command2"); }
+    QListWidget* List() { return Control<QListWidget>("List1"); }
+    QLineEdit* Box(int i) { return Control<QLineEdit>(QString("Text1(%1)").arg(i)); }
+    QScrollBar* Bar(int i) { return Control<QScrollBar>(QString("HScroll1(%1)").arg(i)); }
+
+    // Clicks the list entry whose name begins with `prefix`.
+    void Select(const QString& prefix) {
+        QListWidget* list = List();
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->text().startsWith(prefix)) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->item(row)).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << prefix.toStdString();
+    }
+
+    // Types `name` over the name box's text, as a keyboard with any letters would.
+    void TypeName(const QString& name) {
+        QLineEdit* box = Box(0);
+        box->selectAll();
+        for (const QChar c : name) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+    }
+
+    void WriteBook(const std::string& bytes) {
+        std::ofstream out(bookFile, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::string BookBytes() const {
+        std::ifstream in(bookFile, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    bool ChartEnabled() const { return window->menuBar()->isEnabled(); }
+    bool BookShown() const { return window->Book() != nullptr && window->Book()->isVisible(); }
+
+    AppState state;
+    FixedClock clock;
+    EnglishCalendarNames names;
+    ScriptedMessages messages;
+    QTemporaryDir scratch;
+    fs::path directory;
+    fs::path bookFile;
+    std::unique_ptr<ChartWindow> window;
+};
+
+TEST_F(BirthBookWindowTest, EachModeSetsItsButtonsAndBars) {
+    const struct {
+        const char* item;
+        int mode;
+        const char* confirm;
+        const char* cancel;
+        bool typing;          // scroll bars shown, name box enabled
+        bool beforeChoice;    // Command1 enabled before an entry is chosen
+        bool afterEntry;      // ... after a whole entry is chosen
+        bool afterBlankYear;  // ... after an entry without a year is chosen
+    } cases[] = {
+        {"DBtake", 1, "OK", "Cancel", false, false, true, false},
+        {"DBview", 2, "Close", "Cancel", false, true, true, false},
+        {"DBadd", 3, "Add OK", "Cancel", true, false, false, false},
+        {"DBdelete", 4, "Delete OK", "Cancel", false, false, true, false},
+        {"DBedit", 5, "Save", "Close", true, false, true, false},
+    };
+    WriteBook(kSorted);
+    ChartWindow& chart = OpenChart();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        BirthBookWindow& book = OpenBook(c.item);
+        EXPECT_EQ(state.DateBookMode, c.mode);
+        EXPECT_EQ(book.windowTitle(), "Birth Dates");
+        EXPECT_EQ(book.size(), QSize(TwipsToPixels(5880, book.logicalDpiX()),
+                                     TwipsToPixels(3180, book.logicalDpiY())));
+        EXPECT_LE(
+            (book.frameGeometry().center() - chart.frameGeometry().center()).manhattanLength(), 2);
+        EXPECT_FALSE(ChartEnabled());
+        EXPECT_EQ(Confirm()->text(), c.confirm);
+        EXPECT_EQ(CancelButton()->text(), c.cancel);
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_EQ(Bar(i)->isVisible(), c.typing);
+            EXPECT_FALSE(Box(i)->isEnabled());
+        }
+        EXPECT_EQ(Box(0)->isEnabled(), c.typing);
+        EXPECT_EQ(Bar(1)->minimum(), 1800);
+        EXPECT_EQ(Bar(1)->maximum(), 2100);
+        EXPECT_EQ(Bar(4)->maximum(), 24);
+        EXPECT_EQ(Bar(1)->pageStep(), 10);
+        EXPECT_EQ(Bar(3)->pageStep(), 6);
+        EXPECT_EQ(Confirm()->isEnabled(), c.beforeChoice);
+        Select("Bert");
+        EXPECT_EQ(Confirm()->isEnabled(), c.afterEntry);
+        if (c.mode != 3) {
+            EXPECT_EQ(Box(0)->text(), QString("Bert").leftJustified(40));
+            EXPECT_EQ(Box(1)->text(), "1980");
+            EXPECT_EQ(Box(4)->text(), "00");
+        } else {
+            EXPECT_EQ(Box(0)->text(), "") << "a choice in the list does nothing in Add";
+        }
+        if (c.mode == 5) {
+            EXPECT_EQ(Bar(3)->value(), 31);
+        }
+        Select("Blank");
+        EXPECT_EQ(Confirm()->isEnabled(), c.afterBlankYear);
+        QTest::mouseClick(CancelButton(), Qt::LeftButton);
+        EXPECT_FALSE(book.isVisible());
+        EXPECT_TRUE(ChartEnabled());
+        EXPECT_EQ(state.DateBookMode, 0) << "nobody taken: the header stays as it was";
+    }
+    EXPECT_EQ(BookBytes(), kSorted);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(BirthBookWindowTest, MissingFileIsToldAndOnlyAddCanConfirm) {
+    OpenChart();
+    for (const char* item : {"DBtake", "DBview", "DBdelete", "DBedit"}) {
+        SCOPED_TRACE(item);
+        messages.shown.clear();
+        OpenBook(item);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0], "Birth Dates|" + BirthListMissingMessage(bookFile));
+        EXPECT_FALSE(Confirm()->isEnabled());
+        QTest::keyClick(window->Book(), Qt::Key_Escape);
+        EXPECT_FALSE(BookShown());
+    }
+    OpenBook("DBadd");
+    EXPECT_FALSE(Confirm()->isEnabled());
+    TypeName("Al");
+    EXPECT_FALSE(Confirm()->isEnabled()) << "a name needs three characters";
+    TypeName(" Ann");
+    EXPECT_FALSE(Confirm()->isEnabled()) << "a name may not begin with a blank";
+    TypeName("Ann");
+    ASSERT_TRUE(Confirm()->isEnabled());
+    QTest::keyClick(Box(0), Qt::Key_Return);
+    EXPECT_FALSE(BookShown());
+    EXPECT_EQ(BookBytes(), Line("Ann", "1800010100"));
+}
+
+TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
+    WriteBook(kSorted + Line("Mia", "1990050607") + Line("Max", "1991020304"));
+    ChartWindow& chart = OpenChart();
+    QTest::mouseClick(chart.Icon(13), Qt::LeftButton);
+    ASSERT_TRUE(BookShown());
+    EXPECT_EQ(state.DateBookMode, 1);
+    QTest::keyClicks(List(), "m");
+    EXPECT_TRUE(List()->currentItem()->text().startsWith("Max")) << "the first name with M";
+    QTest::keyClick(List(), Qt::Key_Return);
+    EXPECT_FALSE(BookShown());
+    EXPECT_TRUE(ChartEnabled());
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
+    EXPECT_EQ(state.FirstName, std::string("Max") + std::string(37, ' '));
+    DateDialog* dialog = chart.CurrentDateDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "When Start Showing Biorhythms?");
+    QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(state.ChartMonth.Year, 2026);
+    EXPECT_EQ(state.DateBookMode, 1) << "the header shows the name";
+
+    // Double-click takes too, and the name keeps its accented letters.
+    OpenBook("DBtake");
+    QListWidget* list = List();
+    const QRect anna = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, anna.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, anna.center());
+    EXPECT_FALSE(BookShown());
+    EXPECT_EQ(state.FirstName, std::string("Anna Müller") + std::string(29, ' '));
+    chart.CurrentDateDialog()->close();
+
+    // Looking into the book, or a take given up, leaves the name in the header.
+    for (const char* item : {"DBview", "DBtake", "DBedit"}) {
+        OpenBook(item);
+        QTest::keyClick(window->Book(), Qt::Key_Escape);
+        EXPECT_EQ(state.DateBookMode, 1) << item;
+    }
+    OpenBook("DBview");
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_EQ(state.DateBookMode, 1);
+}
+
+TEST_F(BirthBookWindowTest, TakeCancelledWithNobodyTakenKeepsTheBirthDateHeader) {
+    WriteBook(kSorted);
+    OpenChart();
+    OpenBook("DBtake");
+    QTest::mouseClick(CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(state.DateBookMode, 0);
+    EXPECT_EQ(state.FirstName, "");
+    EXPECT_EQ(window->CurrentDateDialog(), nullptr);
+}
+
+TEST_F(BirthBookWindowTest, TwoPersonTakeAndItsCancelAfterTheFirst) {
+    WriteBook(kSorted);
+    ChartWindow& chart = OpenChart();
+    chart.Action("Two")->trigger();
+    ASSERT_EQ(state.PersonMode, 2);
+
+    OpenBook("DBtake");
+    Select("Anna");
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_TRUE(BookShown()) << "the book waits for the second person";
+    EXPECT_TRUE(List()->selectedItems().isEmpty());
+    EXPECT_FALSE(Confirm()->isEnabled());
+    EXPECT_EQ(state.DateBookCount, 1);
+    Select("Bert");
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_FALSE(BookShown());
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1970, 3, 7, 14}));
+    EXPECT_EQ(state.SecondBirth, (BirthMoment{1980, 12, 31, 0}));
+    EXPECT_EQ(state.SecondName, std::string("Bert") + std::string(36, ' '));
+    EXPECT_EQ(state.DateBookCount, 0);
+    DateDialog* pair = chart.CurrentDateDialog();
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(pair->Mode(), DateDialogMode::Pair);
+    EXPECT_EQ(pair->windowTitle(), "When Start Showing Biorhythms?");
+    pair->close();
+
+    // Cancel after the first person: the second is typed into the date dialog.
+    OpenBook("DBtake");
+    EXPECT_EQ(state.DateBookCount, 0) << "a new take starts with the first person";
+    Select("Bert");
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    QTest::mouseClick(CancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(BookShown());
+    EXPECT_TRUE(ChartEnabled());
+    EXPECT_EQ(state.FirstName, std::string("Bert") + std::string(36, ' '));
+    EXPECT_EQ(state.DateBookMode, 0);
+    EXPECT_EQ(state.DateBookCount, 0);
+    EXPECT_EQ(state.PairDialogStep, 1);
+    ASSERT_TRUE(pair->isVisible());
+    EXPECT_EQ(pair->windowTitle(), "Birth Date - Second Person");
+}
+
+TEST_F(BirthBookWindowTest, AddGoesLastIntoTheFileAndSortedIntoTheList) {
+    const std::string unsorted = Line("Zora", "1950010101") + kBert + kAnna;
+    WriteBook(unsorted);
+    OpenBook("DBadd");
+    EXPECT_EQ(Box(1)->text(), "1800") << "no chart: the bars start at their beginning";
+    EXPECT_TRUE(Box(0)->hasFocus());
+    TypeName("Jürgen Weiß");
+    Bar(1)->setValue(1976);
+    Bar(3)->setValue(31);
+    QTest::keyClick(Bar(2), Qt::Key_Right);  // to February: the day drops to its last
+    EXPECT_EQ(Box(2)->text(), "2");
+    EXPECT_EQ(Box(3)->text(), "29");
+    EXPECT_EQ(Bar(3)->maximum(), 29);
+    QTest::keyClick(Bar(4), Qt::Key_PageDown);
+    EXPECT_EQ(Box(4)->text(), "3");
+    QTest::keyClick(Bar(4), Qt::Key_Return);
+    EXPECT_FALSE(BookShown());
+    EXPECT_EQ(BookBytes(), unsorted + Line("J\xFCrgen Wei\xDF", "1976022903"));
+
+    OpenBook("DBview");
+    ASSERT_EQ(List()->count(), 4);
+    EXPECT_TRUE(List()->item(2)->text().startsWith("Jürgen Weiß   "));
+    EXPECT_TRUE(List()->item(3)->text().startsWith("Zora"));
+}
+
+TEST_F(BirthBookWindowTest, AddTakesTheFirstPersonOfTheChart) {
+    WriteBook(kSorted);
+    OpenChart();
+    state.FirstBirth = {1750, 6, 30, 23};
+    SetChartMonth(state, 2026, 12);
+    OpenBook("DBadd");
+    EXPECT_EQ(Box(1)->text(), "1800") << "a year the bar cannot show";
+    EXPECT_EQ(Box(2)->text(), "6");
+    EXPECT_EQ(Box(3)->text(), "30");
+    EXPECT_EQ(Box(4)->text(), "23");
+}
+
+TEST_F(BirthBookWindowTest, EditAndDeleteChangeOneLineAndKeepEveryOtherByte) {
+    // Bytes nobody typed: a name with an unassigned code-page byte, a year the bars cannot
+    // show, a blank year.
+    const std::string odd = Line("Bert \x81 odd", "1980123100");
+    const std::string old = Line("Old Timer", "1750022907");
+    const std::string book = kAnna + odd + kBlank + old;
+    WriteBook(book);
+    OpenBook("DBedit");
+    Select("Old Timer");
+    EXPECT_EQ(Bar(1)->value(), 1800);
+    EXPECT_EQ(Box(1)->text(), "1750") << "the bar does not write back";
+    TypeName("Old Timer Jr");
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_FALSE(BookShown());
+    EXPECT_EQ(BookBytes(), kAnna + odd + kBlank + Line("Old Timer Jr", "1750022907"));
+
+    OpenBook("DBdelete");
+    Select("Anna");
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_EQ(BookBytes(), odd + kBlank + Line("Old Timer Jr", "1750022907"));
+
+    // A file in another order comes back in the list's order.
+    WriteBook(kBlank + kAnna + odd);
+    OpenBook("DBdelete");
+    Select("Bert");
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_EQ(BookBytes(), kAnna + kBlank);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(BirthBookWindowTest, AddIsPossibleAt997EntriesAndRefusedAt998) {
+    WriteBook(NumberedBook(997));
+    OpenBook("DBadd");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(Bar(1)->isVisible());
+    TypeName("Number 998");
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_FALSE(BookShown());
+    EXPECT_EQ(LinesOf(BookBytes()).size(), 998u);
+
+    OpenBook("DBadd");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(
+        messages.shown[0],
+        "Birth Dates|You can not store more than 999 dates! Delete some entries and try again.");
+    EXPECT_EQ(Box(0)->text(), "No more room...");
+    EXPECT_FALSE(Box(0)->isEnabled());
+    EXPECT_FALSE(Bar(1)->isVisible());
+    EXPECT_FALSE(Confirm()->isEnabled());
+    QTest::keyClick(window->Book(), Qt::Key_Return);
+    QTest::mouseClick(CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(LinesOf(BookBytes()).size(), 998u);
+}
+
+TEST_F(BirthBookWindowTest, NamesAreWindows1252AndOthersAreRefusedAtConfirm) {
+    WriteBook(kSorted);
+    OpenBook("DBadd");
+    TypeName("Łukasz Żółw");
+    ASSERT_TRUE(Confirm()->isEnabled());
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "Birth Dates|" + UnstorableNameMessage("ŁŻł"));
+    EXPECT_TRUE(BookShown()) << "the typed name stays to be changed";
+    EXPECT_EQ(BookBytes(), kSorted);
+
+    // Forty characters, not forty bytes; the umlauts come back as they were typed.
+    const QString name = QString("Øre Ärger-Müßig € ") + QString(30, QChar(0xE9));
+    TypeName(name);
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_FALSE(BookShown());
+    const std::vector<std::string> lines = LinesOf(BookBytes());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[3],
+              "\xD8re \xC4rger-M\xFC\xDFig \x80 " + std::string(22, '\xE9') + "1800010100\r\n");
+
+    OpenBook("DBview");
+    Select("Øre");
+    EXPECT_EQ(Box(0)->text(), name.left(40));
+}
+
+#ifndef _WIN32
+// Lets the process write no file beyond `bytes` while it lives: a full disk, for root too.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(BirthBookWindowTest, FailedRewriteIsToldAndKeepsTheOldFile) {
+    const std::string book = NumberedBook(20);
+    WriteBook(book);
+    OpenBook("DBadd");
+    TypeName("Newcomer");
+    {
+        const FileSizeLimit limit(600);
+        QTest::mouseClick(Confirm(), Qt::LeftButton);
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "Birth Dates|" + BookNotSavedMessage(bookFile, "File too large."));
+    EXPECT_TRUE(BookShown());
+    EXPECT_EQ(BookBytes(), book);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(directory)) ++files;
+    EXPECT_EQ(files, 1) << "no temporary file left behind";
+
+    // Nothing typed was lost: once the disk has room, the same press saves it.
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_FALSE(BookShown());
+    EXPECT_EQ(BookBytes(), book + Line("Newcomer", "1800010100"));
+}
+#endif
+
+}  // namespace
+}  // namespace cyc

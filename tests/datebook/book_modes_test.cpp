@@ -1,0 +1,101 @@
+#include "datebook/book_modes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace cyc {
+namespace {
+
+TEST(BookModesTest, ConfirmFollowsModeFileSelectionAndEntry) {
+    const struct {
+        BookMode mode;
+        bool missing, full, selected, valid, enabled;
+    } cases[] = {
+        {BookMode::Take, false, false, false, false, false},
+        {BookMode::Take, false, false, true, true, true},
+        {BookMode::Take, false, false, true, false, false},  // a blank year, say
+        {BookMode::Take, true, false, true, true, false},    // entries read before a failure
+        {BookMode::View, false, false, false, false, true},
+        {BookMode::View, false, false, true, false, false},
+        {BookMode::View, true, false, false, false, false},
+        {BookMode::Add, false, false, false, true, true},
+        {BookMode::Add, true, false, false, true, true},  // Add makes the file
+        {BookMode::Add, false, true, false, true, false},
+        {BookMode::Add, false, false, false, false, false},
+        {BookMode::Delete, false, false, true, true, true},
+        {BookMode::Delete, false, false, false, true, false},
+        {BookMode::Edit, false, false, true, true, true},
+        {BookMode::Edit, false, false, false, true, false},
+        {BookMode::Edit, true, false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LayoutOf(c.mode).confirmCaption + std::string(" ") +
+                     std::to_string(c.missing) + std::to_string(c.full) +
+                     std::to_string(c.selected) + std::to_string(c.valid));
+        EXPECT_EQ(ConfirmEnabled({c.mode, c.missing, c.full, c.selected, c.valid}), c.enabled);
+    }
+}
+
+TEST(BookModesTest, TypedNamesCountCharactersNotBytes) {
+    EXPECT_TRUE(ScreenBoxesValid({"Jö", "1970", "1", "1", "0"}) == false);
+    EXPECT_TRUE(ScreenBoxesValid({"Jöz", "1970", "1", "1", "0"}));
+    EXPECT_TRUE(ScreenBoxesValid({"Łoś", "1970", "1", "1", "0"})) << "judged at confirm";
+    EXPECT_EQ(EncodeScreenBoxes({"Łoś", "1970", "1", "1", "0"}).refused, "Łś");
+
+    // Forty characters with umlauts fill the forty columns exactly: the rest is cut.
+    const std::string name = "Ä" + std::string(38, 'x') + "ÜÖ";
+    const BirthRecord entry =
+        EntryFromBoxes(EncodeScreenBoxes({name, "1970", "3", "7", "14"}).bytes);
+    EXPECT_EQ(RecordLine(entry), "\xC4" + std::string(38, 'x') + "\xDC" + "1970030714");
+    EXPECT_EQ(ScreenLineOf(entry), "Ä" + std::string(38, 'x') + "Ü1970030714");
+}
+
+TEST(BookModesTest, TakeFillsOneOrTwoPersonsAndCancelRestoresTheHeader) {
+    const BirthRecord anna{"Anna Müller" + std::string(29, ' '), "1970", "03", "07", "14"};
+    const BirthRecord bert{"Bert" + std::string(36, ' '), "1980", "12", "31", "00"};
+
+    AppState one;
+    one.DateBookMode = 1;
+    EXPECT_EQ(TakePerson(one, anna), TakeStep::AskChartMonth);
+    EXPECT_EQ(one.FirstBirth, (BirthMoment{1970, 3, 7, 14}));
+    EXPECT_EQ(one.FirstName, anna.name);
+    EXPECT_EQ(one.BirthDialogStep, 1);
+    EXPECT_EQ(one.DateBookMode, 1);
+
+    AppState two;
+    two.PersonMode = 2;
+    two.DateBookMode = 1;
+    EXPECT_EQ(TakePerson(two, anna), TakeStep::WaitForSecondPerson);
+    EXPECT_EQ(two.DateBookCount, 1);
+    EXPECT_EQ(TakePerson(two, bert), TakeStep::AskChartMonth);
+    EXPECT_EQ(two.FirstName, anna.name);
+    EXPECT_EQ(two.SecondName, bert.name);
+    EXPECT_EQ(two.SecondBirth, (BirthMoment{1980, 12, 31, 0}));
+    EXPECT_EQ(two.PairDialogStep, 2);
+    EXPECT_EQ(two.DateBookCount, 0);
+
+    // Cancel after the first of two: the second person is typed in.
+    AppState half;
+    half.PersonMode = 2;
+    half.DateBookMode = 1;
+    TakePerson(half, anna);
+    EXPECT_TRUE(CancelBook(half, BookMode::Take, 1));
+    EXPECT_EQ(half.PairDialogStep, 1);
+    EXPECT_EQ(half.DateBookMode, 0);
+    EXPECT_EQ(half.DateBookCount, 0);
+
+    // Any other Cancel leaves the header as it was before the book opened.
+    for (const int before : {0, 1}) {
+        for (const BookMode mode : {BookMode::Take, BookMode::View, BookMode::Edit}) {
+            AppState state;
+            state.PersonMode = 2;
+            state.DateBookMode = static_cast<std::int16_t>(mode);
+            EXPECT_FALSE(CancelBook(state, mode, before));
+            EXPECT_EQ(state.DateBookMode, before);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace cyc
