@@ -1,11 +1,11 @@
 #include <QGuiApplication>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_run.h"
 #include "core/clock.h"
+#include "core/qt_data_folder.h"
 #include "core/qt_fonts.h"
 
 namespace {
@@ -24,10 +24,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQtMessages);
     QGuiApplication app(argc, argv);
+    // The same name as the window program, so that both find the same data folder.
+    cyc::NameProgram();
     cyc::SubstituteClassicFonts();
     std::vector<std::string> args(argv + 1, argv + argc);
     const cyc::SystemClock clock;
-    std::error_code error;
-    const std::filesystem::path here = std::filesystem::current_path(error);
-    return cyc::cli::RunCli(args, std::cout, std::cerr, clock, here);
+    return cyc::cli::RunCli(args, std::cout, std::cerr, clock, cyc::ProgramDataFiles());
 }

@@ -191,15 +191,16 @@ std::function<void(Canvas&)> PictureOf(Session& session, const Request& request)
 }
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           const Clock& clock, const std::filesystem::path& workingDirectory) {
+           const Clock& clock, const DataFiles& files) {
     try {
         const Request request = ParseArguments(args);
         if (request.help) {
             out << HelpText(args.empty() || args[0].rfind('-', 0) == 0 ? std::nullopt
-                                                                         : std::optional<Command>(request.command));
+                                                                         : std::optional<Command>(request.command),
+                            DataFilesHelp(files));
             return 0;
         }
-        Session session(request, clock, workingDirectory);
+        Session session(request, clock, files);
         switch (request.command) {
             case Command::Chart:
             case Command::Calendar:
