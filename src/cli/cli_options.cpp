@@ -65,7 +65,8 @@ std::string HelpText(std::optional<Command> command, const std::string& filesHel
            "  report     the month's values, labels and critical days as text or JSON\n"
            "  find       good, bad or similar days\n"
            "  ics        critical days as an iCalendar file\n\n"
-           "Run cyclarium-cli COMMAND --help for its options.\n" +
+           "Run cyclarium-cli COMMAND --help for its options. -h is short for --help,\n"
+           "and -o FILE may also be written --output FILE.\n" +
            (filesHelp.empty() ? std::string() : "\n" + filesHelp);
 }
 
