@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
         case cyc::ProgramRequest::Version:
             std::cout << "cyclarium " << CYCLARIUM_VERSION << "\n";
             return 0;
-        case cyc::ProgramRequest::Run: break;
+        case cyc::ProgramRequest::Run:
+            break;
     }
     QApplication app(argc, argv);
     // Qt has taken its own options out by now; what is left is nobody's.

@@ -31,7 +31,10 @@ void PaintAppIcon(QPainter& painter, double size) {
             const double x = face.left() + face.width() * i / 48.0;
             const double y = size / 2.0 -
                              size * 0.28 * std::sin(i / 48.0 * 6.283186 * 1.2 / periods[c] + c * 0.9);
-            if (i == 0) wave.moveTo(x, y); else wave.lineTo(x, y);
+            if (i == 0)
+                wave.moveTo(x, y);
+            else
+                wave.lineTo(x, y);
         }
         // The wave's outline cut to the face, rather than a clip: an SVG viewer then has
         // nothing to get wrong.
@@ -52,7 +55,8 @@ QImage AppIconImage(int size) {
 
 QIcon AppIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
     return icon;
 }
 

@@ -195,8 +195,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         const Request request = ParseArguments(args);
         if (request.help) {
-            out << HelpText(args.empty() || args[0].rfind('-', 0) == 0 ? std::nullopt
-                                                                         : std::optional<Command>(request.command),
+            out << HelpText(args.empty() || args[0].rfind('-', 0) == 0
+                                ? std::nullopt
+                                : std::optional<Command>(request.command),
                             DataFilesHelp(files));
             return 0;
         }

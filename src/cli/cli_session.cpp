@@ -147,8 +147,8 @@ void Session::SetPersons(const Request& request, const std::filesystem::path& bi
     }
     bool firstFromBook = false;
     bool secondFromBook = false;
-    state_.FirstBirth = PersonFrom(request.first, birthList, state_.FirstName, firstFromBook,
-                                   "--birth", "--book");
+    state_.FirstBirth =
+        PersonFrom(request.first, birthList, state_.FirstName, firstFromBook, "--birth", "--book");
     const bool twoPersons = request.second.moment || request.second.bookName;
     if (twoPersons) {
         state_.SecondBirth = PersonFrom(request.second, birthList, state_.SecondName,

@@ -38,15 +38,17 @@ DataFiles ChooseDataFiles(const CurrentFolder& current, const fs::path& dataFold
 }
 
 std::string DataFilesHelp(const DataFiles& files) {
-    const std::string dataFolder =
-        files.dataFolder.empty() ? std::string("(unknown on this system)") : files.dataFolder.string();
+    const std::string dataFolder = files.dataFolder.empty()
+                                       ? std::string("(unknown on this system)")
+                                       : files.dataFolder.string();
     std::string text =
         "Files:\n"
         "  wavedays.ini   the saved settings\n"
         "  birthdat.lst   the birth date book\n"
         "  Both are kept in the folder the program is started from when that folder\n"
         "  already holds either of them (the portable use); otherwise in the data folder\n"
-        "  " + dataFolder + ", which is made on the first save.\n";
+        "  " +
+        dataFolder + ", which is made on the first save.\n";
     switch (files.place) {
         case DataFiles::Place::CurrentFolder:
         case DataFiles::Place::DataFolder:

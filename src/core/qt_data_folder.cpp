@@ -26,6 +26,8 @@ std::filesystem::path ProgramDataFolder() {
 #endif
 }
 
-DataFiles ProgramDataFiles() { return ChooseDataFiles(CurrentFolderOfProcess(), ProgramDataFolder()); }
+DataFiles ProgramDataFiles() {
+    return ChooseDataFiles(CurrentFolderOfProcess(), ProgramDataFolder());
+}
 
 }  // namespace cyc

@@ -126,9 +126,11 @@ TEST_F(CliBinary, ARemovedStartFolderFallsBackToTheDataFolder) {
                                {MakeBirthRecord("Ada Lovelace", {1815, 12, 10, 6})}));
     const QString gone = QString::fromStdString(Path("gone"));
     std::filesystem::create_directory(gone.toStdString());
-    const Result run = Exec("/bin/sh",
-                            {"-c", "cd \"$1\" && rmdir \"$1\" && exec \"$2\" report --month 1990-01 --book 'Ada Lovelace'",
-                             "sh", gone, QStringLiteral(CYCLARIUM_CLI)});
+    const Result run = Exec(
+        "/bin/sh",
+        {"-c",
+         "cd \"$1\" && rmdir \"$1\" && exec \"$2\" report --month 1990-01 --book 'Ada Lovelace'",
+         "sh", gone, QStringLiteral(CYCLARIUM_CLI)});
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_TRUE(run.err.empty()) << run.err;
     EXPECT_NE(run.out.find("1990"), std::string::npos) << run.out;

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using Place = DataFiles::Place;
 
 class DataFilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& c : name) {
@@ -130,7 +130,8 @@ TEST_F(DataFilesTest, TheHelpSaysWhereTheFilesAreThisRun) {
     EXPECT_NE(help.find("wavedays.ini"), std::string::npos);
     EXPECT_NE(help.find("birthdat.lst"), std::string::npos);
     EXPECT_NE(help.find("This run uses " + data_.string()), std::string::npos) << help;
-    EXPECT_NE(DataFilesHelp(ChooseDataFiles({{}, false, {}}, {})).find("neither"), std::string::npos);
+    EXPECT_NE(DataFilesHelp(ChooseDataFiles({{}, false, {}}, {})).find("neither"),
+              std::string::npos);
 }
 
 }  // namespace

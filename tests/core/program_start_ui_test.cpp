@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class ProgramStart : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() /
                 ("cyclarium_start_" + std::to_string(std::random_device{}()));
@@ -33,17 +33,20 @@ protected:
 
     // The program run through a shell that first goes to `folder` and, when asked,
     // removes it, so that the program starts in a folder that is no longer there.
-    void Start(QProcess& process, const fs::path& folder, bool removeFirst, const QStringList& args) {
+    void Start(QProcess& process, const fs::path& folder, bool removeFirst,
+               const QStringList& args) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", QString::fromStdString(Home().string()));
         environment.remove("XDG_DATA_HOME");
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(environment);
-        const QString script = removeFirst ? QStringLiteral("cd \"$1\" && rmdir \"$1\" && shift && exec \"$@\"")
-                                           : QStringLiteral("cd \"$1\" && shift && exec \"$@\"");
-        process.start("/bin/sh", QStringList{"-c", script, "sh", QString::fromStdString(folder.string()),
-                                             QStringLiteral(CYCLARIUM_PROGRAM)} +
-                                     args);
+        const QString script =
+            removeFirst ? QStringLiteral("cd \"$1\" && rmdir \"$1\" && shift && exec \"$@\"")
+                        : QStringLiteral("cd \"$1\" && shift && exec \"$@\"");
+        process.start("/bin/sh",
+                      QStringList{"-c", script, "sh", QString::fromStdString(folder.string()),
+                                  QStringLiteral(CYCLARIUM_PROGRAM)} +
+                          args);
         ASSERT_TRUE(process.waitForStarted());
     }
 
@@ -61,7 +64,10 @@ TEST_F(ProgramStart, TheDataFolderIsLowerCaseUnderTheUsersHome) {
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root_ / "xdg").string()));
     const fs::path xdgFolder = ProgramDataFolder();
     qputenv("HOME", oldHome);
-    if (oldData.isNull()) qunsetenv("XDG_DATA_HOME"); else qputenv("XDG_DATA_HOME", oldData);
+    if (oldData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldData);
     QCoreApplication::setApplicationName(oldName);
 
     EXPECT_EQ(folder, DataFolder());
@@ -76,13 +82,15 @@ TEST_F(ProgramStart, HelpSaysWhichFolderThisStartUses) {
     Start(process, start, false, {"--help"});
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_NE(process.readAllStandardOutput().toStdString().find("This run uses " + DataFolder().string() + "\n"),
+    EXPECT_NE(process.readAllStandardOutput().toStdString().find("This run uses " +
+                                                                 DataFolder().string() + "\n"),
               std::string::npos);
 
     std::ofstream(start / "birthdat.lst") << "";
     Start(process, start, false, {"--help"});
     ASSERT_TRUE(process.waitForFinished(20000));
-    EXPECT_NE(process.readAllStandardOutput().toStdString().find("This run uses " + start.string() + "\n"),
+    EXPECT_NE(process.readAllStandardOutput().toStdString().find("This run uses " + start.string() +
+                                                                 "\n"),
               std::string::npos);
 }
 
@@ -93,7 +101,9 @@ TEST_F(ProgramStart, UnknownOptionsAreRefusedWithAPointerToHelp) {
     EXPECT_EQ(process.exitCode(), 2);
     // Qt may add notes of its own before ours (a missing runtime folder, say).
     const std::string err = process.readAllStandardError().toStdString();
-    EXPECT_NE(err.find("cyclarium: unknown option '--bogus'; try cyclarium --help\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("cyclarium: unknown option '--bogus'; try cyclarium --help\n"),
+              std::string::npos)
+        << err;
 }
 
 TEST_F(ProgramStart, AStartInARemovedFolderGoesOnWithTheDataFolder) {
@@ -109,7 +119,8 @@ TEST_F(ProgramStart, AStartInARemovedFolderGoesOnWithTheDataFolder) {
         process.waitForFinished();
     }
     EXPECT_FALSE(ended) << "exit code " << process.exitCode() << ": " << err;
-    EXPECT_NE(err.find("cyclarium: the folder it was started in cannot be read"), std::string::npos) << err;
+    EXPECT_NE(err.find("cyclarium: the folder it was started in cannot be read"), std::string::npos)
+        << err;
     EXPECT_NE(err.find("starting with the settings in " + (DataFolder() / "wavedays.ini").string()),
               std::string::npos)
         << err;

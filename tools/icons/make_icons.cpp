@@ -47,9 +47,11 @@ int main(int argc, char** argv) {
         const int size = sizeText.toInt();
         const QString folder = QStringLiteral("%1x%1").arg(size);
         ok = ok && size > 0 && out.mkpath(folder) &&
-             cyc::AppIconImage(size).save(out.filePath(folder + QStringLiteral("/%1.png").arg(name)));
+             cyc::AppIconImage(size).save(
+                 out.filePath(folder + QStringLiteral("/%1.png").arg(name)));
     }
-    if (!ok) std::fprintf(stderr, "cyclarium_make_icons: could not write the icons into %s\n",
-                          qPrintable(args[1]));
+    if (!ok)
+        std::fprintf(stderr, "cyclarium_make_icons: could not write the icons into %s\n",
+                     qPrintable(args[1]));
     return ok ? 0 : 1;
 }
