@@ -1,7 +1,6 @@
 #include "core/data_files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <fstream>
