@@ -5,11 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth
   poppler-utils librsvg2-bin python3 python3-icalendar
+  desktop-file-utils appstream dpkg-dev file
 )
 # CI also fuzzes (clang's libFuzzer) and checks the formatting: `install-deps.sh --ci`.
 if [ "${1:-}" = "--ci" ]; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Cyclarium in the current directory
-# (its settings file wavedays.ini is kept in the directory it is started from).
+# Installs what is missing, builds, and starts Cyclarium from the current directory
+# (README, "Where your files are": it keeps its files there only if one is already there).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/tools/install-deps.sh"

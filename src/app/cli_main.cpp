@@ -1,5 +1,4 @@
 #include <QGuiApplication>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,6 +6,7 @@
 #include "cli/cli_run.h"
 #include "cli/standard_streams.h"
 #include "core/clock.h"
+#include "core/qt_data_folder.h"
 #include "core/qt_fonts.h"
 
 namespace {
@@ -26,10 +26,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQtMessages);
     QGuiApplication app(argc, argv);
+    // The same name as the window program, so that both find the same data folder.
+    cyc::NameProgram();
     cyc::SubstituteClassicFonts();
     std::vector<std::string> args(argv + 1, argv + argc);
     const cyc::SystemClock clock;
-    std::error_code error;
-    const std::filesystem::path here = std::filesystem::current_path(error);
-    return cyc::cli::RunCli(args, std::cout, std::cerr, clock, here);
+    return cyc::cli::RunCli(args, std::cout, std::cerr, clock, cyc::ProgramDataFiles());
 }

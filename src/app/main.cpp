@@ -1,8 +1,33 @@
 #include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "core/program_help.h"
+#include "core/qt_data_folder.h"
 #include "core/qt_program.h"
 
 int main(int argc, char** argv) {
+    // Help and version need no display, so they are answered before Qt looks for one.
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    switch (cyc::ReadProgramRequest(words)) {
+        case cyc::ProgramRequest::Help:
+            cyc::NameProgram();
+            std::cout << cyc::ProgramHelpText(cyc::ProgramDataFiles());
+            return 0;
+        case cyc::ProgramRequest::Version:
+            std::cout << "cyclarium " << CYCLARIUM_VERSION << "\n";
+            return 0;
+        case cyc::ProgramRequest::Run:
+            break;
+    }
     QApplication app(argc, argv);
+    // Qt has taken its own options out by now; what is left is nobody's.
+    const QStringList rest = QApplication::arguments().mid(1);
+    if (!rest.isEmpty()) {
+        std::cerr << "cyclarium: unknown option '" << rest.first().toStdString()
+                  << "'; try cyclarium --help\n";
+        return 2;
+    }
     return cyc::RunProgram(app);
 }

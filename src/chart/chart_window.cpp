@@ -228,7 +228,9 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
             adjustDialog_->Open();
             break;
         case ChartWindowId::About:
-            if (!aboutDialog_) aboutDialog_ = std::make_unique<AboutDialog>(this);
+            if (!aboutDialog_)
+                aboutDialog_ =
+                    std::make_unique<AboutDialog>(this, commands_.SettingsFile().parent_path());
             aboutDialog_->Open();
             break;
         case ChartWindowId::Reader:

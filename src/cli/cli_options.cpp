@@ -15,11 +15,12 @@ const char* kPersonHelp =
     "Persons:\n"
     "  --birth YYYY-MM-DD[THH]     first person's birth moment (hour 0 to 24, default 0)\n"
     "  --second YYYY-MM-DD[THH]    second person's birth moment\n"
-    "  --book NAME                 first person from birthdat.lst in this directory\n"
-    "  --second-book NAME          second person from birthdat.lst\n"
+    "  --book NAME                 first person from the birth date book, birthdat.lst\n"
+    "  --second-book NAME          second person from the birth date book\n"
     "Display:\n"
     "  --settings FILE             colours, styles, grid and periods from a settings file\n"
-    "                              (default: wavedays.ini here if present)\n"
+    "                              (default: the saved wavedays.ini, if there is one;\n"
+    "                              cyclarium-cli --help says where it is)\n"
     "  --family primary|iching|secondary\n"
     "  --curves all|main|LIST      LIST of P,E,I,Iu (or P,W,M for secondary)\n";
 
@@ -53,7 +54,7 @@ std::string CommandHelp(Command command) {
 
 }  // namespace
 
-std::string HelpText(std::optional<Command> command) {
+std::string HelpText(std::optional<Command> command, const std::string& filesHelp) {
     if (command) return CommandHelp(*command) + kPersonHelp;
     return "Usage: cyclarium-cli COMMAND [OPTIONS]\n"
            "Biorhythm charts and critical days without the window.\n\n"
@@ -64,7 +65,9 @@ std::string HelpText(std::optional<Command> command) {
            "  report     the month's values, labels and critical days as text or JSON\n"
            "  find       good, bad or similar days\n"
            "  ics        critical days as an iCalendar file\n\n"
-           "Run cyclarium-cli COMMAND --help for its options.\n";
+           "Run cyclarium-cli COMMAND --help for its options. -h is short for --help,\n"
+           "and -o FILE may also be written --output FILE.\n" +
+           (filesHelp.empty() ? std::string() : "\n" + filesHelp);
 }
 
 Request ParseArguments(const std::vector<std::string>& args) {

@@ -55,7 +55,8 @@ struct Request {
 // Parses the words after the program name. Throws UsageError.
 Request ParseArguments(const std::vector<std::string>& args);
 
-// The text of `cyclarium-cli --help` or `cyclarium-cli COMMAND --help`.
-std::string HelpText(std::optional<Command> command);
+// The text of `cyclarium-cli --help` (which ends with `filesHelp`, the paragraph on where
+// the files are) or of `cyclarium-cli COMMAND --help`.
+std::string HelpText(std::optional<Command> command, const std::string& filesHelp = {});
 
 }  // namespace cyc::cli

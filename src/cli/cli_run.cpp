@@ -189,14 +189,15 @@ int RunIcs(Session& session, const Request& request, const Clock& clock) {
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, const Clock& clock,
-               const std::filesystem::path& workingDirectory) {
+               const DataFiles& files) {
     const Request request = ParseArguments(args);
     if (request.help) {
         out << HelpText(args.empty() || args[0].rfind('-', 0) == 0 ? std::nullopt
-                                                                     : std::optional<Command>(request.command));
+                                                                     : std::optional<Command>(request.command),
+                        DataFilesHelp(files));
         return 0;
     }
-    Session session(request, clock, workingDirectory);
+    Session session(request, clock, files);
     switch (request.command) {
         case Command::Chart:
         case Command::Calendar:
@@ -215,12 +216,12 @@ std::function<void(Canvas&)> PictureOf(Session& session, const Request& request)
 }
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           const Clock& clock, const std::filesystem::path& workingDirectory) {
+           const Clock& clock, const DataFiles& files) {
     // Whatever the user typed is echoed safely: a line break or an escape sequence in an
     // argument must not turn one error line into several, or into terminal commands.
     const auto say = [&err](const std::string& message) { err << "cyclarium-cli: " << EscapeControls(message) << "\n"; };
     try {
-        const int code = RunCommand(args, out, clock, workingDirectory);
+        const int code = RunCommand(args, out, clock, files);
         // A run that exits 0 wrote everything it said: text lost on a full device or a
         // closed stream is a failure.
         errno = 0;

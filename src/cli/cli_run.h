@@ -9,6 +9,7 @@
 #include "canvas/canvas.h"
 #include "cli/cli_options.h"
 #include "core/clock.h"
+#include "core/data_files.h"
 
 namespace cyc::cli {
 
@@ -21,9 +22,9 @@ std::function<void(Canvas&)> PictureOf(Session& session, const Request& request)
 // Runs one command line of cyclarium-cli (the words after the program name). Writes the
 // results to `out`, one line to `err` on failure. Returns the exit code: 0 on success
 // (everything written, `out` included), 1 when an output could not be written, 2 on bad
-// usage or bad input.
+// usage or bad input. `files` says where the saved settings and the birth date book are.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           const Clock& clock, const std::filesystem::path& workingDirectory);
+           const Clock& clock, const DataFiles& files);
 
 // `text` with every control character written as an escape (\n, \t, \x1b), so that it
 // stays one harmless line on a terminal.

@@ -83,13 +83,12 @@ BirthMoment ParseBirthMoment(const std::string& text, const char* option) {
             static_cast<std::int16_t>(day), static_cast<std::int16_t>(hour)};
 }
 
-Session::Session(const Request& request, const Clock& clock,
-                 const std::filesystem::path& workingDirectory)
+Session::Session(const Request& request, const Clock& clock, const DataFiles& files)
     : clock_(clock),
       menus_(MakeDesignedMenuState()),
-      commands_(state_, menus_, port_, clock, SettingsFilePath(workingDirectory)) {
+      commands_(state_, menus_, port_, clock, files.settings) {
     SetDesignedToolbar(menus_);
-    std::filesystem::path settings = SettingsFilePath(workingDirectory);
+    std::filesystem::path settings = files.settings;
     if (request.settingsFile) {
         settings = *request.settingsFile;
         std::error_code error;
@@ -103,7 +102,7 @@ Session::Session(const Request& request, const Clock& clock,
         }
     }
     ApplyDefaults(state_, menus_, clock_, settings);
-    SetPersons(request, workingDirectory);
+    SetPersons(request, files.birthList);
     SetCycleSet(request);
     SetCurves(request.curves);
     if (request.zodiac != state_.ZodiacOn) commands_.ToggleZodiac();
@@ -121,10 +120,9 @@ std::string Trimmed(std::string text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A person from the birth date book in the working directory, as Take would set it.
-BirthMoment TakeFromBook(const std::filesystem::path& workingDirectory, const std::string& name,
+// A person from the birth date book, as Take would set it.
+BirthMoment TakeFromBook(const std::filesystem::path& file, const std::string& name,
                          std::string& takenName, const char* option) {
-    const std::filesystem::path file = BirthListPath(workingDirectory);
     const BirthListRead book = ReadBirthList(file);
     if (book.status == BirthListStatus::Missing) throw UsageError(std::string(option) + ": there is no " + file.string());
     if (book.status == BirthListStatus::Unreadable) throw UsageError(std::string(option) + ": cannot read " + file.string());
@@ -146,7 +144,7 @@ BirthMoment TakeFromBook(const std::filesystem::path& workingDirectory, const st
             static_cast<std::int16_t>(hour)};
 }
 
-BirthMoment PersonFrom(const PersonArg& person, const std::filesystem::path& workingDirectory,
+BirthMoment PersonFrom(const PersonArg& person, const std::filesystem::path& birthList,
                        std::string& takenName, bool& fromBook, const char* momentOption,
                        const char* bookOption) {
     if (person.moment && person.bookName) {
@@ -154,24 +152,24 @@ BirthMoment PersonFrom(const PersonArg& person, const std::filesystem::path& wor
     }
     if (person.bookName) {
         fromBook = true;
-        return TakeFromBook(workingDirectory, *person.bookName, takenName, bookOption);
+        return TakeFromBook(birthList, *person.bookName, takenName, bookOption);
     }
     return ParseBirthMoment(*person.moment, momentOption);
 }
 
 }  // namespace
 
-void Session::SetPersons(const Request& request, const std::filesystem::path& workingDirectory) {
+void Session::SetPersons(const Request& request, const std::filesystem::path& birthList) {
     if (!request.first.moment && !request.first.bookName) {
         throw UsageError("give the first person with --birth YYYY-MM-DD[THH] or --book NAME");
     }
     bool firstFromBook = false;
     bool secondFromBook = false;
-    state_.FirstBirth = PersonFrom(request.first, workingDirectory, state_.FirstName, firstFromBook,
-                                   "--birth", "--book");
+    state_.FirstBirth =
+        PersonFrom(request.first, birthList, state_.FirstName, firstFromBook, "--birth", "--book");
     const bool twoPersons = request.second.moment || request.second.bookName;
     if (twoPersons) {
-        state_.SecondBirth = PersonFrom(request.second, workingDirectory, state_.SecondName,
+        state_.SecondBirth = PersonFrom(request.second, birthList, state_.SecondName,
                                         secondFromBook, "--second", "--second-book");
         commands_.TwoPersons();
     }

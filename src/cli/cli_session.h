@@ -9,6 +9,7 @@
 #include "core/app_state.h"
 #include "core/calendar_names.h"
 #include "core/clock.h"
+#include "core/data_files.h"
 #include "core/menu_state.h"
 
 namespace cyc::cli {
@@ -17,7 +18,8 @@ namespace cyc::cli {
 // window: settings file, persons, cycle set, shown curves, then the chart month.
 class Session {
 public:
-    Session(const Request& request, const Clock& clock, const std::filesystem::path& workingDirectory);
+    // `files` says where the saved settings and the birth date book are.
+    Session(const Request& request, const Clock& clock, const DataFiles& files);
 
     // Shows year-month (the date dialog's chart-month step) and draws the chart once, so
     // that the per-day results are there as the window would have them. Throws UsageError
@@ -34,7 +36,7 @@ public:
     const Clock& ClockInUse() const { return clock_; }
 
 private:
-    void SetPersons(const Request& request, const std::filesystem::path& workingDirectory);
+    void SetPersons(const Request& request, const std::filesystem::path& birthList);
     void SetCycleSet(const Request& request);
     void SetCurves(const std::string& curves);
 

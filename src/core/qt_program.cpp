@@ -2,22 +2,24 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <filesystem>
+#include <iostream>
 #include <memory>
 
 #include "chart/chart_window.h"
 #include "chart/message_presenter.h"
 #include "core/app_state.h"
 #include "core/clock.h"
+#include "core/data_files.h"
+#include "core/program_help.h"
 #include "core/qt_calendar_names.h"
+#include "core/qt_data_folder.h"
 #include "core/qt_fonts.h"
-#include "core/settings_file.h"
 #include "core/splash_window.h"
 
 namespace cyc {
 
 int RunProgram(QApplication& app, const ProgramHooks& hooks) {
-    QApplication::setApplicationName("Cyclarium");
+    NameProgram();
     QApplication::setApplicationVersion(CYCLARIUM_VERSION);
     QApplication::setQuitOnLastWindowClosed(false);
     SubstituteClassicFonts();
@@ -27,7 +29,11 @@ int RunProgram(QApplication& app, const ProgramHooks& hooks) {
     QtMessagePresenter messages;
     AppState state;
     state.ChartMonth.Year = kNoChartYear;
-    const std::filesystem::path settingsFile = SettingsFilePath(std::filesystem::current_path());
+    // A start folder that was removed (or may not be looked into) is no reason to stop:
+    // the data folder serves, and the user is told where the settings will go.
+    const CurrentFolder startFolder = CurrentFolderOfProcess();
+    const DataFiles files = ChooseDataFiles(startFolder, ProgramDataFolder());
+    if (!startFolder.readable) std::cerr << UnreadableStartFolderNote(startFolder.problem, files);
 
     auto splash = std::make_unique<SplashWindow>();
     if (hooks.splashPainted) splash->SetFirstPaintHandler(hooks.splashPainted);
@@ -37,7 +43,7 @@ int RunProgram(QApplication& app, const ProgramHooks& hooks) {
     splashTimer.setSingleShot(true);
     splashTimer.setInterval(2000);
     QObject::connect(&splashTimer, &QTimer::timeout, [&] {
-        chart = std::make_unique<ChartWindow>(state, clock, names, settingsFile, messages);
+        chart = std::make_unique<ChartWindow>(state, clock, names, files.settings, messages);
         chart->RefreshChartWindow();
         splash->close();
         splash.reset();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/cycle_model.h"
+#include "core/data_files.h"
 #include "core/settings_fields.h"
 
 namespace cyc {
@@ -231,6 +232,8 @@ std::string SettingsFileText(const AppState& state, const MenuState& menus) {
 
 bool WriteSettings(const std::filesystem::path& file, const AppState& state,
                    const MenuState& menus) {
+    // The first save in a new data folder makes the folder.
+    if (!MakeFolderFor(file)) return false;
     return ReplaceFileWith(file, SettingsFileText(state, menus));
 }
 

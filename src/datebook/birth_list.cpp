@@ -1,5 +1,6 @@
 #include "datebook/birth_list.h"
 
+#include "core/data_files.h"
 #include "core/file_replace.h"
 
 #include <array>
@@ -165,6 +166,8 @@ std::string BirthListText(const std::vector<BirthRecord>& records) {
 }
 
 bool WriteBirthList(const fs::path& file, const std::vector<BirthRecord>& records) {
+    // The first entry in a new data folder makes the folder.
+    if (!MakeFolderFor(file)) return false;
     const std::string text = BirthListText(records);
     return ReplaceFile(file, [&text](std::ostream& out) {
         out.write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -22,7 +22,7 @@ constexpr int kIconSize = 64;
 
 }  // namespace
 
-AboutDialog::AboutDialog(QWidget* parent)
+AboutDialog::AboutDialog(QWidget* parent, const std::filesystem::path& filesFolder)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Form6"));
@@ -73,6 +73,20 @@ AboutDialog::AboutDialog(QWidget* parent)
     note->setFixedWidth(300);
     note->setPalette(muted);
 
+    QLabel* files = nullptr;
+    if (!filesFolder.empty()) {
+        files = new QLabel(
+            QStringLiteral("Settings (wavedays.ini) and birth date book (birthdat.lst) are kept "
+                           "in:\n") +
+                QString::fromStdString(filesFolder.string()),
+            this);
+        files->setObjectName(QStringLiteral("FilesFolder"));
+        files->setWordWrap(true);
+        files->setFixedWidth(300);
+        files->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        files->setPalette(muted);
+    }
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setObjectName(QStringLiteral("Command1"));
@@ -87,6 +101,10 @@ AboutDialog::AboutDialog(QWidget* parent)
     text->addWidget(description);
     text->addSpacing(4);
     text->addWidget(note);
+    if (files) {
+        text->addSpacing(4);
+        text->addWidget(files);
+    }
 
     auto* top = new QHBoxLayout;
     top->setSpacing(18);

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 
 namespace cyc {
 
-// Form6, the About box: the program's name, version and purpose, with an OK button.
+// Form6, the About box: the program's name, version and purpose, with an OK button, and
+// the folder that holds the settings and the birth date book (when it is given).
 class AboutDialog : public QDialog {
     Q_OBJECT
 
   public:
-    explicit AboutDialog(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr, const std::filesystem::path& filesFolder = {});
 
     // Centres the box on its parent window and shows it.
     void Open();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "support/scratch_folder.h"
 #include "chart/chart_commands.h"
@@ -145,7 +146,9 @@ TEST_F(ChartCommandsTest, SaveSettingsWritesAndReportsAFailure) {
     EXPECT_TRUE(std::filesystem::exists(directory / "wavedays.ini"));
     EXPECT_TRUE(port.messages.empty());
 
-    ChartCommands broken(state, menus, port, clock, directory / "missing" / "wavedays.ini");
+    // A plain file stands where the settings' folder would have to be made.
+    std::ofstream(directory / "plain") << "x";
+    ChartCommands broken(state, menus, port, clock, directory / "plain" / "wavedays.ini");
     broken.SaveSettings();
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_EQ(port.messages[0].substr(0, 14), "Save Settings|");

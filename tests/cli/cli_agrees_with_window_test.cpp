@@ -90,7 +90,8 @@ class CliAgreesWithWindow : public test::CliTest {
 protected:
     RecordingCanvas CliPicture(const std::vector<std::string>& args) {
         const cli::Request request = cli::ParseArguments(args);
-        session = std::make_unique<cli::Session>(request, clock, directory);
+        session = std::make_unique<cli::Session>(
+            request, clock, ChooseDataFiles({directory, true, {}}, directory / "data"));
         RecordingCanvas canvas(1280, 800);
         cli::PictureOf(*session, request)(canvas);
         return canvas;

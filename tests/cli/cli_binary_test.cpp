@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "cli_fixture.h"
+#include "datebook/birth_list.h"
 
 namespace cyc {
 namespace {
@@ -34,6 +35,9 @@ protected:
             environment.remove("DISPLAY");
             environment.remove("WAYLAND_DISPLAY");
             environment.remove("QT_QPA_PLATFORM");
+            // A home of its own, so the user's saved files never take part.
+            environment.insert("HOME", QString::fromStdString(Home().string()));
+            environment.remove("XDG_DATA_HOME");
         }
         process.setProcessEnvironment(environment);
         process.start(program, args);
@@ -47,6 +51,8 @@ protected:
     static QString Tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
 
     std::string Path(const char* name) const { return (directory / name).string(); }
+    std::filesystem::path Home() const { return directory / "home"; }
+    std::filesystem::path DataFolder() const { return Home() / ".local" / "share" / "cyclarium"; }
 };
 
 const QStringList kPerson = {"--birth", "1964-11-18T09"};
@@ -137,6 +143,40 @@ TEST_F(CliBinary, DevicesAndPipesAreWrittenToAndStayWhatTheyWere) {
     EXPECT_TRUE(std::filesystem::is_fifo(directory / "chart.png"));
     for (int wait = 0; wait < 100 && QImage(QString::fromStdString(Path("copy.png"))).isNull(); ++wait) QTest::qWait(20);
     EXPECT_EQ(QImage(QString::fromStdString(Path("copy.png"))).size(), QSize(1280, 800));
+}
+
+TEST_F(CliBinary, FilesLiveInTheDataFolderUnlessTheStartFolderHoldsOne) {
+    ASSERT_TRUE(WriteBirthList(DataFolder() / kBirthListFileName,
+                               {MakeBirthRecord("Ada Lovelace", {1815, 12, 10, 6})}));
+    const QStringList fromBook = {"report", "--month", "1990-01", "--book", "Ada Lovelace"};
+    Result run = Cli(fromBook);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(Cli({"--help"}).out.find("This run uses " + DataFolder().string() + "\n"),
+              std::string::npos);
+
+    // A settings file in the start folder keeps both files there, as a portable copy does:
+    // the book in the data folder is then not looked at.
+    std::ofstream(directory / "wavedays.ini") << "0\r\n";
+    run = Cli(fromBook);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find(Path("birthdat.lst")), std::string::npos) << run.err;
+    EXPECT_NE(Cli({"--help"}).out.find("This run uses " + directory.string() + "\n"),
+              std::string::npos);
+}
+
+TEST_F(CliBinary, ARemovedStartFolderFallsBackToTheDataFolder) {
+    ASSERT_TRUE(WriteBirthList(DataFolder() / kBirthListFileName,
+                               {MakeBirthRecord("Ada Lovelace", {1815, 12, 10, 6})}));
+    const QString gone = QString::fromStdString(Path("gone"));
+    std::filesystem::create_directory(gone.toStdString());
+    const Result run = Exec(
+        "/bin/sh",
+        {"-c",
+         "cd \"$1\" && rmdir \"$1\" && exec \"$2\" report --month 1990-01 --book 'Ada Lovelace'",
+         "sh", gone, QStringLiteral(CYCLARIUM_CLI)});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_NE(run.out.find("1990"), std::string::npos) << run.out;
 }
 
 TEST_F(CliBinary, CriticalDaysReadBackWithAnICalendarParser) {

@@ -13,7 +13,8 @@
 
 namespace cyc::test {
 
-// A scratch working directory and a fixed clock for running command lines in-process.
+// A scratch working directory and a fixed clock for running command lines in-process. The
+// data folder lies inside the scratch directory, so the user's own files never take part.
 class CliTest : public ::testing::Test {
 protected:
     CliTest()
@@ -23,8 +24,10 @@ protected:
     int Run(const std::vector<std::string>& args) {
         out.str("");
         err.str("");
-        return cli::RunCli(args, out, err, clock, directory);
+        return cli::RunCli(args, out, err, clock, Files());
     }
+
+    DataFiles Files() const { return ChooseDataFiles({directory, true, {}}, directory / "data"); }
 
     std::vector<std::string> FilesHere() const {
         std::vector<std::string> names;

@@ -111,7 +111,7 @@ TEST_F(CliUsage, OutputThatCannotBeWrittenFailsWithExitCodeOneAndLeavesNoFile) {
           std::vector<std::string>{"--help"}}) {
         std::ostream refusing(&nowhere);
         err.str("");
-        EXPECT_EQ(cli::RunCli(args, refusing, err, clock, directory), 1) << args[0];
+        EXPECT_EQ(cli::RunCli(args, refusing, err, clock, Files()), 1) << args[0];
         EXPECT_EQ(err.str().rfind("cyclarium-cli: cannot write to standard output", 0), 0u) << err.str();
     }
 }

@@ -596,8 +596,11 @@ TEST_F(SettingsFileTest, FailedWriteReturnsFalseAndKeepsWhatWasThere) {
     EXPECT_EQ(ReadBytes(file_ / "inside"), old);
     EXPECT_EQ(EntriesIn(dir_), 2);
 
-    EXPECT_FALSE(WriteSettings(dir_ / "missing" / "wavedays.ini", s.state, s.menus));
-    EXPECT_EQ(EntriesIn(dir_), 2);
+    // A missing folder is made (the data folder's first save), but not over a plain file.
+    WriteBytes(dir_ / "plain", old);
+    EXPECT_FALSE(WriteSettings(dir_ / "plain" / "wavedays.ini", s.state, s.menus));
+    EXPECT_EQ(ReadBytes(dir_ / "plain"), old);
+    EXPECT_EQ(EntriesIn(dir_), 3);
 }
 
 }  // namespace

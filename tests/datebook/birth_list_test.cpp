@@ -387,7 +387,9 @@ TEST_F(BirthListTest, FailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(WriteBirthList(longName, {MakeBirthRecord("X", {})}));
     EXPECT_EQ(ReadBytes(longName), "old book\r\n");
     EXPECT_EQ(EntriesIn(dir_), 1);
-    EXPECT_FALSE(WriteBirthList(dir_ / "missing" / kBirthListFileName, {}));
+    // A missing folder is made (the data folder's first entry), but not over a plain file.
+    WriteBytes(dir_ / "plain", "old book\r\n");
+    EXPECT_FALSE(WriteBirthList(dir_ / "plain" / kBirthListFileName, {}));
 }
 
 using test::Dice;

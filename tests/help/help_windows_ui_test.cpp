@@ -212,11 +212,12 @@ TEST_F(ReaderWindowTest, PageIsDrawnIntoTheWindow) {
     EXPECT_GT(dark, 500);
 }
 
-TEST(AboutDialog, ShowsTheNameAndVersion) {
+TEST(AboutDialog, ShowsTheNameVersionAndWhereTheFilesAre) {
     QWidget chart;
     chart.setGeometry(200, 150, 800, 600);
     chart.show();
-    AboutDialog about(&chart);
+    const QString folder = QStringLiteral("/home/someone/.local/share/cyclarium");
+    AboutDialog about(&chart, folder.toStdString());
     EXPECT_EQ(about.objectName(), "Form6");
     about.Open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
@@ -227,6 +228,8 @@ TEST(AboutDialog, ShowsTheNameAndVersion) {
     ASSERT_FALSE(AboutDialog::Version().isEmpty());
     EXPECT_EQ(AboutDialog::Version(), QStringLiteral(CYCLARIUM_VERSION));
     EXPECT_TRUE(texts.filter(AboutDialog::Version()).size() == 1) << texts.join('|').toStdString();
+    EXPECT_EQ(texts.filter(folder).size(), 1) << texts.join('|').toStdString();
+    EXPECT_EQ(texts.filter(QStringLiteral("wavedays.ini")).size(), 1);
 
     const QPoint offset = about.frameGeometry().center() - chart.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 2);

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Checks what a user installs: puts the built program into a temporary prefix with
+# `cmake --install`, validates the desktop entry and the AppStream metainfo, checks the
+# icons and man pages, then makes the Debian package and checks its file list and
+# dependencies. Expects a finished build in build/ (tools/build.sh).
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$here"
+"$here/tools/install-deps.sh"
+
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "package-check: $*" >&2; exit 1; }
+
+app_id="$(sed -n 's/^CYCLARIUM_APP_ID:STRING=//p' build/CMakeCache.txt)"
+[ -n "$app_id" ] || fail "no CYCLARIUM_APP_ID in build/CMakeCache.txt; build first"
+expected="$(sort <<EOF2
+bin/cyclarium
+bin/cyclarium-cli
+share/applications/$app_id.desktop
+share/icons/hicolor/128x128/apps/cyclarium.png
+share/icons/hicolor/256x256/apps/cyclarium.png
+share/icons/hicolor/48x48/apps/cyclarium.png
+share/icons/hicolor/scalable/apps/cyclarium.svg
+share/man/man1/cyclarium-cli.1.gz
+share/man/man1/cyclarium.1.gz
+share/metainfo/$app_id.metainfo.xml
+EOF2
+)"
+
+echo "== cmake --install into a temporary prefix"
+prefix="$tmp/prefix"
+cmake --install build --prefix "$prefix" >/dev/null
+installed="$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)"
+diff <(echo "$expected") <(echo "$installed") || fail "the installed files differ from the list above"
+
+echo "== desktop entry and metainfo"
+desktop-file-validate "$prefix/share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
+
+echo "== icons and man pages"
+for size in 48 128 256; do
+  file -b "$prefix/share/icons/hicolor/${size}x${size}/apps/cyclarium.png" | grep -q "PNG image data, $size x $size" ||
+    fail "the ${size}x${size} icon is not a $size pixel PNG"
+done
+rsvg-convert -w 64 "$prefix/share/icons/hicolor/scalable/apps/cyclarium.svg" -o "$tmp/svg.png" ||
+  fail "the SVG icon does not render"
+for page in cyclarium cyclarium-cli; do
+  gzip -dc "$prefix/share/man/man1/$page.1.gz" | grep -q "^\.TH " || fail "$page.1.gz is no man page"
+done
+"$prefix/bin/cyclarium" --version | grep -q "^cyclarium " || fail "the installed cyclarium does not run"
+QT_QPA_PLATFORM=offscreen "$prefix/bin/cyclarium-cli" --help | grep -q "^Usage: cyclarium-cli" ||
+  fail "the installed cyclarium-cli does not run"
+
+echo "== Debian package"
+(cd build && cpack -G DEB -B "$tmp/deb" >/dev/null)
+debs=("$tmp"/deb/cyclarium_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single cyclarium_*.deb"
+deb="${debs[0]}"
+packaged="$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort)"
+diff <(echo "$expected") <(echo "$packaged") || fail "the package's files differ from the list above"
+depends="$(dpkg-deb -f "$deb" Depends)"
+for library in libqt6widgets6 libqt6svg6 libc6; do
+  grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
+done
+echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, Installed-Size $(dpkg-deb -f "$deb" Installed-Size) kB"
+echo "Depends: $depends"
+echo "package-check: all good"
