@@ -70,8 +70,6 @@ public:
     double DeviceY(double y) const;
     double UserX(double deviceX) const;
     double UserY(double deviceY) const;
-    double TwipsToUserWidth(double twips) const;
-    double TwipsToUserHeight(double twips) const;
 
     // Pen and colour. Text is written in the draw colour too.
     void SetDrawColour(Colour colour) { pen_.colour = colour; }

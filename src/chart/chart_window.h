@@ -11,6 +11,7 @@
 #include "chart/chart_commands.h"
 #include "chart/chart_port.h"
 #include "chart/draw_chart.h"
+#include "chart/readout.h"
 #include "core/app_state.h"
 #include "core/calendar_names.h"
 #include "core/clock.h"
@@ -91,9 +92,12 @@ private:
     void PlayClosingWipe();
     void OnChartPressed(Qt::MouseButton button, QPointF position);
     void OnChartMoved(QPointF position);
-    // Draws passing marks on the screen copy of the chart with the chart's scale.
+    // The chart's frame on the window's inside.
+    ChartFrame Frame() const;
+    // Draws passing marks on the screen copy of the chart in `frame`; returns what the
+    // drawing asked to do once its painter is closed.
     template <typename Draw>
-    void DrawOnScreen(Draw draw);
+    PickStep DrawOnScreen(const ChartFrame& frame, Draw draw);
     int TwipsToPx(double twips) const;
 
     AppState& state_;
@@ -116,7 +120,6 @@ private:
     std::unique_ptr<CalendarWindow> calendarWindow_;
     std::unique_ptr<YearWindow> yearWindow_;
     std::function<void()> quit_;
-    double unitHeightPx_ = 1;
     bool firstShowDone_ = false;
     bool closing_ = false;
     bool snapping_ = false;

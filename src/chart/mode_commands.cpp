@@ -41,7 +41,7 @@ void ChartCommands::OnePerson() {
     for (const char* item : {"Ampl", "Similar_Day", "Zodiak"}) menus_.SetEnabled(item, true);
     if (state_.ChartMonth.Year > kNoChartYear) menus_.SetEnabled("Findcl", true);
     SetIconPair(menus_, true);
-    if (state_.SecondaryMode == 1) {
+    if (state_.SecondaryShown()) {
         menus_.SetEnabled("RDays", false);
         state_.RiskyDaysOn = 0;
         for (const char* item : {"Compat", "Findcl", "AdjustCycles"}) menus_.SetEnabled(item, false);
@@ -61,7 +61,7 @@ void ChartCommands::TwoPersons() {
     for (const char* item : {"Ampl", "Findcl", "Similar_Day"}) menus_.SetEnabled(item, false);
     menus_.SetEnabled("Zodiak", true);
     SetIconPair(menus_, false);
-    if (state_.SecondaryMode == 1) {
+    if (state_.SecondaryShown()) {
         menus_.SetEnabled("RDays", false);
         state_.RiskyDaysOn = 0;
         menus_.SetChecked("Compat", false);
@@ -82,7 +82,7 @@ void ChartCommands::ToggleSecondary() {
     menus_.SetChecked("SecondaryB", on);
     menus_.SetEnabled("IChing", !on);
     state_.SecondaryMode = on ? 1 : 0;
-    const bool onePerson = state_.PersonMode == 1;
+    const bool onePerson = state_.OnePerson();
     if (on) {
         state_.RiskyDaysOn = 0;
         for (const char* item : {"RDays", "ColCur", "StCur", "Findcl", "Similar_Day", "AdjustCycles"}) {

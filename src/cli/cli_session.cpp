@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "chart/draw_chart.h"
 #include "chart/menu_tree.h"
 #include "chart/toolbar_layout.h"
-#include "canvas/recording_canvas.h"
 #include "core/date_format.h"
 #include "core/defaults.h"
 #include "core/settings_file.h"
@@ -27,7 +25,10 @@ int ParseNumber(std::string_view text, const std::string& what) {
 }
 
 void CheckYear(int year, const std::string& what) {
-    if (year < 101 || year > 3001) throw UsageError(what + ": the year must lie between 101 and 3001");
+    if (year < kEarliestYear || year > kLatestYear) {
+        throw UsageError(what + ": the year must lie between " + std::to_string(kEarliestYear) + " and " +
+                         std::to_string(kLatestYear));
+    }
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ Session::Session(const Request& request, const Clock& clock,
     SetCycleSet(request);
     SetCurves(request.curves);
     if (request.zodiac != state_.ZodiacOn) commands_.ToggleZodiac();
-    if (state_.PersonMode == 2 && request.compat != state_.CompatibilityOn &&
+    if (state_.TwoPersons() && request.compat != state_.CompatibilityOn &&
         menus_.Enabled("Compat")) {
         commands_.ToggleCompatibility();
     }
@@ -119,7 +120,7 @@ BirthMoment TakeFromBook(const std::filesystem::path& workingDirectory, const st
     const int month = LeadingNumber(record->month);
     const int day = LeadingNumber(record->day);
     const int hour = LeadingNumber(record->hour);
-    if (year < 101 || year > 3001 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
+    if (year < kEarliestYear || year > kLatestYear || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
         hour < 0 || hour > 24) {
         throw UsageError(std::string(option) + ": the entry for '" + name + "' holds no valid birth moment");
     }
@@ -169,7 +170,7 @@ void Session::SetCycleSet(const Request& request) {
 
 void Session::SetCurves(const std::string& curves) {
     if (curves == "all") {
-        if (state_.SecondaryMode == 1) {
+        if (state_.SecondaryShown()) {
             commands_.ShowAllSecondary();
         } else if (state_.Family == CycleFamily::IChing) {
             commands_.ShowMainCycles();  // the I-Ching set has no fourth curve
@@ -179,7 +180,7 @@ void Session::SetCurves(const std::string& curves) {
         return;
     }
     if (curves == "main") {
-        if (state_.SecondaryMode == 1) {
+        if (state_.SecondaryShown()) {
             commands_.ShowAllSecondary();
         } else {
             commands_.ShowMainCycles();
@@ -194,7 +195,7 @@ void Session::SetCurves(const std::string& curves) {
         std::string name = curves.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         int slot = 0;
-        if (state_.SecondaryMode == 1) {
+        if (state_.SecondaryShown()) {
             slot = name == "P" ? 1 : name == "W" ? 2 : name == "M" ? 3 : 0;
         } else {
             slot = name == "P" ? 1 : name == "E" ? 2 : (name == "I" || name == "IN") ? 3 : name == "IU" ? 4 : 0;
@@ -205,7 +206,7 @@ void Session::SetCurves(const std::string& curves) {
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
-    if (state_.SecondaryMode == 1) {
+    if (state_.SecondaryShown()) {
         commands_.ShowAllSecondary();
         // From the whole set, the first curve checked shows alone; each further one joins it.
         for (int slot = 1; slot <= 3; ++slot) {
@@ -221,7 +222,7 @@ void Session::SetCurves(const std::string& curves) {
 }
 
 void Session::ShowMonth(int year, int month) {
-    const DateDialogMode mode = state_.PersonMode == 2 ? DateDialogMode::Pair : DateDialogMode::Single;
+    const DateDialogMode mode = state_.TwoPersons() ? DateDialogMode::Pair : DateDialogMode::Single;
     DateStepCounter(state_, mode) = mode == DateDialogMode::Pair ? 2 : 1;
     DateValues values;
     values.year = year;
@@ -233,8 +234,6 @@ void Session::ShowMonth(int year, int month) {
         throw UsageError("the month " + FormatPadded(year, 4) + "-" + FormatPadded(month, 2) +
                          " begins before a birth date");
     }
-    RecordingCanvas canvas;
-    DrawChart(canvas, state_, names_, ChartDrawOptions{true});
 }
 
 }  // namespace cyc::cli

@@ -19,9 +19,8 @@ class Session {
 public:
     Session(const Request& request, const Clock& clock, const std::filesystem::path& workingDirectory);
 
-    // Shows year-month (the date dialog's chart-month step) and draws the chart once, so
-    // that the per-day results are there as the window would have them. Throws UsageError
-    // for a month before a birth.
+    // Shows year-month as the date dialog's chart-month step does. Throws UsageError for a
+    // month before a birth.
     void ShowMonth(int year, int month);
 
     AppState& State() { return state_; }

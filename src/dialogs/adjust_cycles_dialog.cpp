@@ -256,7 +256,7 @@ void AdjustCyclesDialog::Reset() {
 void AdjustCyclesDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QtCanvas canvas(this, width(), height());
-    canvas.SetScale(0, 0, width() * 1440.0 / logicalDpiX(), height() * 1440.0 / logicalDpiY());
+    canvas.SetScale(0, 0, PixelsToTwips(width(), logicalDpiX()), PixelsToTwips(height(), logicalDpiY()));
     DrawHourScale(canvas);
     canvas.Finish();
 }

@@ -39,8 +39,8 @@ class StyleSampleBox final : public QFrame {
             // the border.
             canvas.Painter().setClipRect(inside);
             canvas.Painter().translate(inside.topLeft());
-            canvas.SetScale(0, 0, inside.width() * 1440.0 / logicalDpiX(),
-                            inside.height() * 1440.0 / logicalDpiY());
+            canvas.SetScale(0, 0, PixelsToTwips(inside.width(), logicalDpiX()),
+                            PixelsToTwips(inside.height(), logicalDpiY()));
             DrawStyleSample(canvas, state_, box_);
         }
         QFrame::paintEvent(event);
@@ -230,7 +230,7 @@ void StyleDialog::keyPressEvent(QKeyEvent* event) {
 void StyleDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QtCanvas canvas(this, width(), height());
-    canvas.SetScale(0, 0, width() * 1440.0 / logicalDpiX(), height() * 1440.0 / logicalDpiY());
+    canvas.SetScale(0, 0, PixelsToTwips(width(), logicalDpiX()), PixelsToTwips(height(), logicalDpiY()));
     DrawStyleMarker(canvas, state_);
     canvas.Finish();
 

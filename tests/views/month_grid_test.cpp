@@ -5,8 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "canvas/recording_canvas.h"
-#include "chart/draw_chart.h"
+#include "core/calendar_marks.h"
+#include "core/chart_figures.h"
+#include "core/cycle_labels.h"
 #include "core/cycle_math.h"
 #include "core/defaults.h"
 #include "support/chart_fixture.h"
@@ -18,9 +19,9 @@ using test::ChartFor;
 
 const EnglishCalendarNames kNames;
 
-void DrawTheChart(AppState& state) {
-    RecordingCanvas canvas(564, 376);
-    DrawChart(canvas, state, kNames);
+// The label the calendar shows for `day` of the month the state's chart shows.
+std::string Label(const AppState& state, int day) {
+    return CalendarDayLabel(state, ComputeChartFigures(state), day);
 }
 
 int Sign(double v) {
@@ -110,10 +111,9 @@ TEST(CalendarDayLabel, MarksFollowTheChartsLastDrawing) {
     for (const auto& [year, month] : {std::pair{1964, 12}, {2025, 3}, {2024, 6}}) {
         SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month));
         AppState state = ChartFor(year, month);
-        DrawTheChart(state);
         int marked = 0;
         for (int day = 1; day <= state.DaysShown; ++day) {
-            const std::string label = CalendarDayLabel(state, day);
+            const std::string label = Label(state, day);
             EXPECT_EQ(label, ExpectedLabel(state, day)) << day;
             marked += IsMarkedLabel(label);
         }
@@ -122,15 +122,13 @@ TEST(CalendarDayLabel, MarksFollowTheChartsLastDrawing) {
     // One worked example: on 11 December 1964 the physical cycle of the default person
     // rises through zero.
     AppState december = ChartFor(1964, 12);
-    DrawTheChart(december);
-    EXPECT_EQ(CalendarDayLabel(december, 11), " 11P+");
-    EXPECT_EQ(CalendarDayLabel(december, 12), " 12");
+    EXPECT_EQ(Label(december, 11), " 11P+");
+    EXPECT_EQ(Label(december, 12), " 12");
 }
 
 TEST(CalendarDayLabel, TwoMarksOnOneDayComeInSlotOrder) {
     AppState state = ChartFor(2025, 3);
-    DrawTheChart(state);
-    EXPECT_EQ(CalendarDayLabel(state, 5), " 5P-E-");
+    EXPECT_EQ(Label(state, 5), " 5P-E-");
 }
 
 TEST(CalendarDayLabel, LettersFollowTheCycleFamily) {
@@ -145,50 +143,52 @@ TEST(CalendarDayLabel, LettersFollowTheCycleFamily) {
         // Day 5: slot 1 falls, slots 2 and 3 rise, slot 4 falls (kept values are negated).
         const double falling[] = {-0.1, 0.1};
         const double rising[] = {0.1, -0.1};
+        ChartFigures figures;
         for (int slot = 1; slot <= 4; ++slot) {
             const double* values = (slot == 1 || slot == 4) ? falling : rising;
-            state.RiskyDay[slot].fill(-1);
-            state.RiskyDay[slot][4] = 4;
-            state.DayValue[slot][4] = values[0];
-            state.DayValue[slot][5] = values[1];
+            figures.RiskyDay[slot].fill(-1);
+            figures.RiskyDay[slot][4] = 4;
+            figures.DayValue[slot][4] = values[0];
+            figures.DayValue[slot][5] = values[1];
         }
-        EXPECT_EQ(CalendarDayLabel(state, 5), c.expected);
-        EXPECT_EQ(CalendarDayLabel(state, 6), " 6");
+        EXPECT_EQ(CalendarDayLabel(state, figures, 5), c.expected);
+        EXPECT_EQ(CalendarDayLabel(state, figures, 6), " 6");
     }
 }
 
 TEST(CalendarDayLabel, NoMarksWithoutAChartOrWithRiskyDaysOff) {
     AppState state = ChartFor(2025, 3);
-    DrawTheChart(state);
-    ASSERT_TRUE(IsMarkedLabel(CalendarDayLabel(state, 5)));
+    const ChartFigures marked = ComputeChartFigures(state);
+    ASSERT_TRUE(IsMarkedLabel(CalendarDayLabel(state, marked, 5)));
 
-    // Two persons: risky days are off and the drawing leaves the old entries in place.
+    // Two persons: risky days are off.
     AppState pair = state;
     pair.PersonMode = 2;
     pair.RiskyDaysOn = 0;
-    DrawTheChart(pair);
     // Secondary mode likewise.
     AppState secondary = state;
     secondary.SecondaryMode = 1;
     secondary.RiskyDaysOn = 0;
-    DrawTheChart(secondary);
-    // No chart chosen (New): the arrays still hold the last chart's marks.
+    // No chart chosen (New).
     AppState none = state;
     none.ChartMonth.Year = kNoChartYear;
 
     for (const AppState* s : {&pair, &secondary, &none}) {
         for (int day = 1; day <= 31; ++day) {
-            EXPECT_EQ(CalendarDayLabel(*s, day), " " + std::to_string(day));
+            EXPECT_EQ(Label(*s, day), " " + std::to_string(day));
+            // Even figures that hold marks are not shown in such a state.
+            EXPECT_EQ(CalendarDayLabel(*s, marked, day), " " + std::to_string(day));
         }
     }
 }
 
 TEST(CalendarDayLabel, DaysOutsideTheArraysGetNoMarks) {
     AppState state = ChartFor(2025, 3);
-    for (int slot = 1; slot <= 4; ++slot) state.RiskyDay[slot].fill(slot == 1 ? 0 : -1);
-    EXPECT_EQ(CalendarDayLabel(state, 0), " 0");
-    EXPECT_EQ(CalendarDayLabel(state, 33), " 33");
-    EXPECT_EQ(CalendarDayLabel(state, 32), " 32P-");
+    ChartFigures figures;
+    for (int slot = 1; slot <= 4; ++slot) figures.RiskyDay[slot].fill(slot == 1 ? 0 : -1);
+    EXPECT_EQ(CalendarDayLabel(state, figures, 0), " 0");
+    EXPECT_EQ(CalendarDayLabel(state, figures, 33), " 33");
+    EXPECT_EQ(CalendarDayLabel(state, figures, 32), " 32P-");
 }
 
 }  // namespace
