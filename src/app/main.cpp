@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "core/qt_program.h"
+#include "app/qt_program.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

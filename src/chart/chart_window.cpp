@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "canvas/qt_canvas.h"
-#include "chart/app_icon_pictures.h"
+#include "core/app_icon_pictures.h"
 #include "chart/chart_view_widget.h"
 #include "chart/closing_wipe.h"
 #include "chart/day_pick.h"

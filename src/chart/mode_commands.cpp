@@ -7,9 +7,6 @@
 namespace cyc {
 namespace {
 
-constexpr const char* kPrimaryShowItems[] = {"ShAll", "ShPh", "ShEm", "ShInt", "ShIntu"};
-constexpr const char* kSecondaryShowItems[] = {"Sec", "Passion", "Wisdom", "Mastery"};
-
 struct ShowCaptions {
     const char* item;
     const char* primary;
@@ -101,15 +98,15 @@ void ChartCommands::ToggleSecondary() {
         }
         for (const char* item : {"ColCur", "StCur", "AdjustCycles"}) menus_.SetEnabled(item, true);
     }
-    for (const char* item : kPrimaryShowItems) menus_.SetVisible(item, !on);
+    for (const char* item : kCurveShowItems) menus_.SetVisible(item, !on);
     for (const char* item : kSecondaryShowItems) menus_.SetVisible(item, on);
-    for (int i = 0; i < 4; ++i) CopyChecks(kSecondaryShowItems[i], kPrimaryShowItems[i]);
+    for (std::size_t i = 0; i < kSecondaryShowItems.size(); ++i) CopyChecks(kSecondaryShowItems[i], kCurveShowItems[i]);
     // The shown items are the curve flags. Turning the secondary set off brings the
     // primary items back, so the flags follow them; otherwise a choice made among the
     // secondary curves would stay in force behind check marks that say otherwise.
     if (!on) {
         state_.AllCurvesShown = menus_.Checked("ShAll");
-        for (int slot = 1; slot <= kLastSlot; ++slot) state_.CurveShown[slot] = menus_.Checked(kPrimaryShowItems[slot]);
+        for (int slot = 1; slot <= kLastSlot; ++slot) state_.CurveShown[slot] = menus_.Checked(kCurveShowItems[static_cast<std::size_t>(slot)]);
     }
     port_.RefreshChart();
 }

@@ -25,7 +25,7 @@ void ApplyRefreshMenuRules(const AppState& state, MenuState& menus) {
     if (menus.Checked("SecondaryB") && menus.Checked("Passion") && menus.Checked("Wisdom") &&
         menus.Checked("Mastery")) {
         menus.SetChecked("Sec", true);
-        for (const char* item : {"Passion", "Wisdom", "Mastery"}) menus.SetChecked(item, false);
+        for (std::size_t slot = 1; slot <= 3; ++slot) menus.SetChecked(kSecondaryShowItems[slot], false);
     }
 
     menus.SetEnabled("DBase", true);

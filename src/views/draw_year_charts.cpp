@@ -39,9 +39,9 @@ bool Checked(const MenuState& menus, std::string_view name) {
 std::vector<YearCurve> CurvesShown(const AppState& state, const MenuState& chartMenus) {
     std::vector<YearCurve> curves;
     if (state.SecondaryShown()) {
-        static constexpr const char* kItems[] = {"", "Passion", "Wisdom", "Mastery"};
         for (int slot = 1; slot <= 3; ++slot) {
-            if (Checked(chartMenus, "Sec") || Checked(chartMenus, kItems[slot])) {
+            if (Checked(chartMenus, kSecondaryShowItems[0]) ||
+                Checked(chartMenus, kSecondaryShowItems[static_cast<std::size_t>(slot)])) {
                 curves.push_back({slot, true, kSecondaryNames[static_cast<std::size_t>(slot)]});
             }
         }
