@@ -9,9 +9,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include "canvas/picture_view_widget.h"
 #include "canvas/qt_canvas.h"
 #include "core/app_icon_pictures.h"
-#include "chart/chart_view_widget.h"
 #include "chart/closing_wipe.h"
 #include "chart/day_pick.h"
 #include "chart/readout.h"
@@ -21,7 +21,7 @@
 #include "chart/toolbar_icon_widget.h"
 #include "chart/toolbar_layout.h"
 #include "core/defaults.h"
-#include "core/qt_window_placement.h"
+#include "core/qt_window_behaviour.h"
 #include "core/settings_file.h"
 #include "core/twips.h"
 #include "dialogs/adjust_cycles_dialog.h"
@@ -62,14 +62,17 @@ ChartWindow::ChartWindow(AppState& state, const Clock& clock, const CalendarName
     setWindowTitle("Cyclarium");
     setWindowIcon(AppIcon());
     SetDesignedToolbar(menus_);
-    view_ = new ChartViewWidget(this);
+    view_ = new PictureViewWidget(QStringLiteral("ChartView"), this);
+    view_->ReportAllMoves(true);
     setCentralWidget(view_);
     BuildMenus();
     BuildToolbar();
     SyncMenus();
-    connect(view_, &ChartViewWidget::resized, this, [this] { RedrawChart(); });
-    connect(view_, &ChartViewWidget::pressed, this, &ChartWindow::OnChartPressed);
-    connect(view_, &ChartViewWidget::moved, this, &ChartWindow::OnChartMoved);
+    connect(view_, &PictureViewWidget::resized, this, [this] { RedrawChart(); });
+    connect(view_, &PictureViewWidget::pressed, this, &ChartWindow::OnChartPressed);
+    connect(view_, &PictureViewWidget::moved, this, &ChartWindow::OnChartMoved);
+    snap_ = new MinimumSizeSnap(this, {kMinimumWidthTwips, kMinimumHeightTwips},
+                                {kSnapWidthTwips, kSnapHeightTwips});
     resize(TwipsToPx(kDesignWidthTwips), TwipsToPx(kDesignHeightTwips));
 }
 
@@ -166,28 +169,11 @@ void ChartWindow::RefreshChartWindow() {
         ApplyDefaults(state_, menus_, clock_, commands_.SettingsFile());
         firstShowDone_ = true;
     }
-    QPalette background = view_->palette();
-    background.setColor(QPalette::Window, ToQColor(state_.BackColor));
-    view_->setPalette(background);
-    SnapToMinimumSize();
+    view_->SetBackground(ToQColor(state_.BackColor));
+    snap_->SnapNow();
     RedrawChart();
     ApplyRefreshMenuRules(state_, menus_);
     SyncMenus();
-}
-
-void ChartWindow::SnapToMinimumSize() {
-    if (isMinimized() || snapping_) return;
-    snapping_ = true;
-    SnapUndersizedWindow(this, kMinimumWidthTwips, kMinimumHeightTwips, kSnapWidthTwips, kSnapHeightTwips);
-    snapping_ = false;
-}
-
-void ChartWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (isMinimized() || snapping_) return;
-    // Snap after the resize has settled, so a window manager that is still dragging
-    // the frame is not fought inside its own event.
-    QTimer::singleShot(0, this, [this] { SnapToMinimumSize(); });
 }
 
 ChartFrame ChartWindow::Frame() const {

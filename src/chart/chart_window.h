@@ -22,7 +22,7 @@ class QMenu;
 
 namespace cyc {
 
-class ChartViewWidget;
+class PictureViewWidget;
 class AboutDialog;
 class AdjustCyclesDialog;
 class CalendarWindow;
@@ -32,6 +32,7 @@ class ReaderWindow;
 class DateDialog;
 class StyleDialog;
 class MessagePresenter;
+class MinimumSizeSnap;
 class ToolbarIconWidget;
 
 // Form1, the chart window: the hub of the program. It shows the kept chart picture,
@@ -53,7 +54,7 @@ public:
     ChartCommands& Commands() { return commands_; }
     QAction* Action(const std::string& name) const;
     ToolbarIconWidget* Icon(int index) const { return icons_.at(static_cast<std::size_t>(index)); }
-    ChartViewWidget* View() const { return view_; }
+    PictureViewWidget* View() const { return view_; }
     DateDialog* CurrentDateDialog() const;
     HelpWindow* Help() const { return helpWindow_.get(); }
     CalendarWindow* Calendar() const { return calendarWindow_.get(); }
@@ -75,7 +76,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -87,7 +87,6 @@ private:
     void SyncMenus();
     void RedrawChart();
     void PlaceToolbarIcons();
-    void SnapToMinimumSize();
     void CentreOnScreen();
     void PlayClosingWipe();
     void OnChartPressed(Qt::MouseButton button, QPointF position);
@@ -106,7 +105,7 @@ private:
     MessagePresenter& messages_;
     MenuState menus_;
     ChartCommands commands_;
-    ChartViewWidget* view_ = nullptr;
+    PictureViewWidget* view_ = nullptr;
     std::array<ToolbarIconWidget*, kToolbarIconCount> icons_{};
     std::array<bool, kToolbarIconCount> iconPressed_{};
     std::map<std::string, QAction*, std::less<>> actions_;
@@ -120,9 +119,9 @@ private:
     std::unique_ptr<CalendarWindow> calendarWindow_;
     std::unique_ptr<YearWindow> yearWindow_;
     std::function<void()> quit_;
+    MinimumSizeSnap* snap_ = nullptr;
     bool firstShowDone_ = false;
     bool closing_ = false;
-    bool snapping_ = false;
     bool captureMode_ = false;
 };
 

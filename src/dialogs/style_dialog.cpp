@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "canvas/qt_canvas.h"
+#include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 #include "core/twips.h"
 
@@ -86,6 +87,7 @@ StyleDialog::StyleDialog(AppState& state, DialogPort& port, QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Style"));
     setModal(false);
+    CloseOnDeactivateOrEscape(this);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -193,15 +195,6 @@ void StyleDialog::Choose(int box) {
     port.RefreshChart();
 }
 
-bool StyleDialog::event(QEvent* event) {
-    // Clicking the chart window or any other window ends the dialog without change.
-    if (event->type() == QEvent::WindowDeactivate && isVisible()) {
-        close();
-        return true;
-    }
-    return QDialog::event(event);
-}
-
 void StyleDialog::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() & ~Qt::KeypadModifier) {
         QDialog::keyPressEvent(event);
@@ -218,9 +211,6 @@ void StyleDialog::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
         case Qt::Key_Space:
             if (const int box = FocusedBox(); box >= 0) Choose(box);
-            return;
-        case Qt::Key_Escape:
-            close();
             return;
         default:
             QDialog::keyPressEvent(event);

@@ -26,7 +26,6 @@ class StyleDialog : public QDialog {
     void Open();
 
   protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

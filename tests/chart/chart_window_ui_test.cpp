@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "chart/chart_view_widget.h"
+#include "canvas/picture_view_widget.h"
 #include "chart/chart_window.h"
 #include "chart/message_presenter.h"
 #include "chart/toolbar_icon_widget.h"
