@@ -189,7 +189,7 @@ TEST_F(CliAgreesWithWindow, FoundDaysAreTheWindowsForThePickedMoment) {
     PictureViewWidget* view = one.window.View();
     const QPoint click(view->width() * 2 / 3, view->height() / 2);
     QTest::mouseClick(view, Qt::LeftButton, {}, click);
-    const double t = click.x() * (one.state.DaysShown + kChartRightMargin) / view->width();
+    const double t = ChartFrame(one.state, view->width(), view->height()).UserX(click.x());
     const std::vector<FoundDay> windowDays = FindDays(one.state, SearchKind::Similar);
     ASSERT_FALSE(windowDays.empty());
 
