@@ -82,7 +82,7 @@ void DrawCompatibility(Canvas& canvas, const AppState& state, const ChartFigures
     for (int slot = 1; slot <= kLastSlot; ++slot) {
         if (!state.SlotShown(slot)) continue;
         canvas.MoveTo({kColumns[slot].percentX, 11});
-        canvas.Print({figures.PercentShown[static_cast<std::size_t>(slot)], " %"});
+        canvas.Print({figures.percentShown[static_cast<std::size_t>(slot)], " %"});
     }
 }
 

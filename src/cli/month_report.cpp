@@ -57,7 +57,7 @@ MonthReport MakeMonthReport(const AppState& state) {
         for (int slot = 1; slot <= LastSlotOf(state); ++slot) {
             if (!state.SlotShown(slot)) continue;
             const auto s = static_cast<std::size_t>(slot);
-            percentages[figures.curveLabel[s]] = figures.PercentShown[s];
+            percentages[figures.curveLabel[s]] = figures.percentShown[s];
         }
         report.compatibility = percentages;
     }

@@ -50,7 +50,7 @@ ChartFigures ComputeChartFigures(const AppState& state) {
         for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
             const double percent =
                 figures.compatibility.CompatPercent[static_cast<std::size_t>(slot)];
-            figures.PercentShown[static_cast<std::size_t>(slot)] =
+            figures.percentShown[static_cast<std::size_t>(slot)] =
                 static_cast<int>(slot == 4 ? percent : std::floor(percent));
         }
     }

@@ -24,7 +24,7 @@ struct ChartFigures {
     // For two persons with both birth moments entered, whether or not the chart writes it.
     Compatibility compatibility{};
     // The whole percentages the chart writes: cut for slots 1 to 3, slot 4's kept number.
-    PerSlot<int> PercentShown{};
+    PerSlot<int> percentShown{};
     PerSlot<std::string> curveLabel{};
     PerSlot<std::string> legendName{};
     ZodiacGlyphs zodiac{' ', ' ', ' '};
