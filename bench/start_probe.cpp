@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/qt_program.h"
+#include "app/qt_program.h"
 
 // Starts the program exactly as the real one does and ends the process as soon as the
 // splash window has been painted, so that the start-up benchmark can time the whole way.

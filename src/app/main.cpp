@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/qt_program.h"
 #include "core/program_help.h"
 #include "core/qt_data_folder.h"
-#include "core/qt_program.h"
 
 int main(int argc, char** argv) {
     // Help and version need no display, so they are answered before Qt looks for one.

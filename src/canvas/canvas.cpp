@@ -34,14 +34,6 @@ double Canvas::DeviceY(double y) const { return (y - top_) * deviceHeight_ / Sca
 double Canvas::UserX(double deviceX) const { return left_ + deviceX * ScaleWidth() / deviceWidth_; }
 double Canvas::UserY(double deviceY) const { return top_ + deviceY * ScaleHeight() / deviceHeight_; }
 
-double Canvas::TwipsToUserWidth(double twips) const {
-    return twips / 1440.0 * dpi_ * ScaleWidth() / deviceWidth_;
-}
-
-double Canvas::TwipsToUserHeight(double twips) const {
-    return twips / 1440.0 * dpi_ * ScaleHeight() / deviceHeight_;
-}
-
 void Canvas::Clear(Colour background) {
     DoClear(background);
     position_ = {left_, top_};

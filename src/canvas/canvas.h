@@ -37,9 +37,9 @@ std::string FormatPrintedNumber(double value);
 
 // One item of a text output: literal text, or a number written with the rule above.
 struct TextItem {
-    TextItem(std::string_view text) : text(text) {}  // NOLINT(google-explicit-constructor)
-    TextItem(const char* text) : text(text) {}       // NOLINT(google-explicit-constructor)
-    TextItem(const std::string& text) : text(text) {}  // NOLINT(google-explicit-constructor)
+    TextItem(std::string_view literal) : text(literal) {}  // NOLINT(google-explicit-constructor)
+    TextItem(const char* literal) : text(literal) {}       // NOLINT(google-explicit-constructor)
+    TextItem(const std::string& literal) : text(literal) {}  // NOLINT(google-explicit-constructor)
     TextItem(int number) : text(FormatPrintedNumber(number)) {}  // NOLINT
     TextItem(double number) : text(FormatPrintedNumber(number)) {}  // NOLINT
     std::string text;
@@ -70,8 +70,6 @@ public:
     double DeviceY(double y) const;
     double UserX(double deviceX) const;
     double UserY(double deviceY) const;
-    double TwipsToUserWidth(double twips) const;
-    double TwipsToUserHeight(double twips) const;
 
     // Pen and colour. Text is written in the draw colour too.
     void SetDrawColour(Colour colour) { pen_.colour = colour; }

@@ -52,7 +52,7 @@ void ChartCommands::Exit() {
 
 void ChartCommands::Dates() {
     state_.DateBookMode = 0;
-    if (state_.PersonMode == 2) {
+    if (state_.TwoPersons()) {
         state_.PairDialogStep = 0;
     } else {
         state_.BirthDialogStep = 0;

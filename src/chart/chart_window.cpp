@@ -9,9 +9,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include "canvas/picture_view_widget.h"
 #include "canvas/qt_canvas.h"
-#include "chart/app_icon_pictures.h"
-#include "chart/chart_view_widget.h"
+#include "core/app_icon_pictures.h"
 #include "chart/closing_wipe.h"
 #include "chart/day_pick.h"
 #include "chart/readout.h"
@@ -21,7 +21,7 @@
 #include "chart/toolbar_icon_widget.h"
 #include "chart/toolbar_layout.h"
 #include "core/defaults.h"
-#include "core/qt_window_placement.h"
+#include "core/qt_window_behaviour.h"
 #include "core/settings_file.h"
 #include "core/twips.h"
 #include "datebook/birth_book_window.h"
@@ -64,14 +64,17 @@ ChartWindow::ChartWindow(AppState& state, const Clock& clock, const CalendarName
     setWindowTitle("Cyclarium");
     setWindowIcon(AppIcon());
     SetDesignedToolbar(menus_);
-    view_ = new ChartViewWidget(this);
+    view_ = new PictureViewWidget(QStringLiteral("ChartView"), this);
+    view_->ReportAllMoves(true);
     setCentralWidget(view_);
     BuildMenus();
     BuildToolbar();
     SyncMenus();
-    connect(view_, &ChartViewWidget::resized, this, [this] { RedrawChart(); });
-    connect(view_, &ChartViewWidget::pressed, this, &ChartWindow::OnChartPressed);
-    connect(view_, &ChartViewWidget::moved, this, &ChartWindow::OnChartMoved);
+    connect(view_, &PictureViewWidget::resized, this, [this] { RedrawChart(); });
+    connect(view_, &PictureViewWidget::pressed, this, &ChartWindow::OnChartPressed);
+    connect(view_, &PictureViewWidget::moved, this, &ChartWindow::OnChartMoved);
+    snap_ = new MinimumSizeSnap(this, {kMinimumWidthTwips, kMinimumHeightTwips},
+                                {kSnapWidthTwips, kSnapHeightTwips});
     resize(TwipsToPx(kDesignWidthTwips), TwipsToPx(kDesignHeightTwips));
 }
 
@@ -168,56 +171,40 @@ void ChartWindow::RefreshChartWindow() {
         ApplyDefaults(state_, menus_, clock_, commands_.SettingsFile());
         firstShowDone_ = true;
     }
-    QPalette background = view_->palette();
-    background.setColor(QPalette::Window, ToQColor(state_.BackColor));
-    view_->setPalette(background);
-    SnapToMinimumSize();
+    view_->SetBackground(ToQColor(state_.BackColor));
+    snap_->SnapNow();
     RedrawChart();
     ApplyRefreshMenuRules(state_, menus_);
     SyncMenus();
 }
 
-void ChartWindow::SnapToMinimumSize() {
-    if (isMinimized() || snapping_) return;
-    snapping_ = true;
-    SnapUndersizedWindow(this, kMinimumWidthTwips, kMinimumHeightTwips, kSnapWidthTwips, kSnapHeightTwips);
-    snapping_ = false;
-}
-
-void ChartWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (isMinimized() || snapping_) return;
-    // Snap after the resize has settled, so a window manager that is still dragging
-    // the frame is not fought inside its own event.
-    QTimer::singleShot(0, this, [this] { SnapToMinimumSize(); });
+ChartFrame ChartWindow::Frame() const {
+    return ChartFrame(state_, view_->width(), view_->height(), logicalDpiX());
 }
 
 void ChartWindow::RedrawChart() {
     if (closing_ || isMinimized() || view_->width() <= 0 || view_->height() <= 0) return;
+    const ChartFigures figures = ComputeChartFigures(state_);
     QImage picture = view_->NewPicture();
     {
         QtCanvas canvas(&picture, view_->width(), view_->height());
-        DrawChart(canvas, state_, names_, ChartDrawOptions{captureMode_});
-        unitHeightPx_ = canvas.DeviceY(1) - canvas.DeviceY(0);
+        DrawChart(canvas, state_, figures, names_, ChartDrawOptions{captureMode_});
     }
     view_->SetPicture(std::move(picture));
     PlaceToolbarIcons();
 }
 
 void ChartWindow::PlaceToolbarIcons() {
-    const double dpi = logicalDpiX();
-    const double size = TwipsToPixels(kIconSizeTwips, dpi);
+    const ChartFrame frame = Frame();
     for (const ToolbarIcon& icon : kToolbarIcons) {
         const auto i = static_cast<std::size_t>(icon.index);
-        const double topUnits = kToolbarTop - kChartTop + (iconPressed_[i] ? kIconPressOffset : 0);
-        icons_[i]->setGeometry(TwipsToPixels(icon.leftTwips, dpi),
-                               static_cast<int>(std::lround(topUnits * unitHeightPx_)),
-                               static_cast<int>(size), static_cast<int>(size));
+        const PixelRect place = ToolbarIconPlace(frame, icon.index, iconPressed_[i]);
+        icons_[i]->setGeometry(place.left, place.top, place.width, place.height);
     }
 }
 
 DateDialog* ChartWindow::CurrentDateDialog() const {
-    return state_.PersonMode == 2 ? pairDialog_.get() : birthDialog_.get();
+    return state_.TwoPersons() ? pairDialog_.get() : birthDialog_.get();
 }
 
 void ChartWindow::OpenWindow(ChartWindowId window) {
@@ -292,15 +279,17 @@ void ChartWindow::SetChartEnabled(bool enabled) {
 }
 
 template <typename Draw>
-void ChartWindow::DrawOnScreen(Draw draw) {
+PickStep ChartWindow::DrawOnScreen(const ChartFrame& frame, Draw draw) {
     QImage& screen = view_->Screen();
-    if (screen.isNull()) return;
+    if (screen.isNull()) return PickStep::None;
+    PickStep step = PickStep::None;
     {
         QtCanvas canvas(&screen, view_->width(), view_->height());
-        canvas.SetScale(0, kChartTop, state_.DaysShown + kChartRightMargin, kChartBottom);
-        draw(canvas);
+        SetChartScale(canvas, frame);
+        step = draw(canvas);
     }
     view_->update();
+    return step;
 }
 
 void ChartWindow::OnChartPressed(Qt::MouseButton button, QPointF position) {
@@ -308,12 +297,11 @@ void ChartWindow::OnChartPressed(Qt::MouseButton button, QPointF position) {
                               : button == Qt::RightButton ? MouseButton::Right
                                                           : MouseButton::Middle;
     const ReadoutContext context{state_, menus_, *this, clock_, names_};
-    PickStep step = PickStep::None;
-    double x = 0;
-    DrawOnScreen([&](Canvas& canvas) {
-        x = canvas.UserX(position.x());
-        step = PressOnChart(canvas, context, which, x, canvas.UserY(position.y()));
-    });
+    const ChartFrame frame = Frame();
+    const double x = frame.UserX(position.x());
+    const double y = frame.UserY(position.y());
+    const PickStep step =
+        DrawOnScreen(frame, [&](Canvas& canvas) { return PressOnChart(canvas, frame, context, which, x, y); });
     TakePickStep(context, step, x);
     SyncMenus();
 }
@@ -322,12 +310,11 @@ void ChartWindow::OnChartMoved(QPointF position) {
     // Moves matter only while a pick is pending; the rest of the time they cost nothing.
     if (!state_.HasChart() || !PickPending(menus_)) return;
     const ReadoutContext context{state_, menus_, *this, clock_, names_};
-    PickStep step = PickStep::None;
-    double x = 0;
-    DrawOnScreen([&](Canvas& canvas) {
-        x = canvas.UserX(position.x());
-        step = MoveOverChart(canvas, context, x, canvas.UserY(position.y()));
-    });
+    const ChartFrame frame = Frame();
+    const double x = frame.UserX(position.x());
+    const double y = frame.UserY(position.y());
+    const PickStep step =
+        DrawOnScreen(frame, [&](Canvas& canvas) { return MoveOverChart(canvas, frame, context, x, y); });
     TakePickStep(context, step, x);
     SyncMenus();
 }
@@ -346,10 +333,10 @@ void ChartWindow::SetPointer(PointerShape shape) {
 }
 
 void ChartWindow::OpenDateDialog() {
-    auto& dialog = state_.PersonMode == 2 ? pairDialog_ : birthDialog_;
+    auto& dialog = state_.TwoPersons() ? pairDialog_ : birthDialog_;
     if (!dialog) {
         dialog = std::make_unique<DateDialog>(
-            state_, clock_, *this, state_.PersonMode == 2 ? DateDialogMode::Pair : DateDialogMode::Single,
+            state_, clock_, *this, state_.TwoPersons() ? DateDialogMode::Pair : DateDialogMode::Single,
             this);
     }
     dialog->Open();
@@ -378,7 +365,7 @@ void ChartWindow::PlayClosingWipe() {
     for (int first = 0; first < total; first += kBatch) {
         {
             QtCanvas canvas(&picture, view_->width(), view_->height());
-            canvas.SetScale(0, kChartTop, state_.DaysShown + kChartRightMargin, kChartBottom);
+            SetChartScale(canvas, Frame());
             DrawClosingWipeLines(canvas, first, first + kBatch - 1);
         }
         view_->SetPicture(picture);

@@ -11,6 +11,7 @@
 #include "chart/chart_commands.h"
 #include "chart/chart_port.h"
 #include "chart/draw_chart.h"
+#include "chart/readout.h"
 #include "core/app_state.h"
 #include "core/calendar_names.h"
 #include "core/clock.h"
@@ -21,7 +22,7 @@ class QMenu;
 
 namespace cyc {
 
-class ChartViewWidget;
+class PictureViewWidget;
 class AboutDialog;
 class AdjustCyclesDialog;
 class BirthBookWindow;
@@ -32,6 +33,7 @@ class ReaderWindow;
 class DateDialog;
 class StyleDialog;
 class MessagePresenter;
+class MinimumSizeSnap;
 class ToolbarIconWidget;
 
 // Form1, the chart window: the hub of the program. It shows the kept chart picture,
@@ -53,7 +55,7 @@ public:
     ChartCommands& Commands() { return commands_; }
     QAction* Action(const std::string& name) const;
     ToolbarIconWidget* Icon(int index) const { return icons_.at(static_cast<std::size_t>(index)); }
-    ChartViewWidget* View() const { return view_; }
+    PictureViewWidget* View() const { return view_; }
     DateDialog* CurrentDateDialog() const;
     HelpWindow* Help() const { return helpWindow_.get(); }
     CalendarWindow* Calendar() const { return calendarWindow_.get(); }
@@ -76,7 +78,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -88,14 +89,16 @@ private:
     void SyncMenus();
     void RedrawChart();
     void PlaceToolbarIcons();
-    void SnapToMinimumSize();
     void CentreOnScreen();
     void PlayClosingWipe();
     void OnChartPressed(Qt::MouseButton button, QPointF position);
     void OnChartMoved(QPointF position);
-    // Draws passing marks on the screen copy of the chart with the chart's scale.
+    // The chart's frame on the window's inside.
+    ChartFrame Frame() const;
+    // Draws passing marks on the screen copy of the chart in `frame`; returns what the
+    // drawing asked to do once its painter is closed.
     template <typename Draw>
-    void DrawOnScreen(Draw draw);
+    PickStep DrawOnScreen(const ChartFrame& frame, Draw draw);
     int TwipsToPx(double twips) const;
 
     AppState& state_;
@@ -104,7 +107,7 @@ private:
     MessagePresenter& messages_;
     MenuState menus_;
     ChartCommands commands_;
-    ChartViewWidget* view_ = nullptr;
+    PictureViewWidget* view_ = nullptr;
     std::array<ToolbarIconWidget*, kToolbarIconCount> icons_{};
     std::array<bool, kToolbarIconCount> iconPressed_{};
     std::map<std::string, QAction*, std::less<>> actions_;
@@ -119,10 +122,9 @@ private:
     std::unique_ptr<YearWindow> yearWindow_;
     std::unique_ptr<BirthBookWindow> bookWindow_;
     std::function<void()> quit_;
-    double unitHeightPx_ = 1;
+    MinimumSizeSnap* snap_ = nullptr;
     bool firstShowDone_ = false;
     bool closing_ = false;
-    bool snapping_ = false;
     bool captureMode_ = false;
 };
 

@@ -14,8 +14,8 @@ bool IntuitionalShown(const AppState& state) { return state.AllCurvesShown || st
 bool PickPending(const MenuState& menus) { return menus.Checked("Similar_Day"); }
 
 void ToggleSimilarDayPick(AppState& state, MenuState& menus, ChartPort& port) {
-    if (!state.HasChart() || state.PersonMode == 2) return;
-    if (state.SecondaryMode == 0 && IntuitionalShown(state)) {
+    if (!state.HasChart() || state.TwoPersons()) return;
+    if (!state.SecondaryShown() && IntuitionalShown(state)) {
         port.ShowMessage(kSimilarDaysTitle, kSimilarDaysNeedMainCycles);
         return;
     }
@@ -32,7 +32,7 @@ void ToggleSimilarDayPick(AppState& state, MenuState& menus, ChartPort& port) {
 }
 
 void ToggleInterpretationPick(AppState& state, MenuState& menus, ChartPort& port) {
-    if (!state.HasChart() || state.PersonMode == 2 || state.SecondaryMode == 1 ||
+    if (!state.HasChart() || state.TwoPersons() || state.SecondaryShown() ||
         state.Family == CycleFamily::IChing) {
         return;
     }

@@ -1,7 +1,5 @@
 #include "chart/draw_chart.h"
 
-#include <cmath>
-
 #include "canvas/bevel_frame.h"
 #include "chart/draw_curves.h"
 #include "chart/draw_header.h"
@@ -14,40 +12,50 @@ namespace {
 // Vertical grid lines and day labels step by the grid spacing. A spacing below one day
 // (only a damaged settings file gives one) would never reach the end of the month, so
 // such a grid gets its first and last lines only.
-bool UsableSpacing(int spacing) { return spacing >= 1; }
+bool UsableSpacing(int spacing) {
+    return spacing >= 1;
+}
 
-int PenWidthFor(int style) { return style == kBoldSolid ? 2 : 1; }
+int PenWidthFor(int style) {
+    return style == kBoldSolid ? 2 : 1;
+}
 
 }  // namespace
 
-FontSpec ChartFont() { return FontSpec{"", 8.25}; }
-
-void SetChartScale(Canvas& canvas, AppState& state) {
-    canvas.SetScale(0, kChartTop, state.DaysShown + kChartRightMargin, kChartBottom);
-    state.ChartScaleWidth = static_cast<std::int16_t>(std::lround(canvas.ScaleWidth()));
-    state.ChartScaleHeight = static_cast<std::int16_t>(std::lround(canvas.ScaleHeight()));
+FontSpec ChartFont() {
+    return FontSpec{"", 8.25};
 }
 
-void DrawGrid(Canvas& canvas, const AppState& state) {
+ChartFrame ChartFrameOf(const Canvas& canvas, const AppState& state) {
+    return ChartFrame(state, canvas.DeviceWidth(), canvas.DeviceHeight(), canvas.DotsPerInch());
+}
+
+void SetChartScale(Canvas& canvas, const ChartFrame& frame) {
+    canvas.SetScale(frame.Left(), frame.Top(), frame.Right(), frame.Bottom());
+}
+
+void DrawGrid(Canvas& canvas, const AppState& state, const ChartFigures& figures) {
     if (state.GridShown == 0) return;
     canvas.SetDrawColour(state.GridColor);
     canvas.SetLineStyle(state.GridStyle);
     canvas.SetPenWidth(PenWidthFor(state.GridStyle));
     if (UsableSpacing(state.GridSpacing)) {
-        for (int x = 0; x <= state.DaysShown; x += state.GridSpacing) canvas.Line({x * 1.0, 0}, {x * 1.0, 10});
+        for (int x = 0; x <= state.DaysShown; x += state.GridSpacing)
+            canvas.Line({x * 1.0, 0}, {x * 1.0, 10});
     } else {
         canvas.Line({0, 0}, {0, 10});
     }
     canvas.Line({state.DaysShown * 1.0, 0}, {state.DaysShown * 1.0, 10});
-    for (int y = 0; y <= 10; ++y) canvas.Line({0, y * 1.0}, {state.ChartScaleWidth * 1.0, y * 1.0});
+    for (int y = 0; y <= 10; ++y)
+        canvas.Line({0, y * 1.0}, {figures.ChartScaleWidth * 1.0, y * 1.0});
     canvas.SetLineStyle(kSolid);
     canvas.SetPenWidth(1);
 }
 
-void DrawDayAxis(Canvas& canvas, const AppState& state) {
+void DrawDayAxis(Canvas& canvas, const AppState& state, const ChartFigures& figures) {
     if (!state.HasChart()) return;
     canvas.SetDrawColour(Palette(0));
-    canvas.Line({0, 5}, {state.ChartScaleWidth * 1.0, 5});
+    canvas.Line({0, 5}, {figures.ChartScaleWidth * 1.0, 5});
     for (int x = 0; x <= state.DaysShown; ++x) canvas.Line({x * 1.0, 5}, {x * 1.0, 4.75});
     if (!UsableSpacing(state.GridSpacing)) return;
     for (int x = 0; x <= state.DaysShown; x += state.GridSpacing) {
@@ -56,42 +64,40 @@ void DrawDayAxis(Canvas& canvas, const AppState& state) {
     }
 }
 
-void ClearDayArrays(AppState& state) {
-    for (int slot = 1; slot <= kLastSlot; ++slot) {
-        if (slot <= 3) state.DayValue[slot].fill(-1);
-        state.RiskyDay[slot].fill(-1);
-    }
-}
-
-void DrawSunkenFrames(Canvas& canvas, const AppState& state, Colour dark, Colour light) {
+void DrawSunkenFrames(Canvas& canvas, const AppState& state, const ChartFrame& frame, Colour dark,
+                      Colour light) {
     constexpr double w = 0.1;
-    const UserRect first = ToolbarIconRect(canvas, 0);
-    const UserRect last = ToolbarIconRect(canvas, 9);
+    const UserRect first = ToolbarIconRect(frame, 0);
+    const UserRect last = ToolbarIconRect(frame, 9);
     canvas.Box({first.left - w, first.top - w}, {last.right + w, last.bottom + w}, state.BackColor,
                true);
-    DrawBevelLines(canvas, {first.left - w, first.top - w, last.right + w, last.bottom + w}, dark, light);
+    DrawBevelLines(canvas, {first.left - w, first.top - w, last.right + w, last.bottom + w}, dark,
+                   light);
     DrawBevelLines(canvas, {0.3 - w, 10.2 - w, state.DaysShown - 0.3 + w, 11.5 + w}, dark, light);
 }
 
-void DrawChart(Canvas& canvas, AppState& state, const CalendarNames& names,
-               const ChartDrawOptions& options) {
+void DrawChart(Canvas& canvas, const AppState& state, const ChartFigures& figures,
+               const CalendarNames& names, const ChartDrawOptions& options) {
     canvas.SetFont(ChartFont());
-    canvas.SetScale(0, kChartTop, state.DaysShown + kChartRightMargin, kChartBottom);
+    const ChartFrame frame = ChartFrameOf(canvas, state);
+    SetChartScale(canvas, frame);
     canvas.Clear(state.BackColor);
     canvas.SetDrawColour(Palette(0));
     canvas.SetLineStyle(kSolid);
     canvas.SetPenWidth(1);
-    SetChartScale(canvas, state);
-    DrawGrid(canvas, state);
-    DrawDayAxis(canvas, state);
-    if (state.RiskyDaysOn == 1) ClearDayArrays(state);
-    for (int slot = 1; slot <= kLastSlot; ++slot) DrawCurve(canvas, state, slot);
-    DrawHeader(canvas, state, names);
-    if (state.ChartMonth.Year > kNoChartYear && state.ZodiacOn) {
-        DrawZodiacSigns(canvas, state, ComputeZodiacSigns(state));
-    }
-    if (!options.captureMode) DrawSunkenFrames(canvas, state, Palette(8), Palette(15));
+    DrawGrid(canvas, state, figures);
+    DrawDayAxis(canvas, state, figures);
+    for (int slot = 1; slot <= kLastSlot; ++slot) DrawCurve(canvas, state, figures, slot);
+    DrawHeader(canvas, state, figures, names);
+    if (state.ChartMonth.Year > kNoChartYear && state.ZodiacOn)
+        DrawZodiacSigns(canvas, state, figures.zodiac);
+    if (!options.captureMode) DrawSunkenFrames(canvas, state, frame, Palette(8), Palette(15));
     canvas.Finish();
+}
+
+void DrawChart(Canvas& canvas, const AppState& state, const CalendarNames& names,
+               const ChartDrawOptions& options) {
+    DrawChart(canvas, state, ComputeChartFigures(state), names, options);
 }
 
 }  // namespace cyc

@@ -3,13 +3,10 @@
 #include "canvas/canvas.h"
 #include "core/app_state.h"
 #include "core/calendar_names.h"
+#include "core/chart_figures.h"
+#include "core/chart_frame.h"
 
 namespace cyc {
-
-// The chart's user coordinates: x from 0 to DaysShown + 0.05, y from -2 (top) to 12.
-constexpr double kChartTop = -2;
-constexpr double kChartBottom = 12;
-constexpr double kChartRightMargin = 0.05;
 
 // The font the chart writes in; an empty family is the desktop's user-interface font.
 FontSpec ChartFont();
@@ -19,15 +16,20 @@ struct ChartDrawOptions {
     bool captureMode = false;
 };
 
-// Redraws the whole month chart from the state. Writes ChartScaleWidth/Height, the
-// per-day values, the risky days and the compatibility fields.
-void DrawChart(Canvas& canvas, AppState& state, const CalendarNames& names,
+// The chart's frame on `canvas`, and the same frame given to the canvas as its scale.
+ChartFrame ChartFrameOf(const Canvas& canvas, const AppState& state);
+void SetChartScale(Canvas& canvas, const ChartFrame& frame);
+
+// Redraws the whole month chart from the state and what it shows.
+void DrawChart(Canvas& canvas, const AppState& state, const ChartFigures& figures,
+               const CalendarNames& names, const ChartDrawOptions& options = {});
+// The same, computing the figures first.
+void DrawChart(Canvas& canvas, const AppState& state, const CalendarNames& names,
                const ChartDrawOptions& options = {});
 
-void SetChartScale(Canvas& canvas, AppState& state);
-void DrawGrid(Canvas& canvas, const AppState& state);
-void DrawDayAxis(Canvas& canvas, const AppState& state);
-void ClearDayArrays(AppState& state);
-void DrawSunkenFrames(Canvas& canvas, const AppState& state, Colour dark, Colour light);
+void DrawGrid(Canvas& canvas, const AppState& state, const ChartFigures& figures);
+void DrawDayAxis(Canvas& canvas, const AppState& state, const ChartFigures& figures);
+void DrawSunkenFrames(Canvas& canvas, const AppState& state, const ChartFrame& frame, Colour dark,
+                      Colour light);
 
 }  // namespace cyc

@@ -1,7 +1,5 @@
 #include "chart/draw_header.h"
 
-#include <cmath>
-
 #include "core/cycle_math.h"
 #include "core/date_format.h"
 
@@ -16,7 +14,7 @@ constexpr LegendColumn kColumns[] = {
     {25.5, 28.5, 25.5, 25.5, 25.5},
 };
 
-int LastLegendSlot(const AppState& state) { return state.SecondaryMode == 1 ? 3 : kLastSlot; }
+int LastLegendSlot(const AppState& state) { return state.SecondaryShown() ? 3 : kLastSlot; }
 
 // A person's line: the name from the date book in bold dark blue, or the birth date.
 void WritePersonLine(Canvas& canvas, const AppState& state, const CalendarNames& names,
@@ -34,7 +32,7 @@ void WritePersonLine(Canvas& canvas, const AppState& state, const CalendarNames&
     canvas.Print({" Born on: ", FormatYearMonthDay(birth, names), " ", hour, "h"});
 }
 
-void DrawLegend(Canvas& canvas, const AppState& state) {
+void DrawLegend(Canvas& canvas, const AppState& state, const ChartFigures& figures) {
     canvas.SetBold(false);
     canvas.MoveTo({11, 10.3});
     canvas.PrintText("Cycles:");
@@ -47,13 +45,13 @@ void DrawLegend(Canvas& canvas, const AppState& state) {
         canvas.Line({column.sampleFrom, 10.4}, {column.sampleTo, 10.4}, state.CurveColor[slot]);
         canvas.SetPenWidth(1);
         canvas.MoveTo({column.nameX, 10.5});
-        canvas.PrintText(LegendName(state, slot));
+        canvas.PrintText(figures.legendName[static_cast<std::size_t>(slot)]);
     }
     canvas.SetLineStyle(kSolid);
 }
 
-void DrawBandAxes(Canvas& canvas, const AppState& state) {
-    const double width = state.ChartScaleWidth;
+void DrawBandAxes(Canvas& canvas, const AppState& state, const ChartFigures& figures) {
+    const double width = figures.ChartScaleWidth;
     canvas.Line({0, 2}, {width, 2});
     canvas.Line({0, 8}, {width, 8});
     for (int x = 0; x <= state.DaysShown; ++x) {
@@ -62,15 +60,15 @@ void DrawBandAxes(Canvas& canvas, const AppState& state) {
     }
 }
 
-void DrawRiskyDays(Canvas& canvas, AppState& state) {
+void DrawRiskyDays(Canvas& canvas, const AppState& state, const ChartFigures& figures) {
     canvas.MoveTo({10, 11});
     canvas.PrintText("Risky Days:");
     for (int slot = 1; slot <= kLastSlot; ++slot) {
         if (!state.SlotShown(slot)) continue;
-        ComputeRiskyDays(state, slot);
+        const DayArray& risky = figures.RiskyDay[static_cast<std::size_t>(slot)];
         double p = kColumns[slot].riskyX - 1;
         for (int i = 0; i <= state.DaysShown && i < kDayArraySize; ++i) {
-            if (state.RiskyDay[slot][i] == -1) continue;
+            if (risky[static_cast<std::size_t>(i)] == -1) continue;
             p += 1;
             canvas.MoveTo({p, 11});
             canvas.Print({i + 1});
@@ -78,16 +76,13 @@ void DrawRiskyDays(Canvas& canvas, AppState& state) {
     }
 }
 
-void DrawCompatibility(Canvas& canvas, AppState& state) {
+void DrawCompatibility(Canvas& canvas, const AppState& state, const ChartFigures& figures) {
     canvas.MoveTo({10, 11});
     canvas.PrintText("Compatibility:");
-    ComputeCompatibility(state);
     for (int slot = 1; slot <= kLastSlot; ++slot) {
         if (!state.SlotShown(slot)) continue;
-        const double percent = state.CompatPercent[slot];
-        const int shown = static_cast<int>(slot == 4 ? percent : std::floor(percent));
         canvas.MoveTo({kColumns[slot].percentX, 11});
-        canvas.Print({shown, " %"});
+        canvas.Print({figures.percentShown[static_cast<std::size_t>(slot)], " %"});
     }
 }
 
@@ -95,13 +90,8 @@ void DrawCompatibility(Canvas& canvas, AppState& state) {
 
 const LegendColumn& LegendColumnOf(int slot) { return kColumns[slot]; }
 
-std::string LegendName(const AppState& state, int slot) {
-    if (slot == 4) return kIntuitionalName;
-    if (state.SecondaryMode == 1) return kSecondaryNames[static_cast<std::size_t>(slot)];
-    return state.CycleName[slot];
-}
-
-void DrawHeader(Canvas& canvas, AppState& state, const CalendarNames& names) {
+void DrawHeader(Canvas& canvas, const AppState& state, const ChartFigures& figures,
+                const CalendarNames& names) {
     if (!state.HasChart()) return;
     canvas.MoveTo({15, -0.6});
     canvas.SetBold(true);
@@ -111,23 +101,18 @@ void DrawHeader(Canvas& canvas, AppState& state, const CalendarNames& names) {
     canvas.MoveTo({0.2, -0.5});
     WritePersonLine(canvas, state, names, Person::First);
 
-    DrawLegend(canvas, state);
+    DrawLegend(canvas, state, figures);
 
-    if (state.PersonMode == 2) {
+    if (state.TwoPersons()) {
         canvas.MoveTo({0.2, 5.3});
         canvas.SetBold(false);
         if (state.DateBookMode == 1 || state.SecondBirthDate != 0) {
             WritePersonLine(canvas, state, names, Person::Second);
         }
-        DrawBandAxes(canvas, state);
+        DrawBandAxes(canvas, state, figures);
     }
-    if (state.RiskyDaysOn == 1 && state.PersonMode == 1 && state.SecondaryMode == 0) {
-        DrawRiskyDays(canvas, state);
-    }
-    if (state.CompatibilityOn && state.SecondaryMode == 0 && state.PersonMode == 2 &&
-        state.SecondBirthDate != 0) {
-        DrawCompatibility(canvas, state);
-    }
+    if (state.RiskyDaysListed()) DrawRiskyDays(canvas, state, figures);
+    if (state.CompatibilityWritten()) DrawCompatibility(canvas, state, figures);
 }
 
 }  // namespace cyc

@@ -3,6 +3,7 @@
 #include "canvas/canvas.h"
 #include "core/app_state.h"
 #include "core/calendar_names.h"
+#include "core/chart_figures.h"
 
 namespace cyc {
 
@@ -16,11 +17,9 @@ struct LegendColumn {
 };
 const LegendColumn& LegendColumnOf(int slot);
 
-// The name the legend gives a slot in the present family and mode.
-std::string LegendName(const AppState& state, int slot);
-
 // Title, who the chart is for, band axes, the "Cycles:" legend and either the risky days
-// or the compatibility percentages. Computes RiskyDay and the compatibility fields.
-void DrawHeader(Canvas& canvas, AppState& state, const CalendarNames& names);
+// or the compatibility percentages.
+void DrawHeader(Canvas& canvas, const AppState& state, const ChartFigures& figures,
+                const CalendarNames& names);
 
 }  // namespace cyc

@@ -7,9 +7,6 @@
 namespace cyc {
 namespace {
 
-constexpr const char* kPrimaryShowItems[] = {"ShAll", "ShPh", "ShEm", "ShInt", "ShIntu"};
-constexpr const char* kSecondaryShowItems[] = {"Sec", "Passion", "Wisdom", "Mastery"};
-
 struct ShowCaptions {
     const char* item;
     const char* primary;
@@ -41,7 +38,7 @@ void ChartCommands::OnePerson() {
     for (const char* item : {"Ampl", "Similar_Day", "Zodiak"}) menus_.SetEnabled(item, true);
     if (state_.ChartMonth.Year > kNoChartYear) menus_.SetEnabled("Findcl", true);
     SetIconPair(menus_, true);
-    if (state_.SecondaryMode == 1) {
+    if (state_.SecondaryShown()) {
         menus_.SetEnabled("RDays", false);
         state_.RiskyDaysOn = 0;
         for (const char* item : {"Compat", "Findcl", "AdjustCycles"}) menus_.SetEnabled(item, false);
@@ -61,7 +58,7 @@ void ChartCommands::TwoPersons() {
     for (const char* item : {"Ampl", "Findcl", "Similar_Day"}) menus_.SetEnabled(item, false);
     menus_.SetEnabled("Zodiak", true);
     SetIconPair(menus_, false);
-    if (state_.SecondaryMode == 1) {
+    if (state_.SecondaryShown()) {
         menus_.SetEnabled("RDays", false);
         state_.RiskyDaysOn = 0;
         menus_.SetChecked("Compat", false);
@@ -82,7 +79,7 @@ void ChartCommands::ToggleSecondary() {
     menus_.SetChecked("SecondaryB", on);
     menus_.SetEnabled("IChing", !on);
     state_.SecondaryMode = on ? 1 : 0;
-    const bool onePerson = state_.PersonMode == 1;
+    const bool onePerson = state_.OnePerson();
     if (on) {
         state_.RiskyDaysOn = 0;
         for (const char* item : {"RDays", "ColCur", "StCur", "Findcl", "Similar_Day", "AdjustCycles"}) {
@@ -101,15 +98,15 @@ void ChartCommands::ToggleSecondary() {
         }
         for (const char* item : {"ColCur", "StCur", "AdjustCycles"}) menus_.SetEnabled(item, true);
     }
-    for (const char* item : kPrimaryShowItems) menus_.SetVisible(item, !on);
+    for (const char* item : kCurveShowItems) menus_.SetVisible(item, !on);
     for (const char* item : kSecondaryShowItems) menus_.SetVisible(item, on);
-    for (int i = 0; i < 4; ++i) CopyChecks(kSecondaryShowItems[i], kPrimaryShowItems[i]);
+    for (std::size_t i = 0; i < kSecondaryShowItems.size(); ++i) CopyChecks(kSecondaryShowItems[i], kCurveShowItems[i]);
     // The shown items are the curve flags. Turning the secondary set off brings the
     // primary items back, so the flags follow them; otherwise a choice made among the
     // secondary curves would stay in force behind check marks that say otherwise.
     if (!on) {
         state_.AllCurvesShown = menus_.Checked("ShAll");
-        for (int slot = 1; slot <= kLastSlot; ++slot) state_.CurveShown[slot] = menus_.Checked(kPrimaryShowItems[slot]);
+        for (int slot = 1; slot <= kLastSlot; ++slot) state_.CurveShown[slot] = menus_.Checked(kCurveShowItems[static_cast<std::size_t>(slot)]);
     }
     port_.RefreshChart();
 }

@@ -5,10 +5,8 @@
 namespace cyc {
 namespace {
 
-constexpr int kLastYear = 3001;
-
 bool CanStep(const AppState& state) {
-    return state.ChartMonth.Year > kNoChartYear && state.ChartMonth.Year <= kLastYear;
+    return state.ChartMonth.Year > kNoChartYear && state.ChartMonth.Year <= kLatestYear;
 }
 
 bool IsBirthMonth(const BirthMoment& birth, const YearMonth& month) {
@@ -26,7 +24,7 @@ StepResult StepToNextMonth(AppState& state) {
 StepResult StepToPreviousMonth(AppState& state) {
     if (!CanStep(state)) return StepResult::Ignored;
     const bool refused = IsBirthMonth(state.FirstBirth, state.ChartMonth) ||
-                         (state.PersonMode == 2 && IsBirthMonth(state.SecondBirth, state.ChartMonth));
+                         (state.TwoPersons() && IsBirthMonth(state.SecondBirth, state.ChartMonth));
     if (refused) return StepResult::Refused;
     SetChartMonth(state, state.ChartMonth.Year, state.ChartMonth.Month - 1);
     return StepResult::Moved;

@@ -5,6 +5,7 @@
 
 #include "chart/day_pick.h"
 #include "chart/draw_chart.h"
+#include "core/cycle_labels.h"
 #include "core/cycle_math.h"
 #include "core/date_format.h"
 
@@ -19,7 +20,9 @@ void EraseReadout(Canvas& screen, const AppState& state) {
     screen.MoveTo(kAreaTopLeft);
 }
 
-int ClickedDay(double x) { return static_cast<int>(std::floor(x + 1)); }
+int ClickedDay(double x) {
+    return ChartFrame::DayAt(x);
+}
 
 Date ClickedDate(const AppState& state, double x) {
     return MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, ClickedDay(x));
@@ -30,24 +33,21 @@ bool IsToday(const Clock& clock, Date date) {
     return date == MakeDate(now.year, now.month, now.day);
 }
 
-bool InsidePlot(const AppState& state, double x, double y) {
-    return y > 0 && y < 10 && ClickedDay(x) <= state.DaysShown;
-}
-
 void WriteDateLine(Canvas& screen, const ReadoutContext& context, double x) {
     const Date date = ClickedDate(context.state, x);
     screen.Print({"Date:", ClickedDay(x), ",  ", context.names.WeekdayName(WeekdayOf(date))});
 }
 
-std::string Label(const AppState& state, int slot) {
-    return state.CycleName[slot].substr(0, slot == 3 ? 2 : 1);
+// A press above or below the plot while a pick is pending ends the pick.
+bool PressCancelsPick(const AppState& state, double y) {
+    return state.SearchMode >= 3 && (y < ChartFrame::kPlotTop || y > ChartFrame::kPlotBottom);
 }
 
 }  // namespace
 
 std::vector<ReadoutItem> ReadoutValueItems(const AppState& state, double x) {
     std::vector<ReadoutItem> items;
-    if (state.SecondaryMode == 1) {
+    if (state.SecondaryShown()) {
         const double positions[] = {0, 0.5, 3.5, 6};
         const char* labels[] = {"", "P  ", "W  ", " M  "};
         for (int slot = 1; slot <= 3; ++slot) {
@@ -60,55 +60,74 @@ std::vector<ReadoutItem> ReadoutValueItems(const AppState& state, double x) {
     const double positions[] = {0, 0.5, 3, 5, 7};
     for (int slot = 1; slot <= 4; ++slot) {
         if (!state.SlotShown(slot)) continue;
-        const std::string label = slot == 4 ? " Iu  " : " " + Label(state, slot);
-        items.push_back({positions[slot], label + FormatTwoDecimals(CycleValue(state, slot, Person::First, x))});
+        const std::string label = slot == 4 ? " Iu  " : " " + SlotMarkLetters(state, slot);
+        items.push_back({positions[slot],
+                         label + FormatTwoDecimals(CycleValue(state, slot, Person::First, x))});
     }
     return items;
 }
 
-PickStep PressOnChart(Canvas& screen, const ReadoutContext& context, MouseButton button, double x,
-                      double y) {
+PickStep PickStepOfPress(const ChartFrame& frame, const ReadoutContext& context, MouseButton button,
+                         double x, double y) {
     AppState& state = context.state;
     if (!state.HasChart()) return PickStep::None;
-    if (state.SearchMode >= 3 && (y < 0 || y > 10)) return PickStep::Cancel;
-    screen.SetFont(ChartFont());
-    EraseReadout(screen, state);
-    if (button == MouseButton::Left) {
-        screen.SetDrawColour(IsToday(context.clock, ClickedDate(state, x)) ? Palette(4) : Palette(0));
-        if (InsidePlot(state, x, y)) {
-            WriteDateLine(screen, context, x);
-            state.DayPick.daysLived = static_cast<std::int32_t>(state.FirstDaysLived + std::floor(x));
-            if (state.AmplitudesOn && state.PersonMode == 1) {
-                screen.SetDrawColour(Palette(1));
-                for (const ReadoutItem& item : ReadoutValueItems(state, x)) {
-                    screen.MoveTo({item.x, 11});
-                    screen.PrintText(item.text);
-                }
-                screen.SetDrawColour(Palette(0));
-            }
-        }
+    if (PressCancelsPick(state, y)) return PickStep::Cancel;
+    if (button == MouseButton::Left && frame.InPlot(x, y)) {
+        state.DayPick.daysLived = static_cast<std::int32_t>(state.FirstDaysLived + std::floor(x));
     }
-    screen.Finish();
-    return PickPending(context.menus) && button == MouseButton::Left ? PickStep::Complete : PickStep::None;
+    return PickPending(context.menus) && button == MouseButton::Left ? PickStep::Complete
+                                                                     : PickStep::None;
 }
 
-PickStep MoveOverChart(Canvas& screen, const ReadoutContext& context, double x, double y) {
-    AppState& state = context.state;
+PickStep PressOnChart(Canvas& screen, const ChartFrame& frame, const ReadoutContext& context,
+                      MouseButton button, double x, double y) {
+    const AppState& state = context.state;
+    if (state.HasChart() && !PressCancelsPick(state, y)) {
+        screen.SetFont(ChartFont());
+        EraseReadout(screen, state);
+        if (button == MouseButton::Left) {
+            screen.SetDrawColour(IsToday(context.clock, ClickedDate(state, x)) ? Palette(4)
+                                                                               : Palette(0));
+            if (frame.InPlot(x, y)) {
+                WriteDateLine(screen, context, x);
+                if (state.AmplitudesOn && state.OnePerson()) {
+                    screen.SetDrawColour(Palette(1));
+                    for (const ReadoutItem& item : ReadoutValueItems(state, x)) {
+                        screen.MoveTo({item.x, 11});
+                        screen.PrintText(item.text);
+                    }
+                    screen.SetDrawColour(Palette(0));
+                }
+            }
+        }
+        screen.Finish();
+    }
+    return PickStepOfPress(frame, context, button, x, y);
+}
+
+PickStep MoveOverChart(Canvas& screen, const ChartFrame& frame, const ReadoutContext& context,
+                       double x, double y) {
+    const AppState& state = context.state;
     if (!state.HasChart() || !PickPending(context.menus)) return PickStep::None;
-    if (state.SearchMode >= 3 && (y < -1.7 || y > 10)) return PickStep::Cancel;
+    if (state.SearchMode >= 3 && (y < -1.7 || y > ChartFrame::kPlotBottom)) return PickStep::Cancel;
     screen.SetFont(ChartFont());
     EraseReadout(screen, state);
     screen.SetDrawColour(IsToday(context.clock, ClickedDate(state, x)) ? Palette(4) : Palette(5));
-    if (InsidePlot(state, x, y)) WriteDateLine(screen, context, x);
+    if (frame.InPlot(x, y)) WriteDateLine(screen, context, x);
     screen.Finish();
     return PickStep::None;
 }
 
 void TakePickStep(const ReadoutContext& context, PickStep step, double x) {
     switch (step) {
-        case PickStep::None: break;
-        case PickStep::Cancel: CancelPendingPick(context.state, context.menus, context.port); break;
-        case PickStep::Complete: CompletePick(context.state, context.port, x); break;
+        case PickStep::None:
+            break;
+        case PickStep::Cancel:
+            CancelPendingPick(context.state, context.menus, context.port);
+            break;
+        case PickStep::Complete:
+            CompletePick(context.state, context.port, x);
+            break;
     }
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "canvas/canvas.h"
 #include "chart/chart_port.h"
 #include "core/app_state.h"
 #include "core/calendar_names.h"
+#include "core/chart_frame.h"
 #include "core/clock.h"
 #include "core/menu_state.h"
 
@@ -26,14 +30,22 @@ struct ReadoutContext {
 enum class PickStep { None, Cancel, Complete };
 
 // A press on the chart at (x, y) in chart units. Writes the readout under the chart on
-// `screen` (the on-screen picture, scale set to the chart's) and says whether the press
+// `screen` (the on-screen picture, scale set to `frame`) and says whether the press
 // completes or cancels a pending pick.
-[[nodiscard]] PickStep PressOnChart(Canvas& screen, const ReadoutContext& context, MouseButton button,
-                                    double x, double y);
+[[nodiscard]] PickStep PressOnChart(Canvas& screen, const ChartFrame& frame,
+                                    const ReadoutContext& context, MouseButton button, double x,
+                                    double y);
+
+// What a press at (x, y) does besides drawing: the days lived at a pressed day inside the
+// plot, and the pick step that follows. PressOnChart draws and then does this; a caller
+// without a screen (the command line) does this alone.
+[[nodiscard]] PickStep PickStepOfPress(const ChartFrame& frame, const ReadoutContext& context,
+                                       MouseButton button, double x, double y);
 
 // A move over the chart: only while a pick is pending, the date under the pointer, or the
 // pick's end when the pointer leaves the plot.
-[[nodiscard]] PickStep MoveOverChart(Canvas& screen, const ReadoutContext& context, double x, double y);
+[[nodiscard]] PickStep MoveOverChart(Canvas& screen, const ChartFrame& frame,
+                                     const ReadoutContext& context, double x, double y);
 
 // Completes or cancels the pending pick as a press or move asked, at day position x. Call
 // it with no painter open on the chart's pictures.

@@ -6,17 +6,17 @@ void ApplyRefreshMenuRules(const AppState& state, MenuState& menus) {
     menus.SetEnabled("Neww", state.ChartMonth.Year != kNoChartYear);
 
     const bool chart = state.ChartMonth.Year > kNoChartYear;
-    const bool pickable = chart && state.ChartStart != 0 && state.PersonMode == 1;
+    const bool pickable = chart && state.ChartStart != 0 && state.OnePerson();
     for (const char* item : {"Findcl", "Similar_Day", "Interpretations"}) menus.SetEnabled(item, pickable);
-    if (state.SecondaryMode == 1) menus.SetEnabled("Findcl", false);
+    if (state.SecondaryShown()) menus.SetEnabled("Findcl", false);
 
-    const bool yearView = chart && state.PersonMode == 1;
+    const bool yearView = chart && state.OnePerson();
     menus.SetEnabled("EntireYear", yearView);
     menus.SetEnabled("EntireYearPreview", yearView);
 
     if (menus.Checked("SecondaryB") || menus.Checked("IChing")) menus.SetEnabled("Interpretations", false);
 
-    if (state.SecondaryMode == 0 && (menus.Checked("ShAll") || menus.Checked("ShIntu"))) {
+    if (!state.SecondaryShown() && (menus.Checked("ShAll") || menus.Checked("ShIntu"))) {
         for (const char* item : {"Interpretations", "Findcl", "Similar_Day"}) menus.SetEnabled(item, false);
     }
 
@@ -25,7 +25,7 @@ void ApplyRefreshMenuRules(const AppState& state, MenuState& menus) {
     if (menus.Checked("SecondaryB") && menus.Checked("Passion") && menus.Checked("Wisdom") &&
         menus.Checked("Mastery")) {
         menus.SetChecked("Sec", true);
-        for (const char* item : {"Passion", "Wisdom", "Mastery"}) menus.SetChecked(item, false);
+        for (std::size_t slot = 1; slot <= 3; ++slot) menus.SetChecked(kSecondaryShowItems[slot], false);
     }
 
     menus.SetEnabled("DBase", true);

@@ -2,12 +2,6 @@
 #include "chart/chart_commands.h"
 
 namespace cyc {
-namespace {
-
-constexpr const char* kPrimaryItems[] = {"", "ShPh", "ShEm", "ShInt", "ShIntu"};
-constexpr const char* kSecondaryItems[] = {"", "Passion", "Wisdom", "Mastery"};
-
-}  // namespace
 
 void ChartCommands::ToggleRiskyDays() {
     state_.RiskyDaysChecked = !state_.RiskyDaysChecked;
@@ -43,7 +37,7 @@ void ChartCommands::ShowAllCurves() {
     SetAllCurvesChoice(true);
     for (int slot = 1; slot <= kLastSlot; ++slot) {
         state_.CurveShown[slot] = false;
-        menus_.SetChecked(kPrimaryItems[slot], false);
+        menus_.SetChecked(kCurveShowItems[static_cast<std::size_t>(slot)], false);
     }
     port_.RefreshChart();
 }
@@ -52,14 +46,14 @@ void ChartCommands::ShowMainCycles() {
     SetAllCurvesChoice(false);
     for (int slot = 1; slot <= kLastSlot; ++slot) {
         state_.CurveShown[slot] = slot <= 3;
-        menus_.SetChecked(kPrimaryItems[slot], slot <= 3);
+        menus_.SetChecked(kCurveShowItems[static_cast<std::size_t>(slot)], slot <= 3);
     }
     port_.RefreshChart();
 }
 
 void ChartCommands::ToggleCurve(int slot) {
     state_.CurveShown[slot] = !state_.CurveShown[slot];
-    menus_.SetChecked(kPrimaryItems[slot], state_.CurveShown[slot]);
+    menus_.SetChecked(kCurveShowItems[static_cast<std::size_t>(slot)], state_.CurveShown[slot]);
     SetAllCurvesChoice(false);
     bool allFour = true;
     for (int s = 1; s <= kLastSlot; ++s) allFour = allFour && state_.CurveShown[s];
@@ -75,18 +69,19 @@ void ChartCommands::ShowAllSecondary() {
     menus_.SetChecked("Sec", true);
     for (int slot = 1; slot <= 3; ++slot) {
         state_.CurveShown[slot] = false;
-        menus_.SetChecked(kSecondaryItems[slot], false);
+        menus_.SetChecked(kSecondaryShowItems[static_cast<std::size_t>(slot)], false);
     }
     port_.RefreshChart();
 }
 
 void ChartCommands::ToggleSecondaryCurve(int slot) {
-    const bool checked = !menus_.Checked(kSecondaryItems[slot]);
-    menus_.SetChecked(kSecondaryItems[slot], checked);
+    const bool checked = !menus_.Checked(kSecondaryShowItems[static_cast<std::size_t>(slot)]);
+    menus_.SetChecked(kSecondaryShowItems[static_cast<std::size_t>(slot)], checked);
     state_.AllCurvesShown = false;
     menus_.SetChecked("Sec", false);
     state_.CurveShown[slot] = checked;
-    if (menus_.Checked("Passion") && menus_.Checked("Wisdom") && menus_.Checked("Mastery")) {
+    if (menus_.Checked(kSecondaryShowItems[1]) && menus_.Checked(kSecondaryShowItems[2]) &&
+        menus_.Checked(kSecondaryShowItems[3])) {
         ShowAllSecondary();
         return;
     }

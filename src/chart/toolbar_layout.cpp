@@ -1,6 +1,9 @@
 #include "chart/toolbar_layout.h"
 
+#include <cmath>
 #include <stdexcept>
+
+#include "core/twips.h"
 
 namespace cyc {
 
@@ -11,16 +14,25 @@ const ToolbarIcon& ToolbarIconAt(int index) {
     throw std::out_of_range("no toolbar icon");
 }
 
-UserRect ToolbarIconRect(const Canvas& canvas, int index, double top) {
+UserRect ToolbarIconRect(const ChartFrame& frame, int index, double top) {
     const ToolbarIcon& icon = ToolbarIconAt(index);
-    const double left = canvas.ScaleLeft() + canvas.TwipsToUserWidth(icon.leftTwips);
-    return {left, top, left + canvas.TwipsToUserWidth(kIconSizeTwips),
-            top + canvas.TwipsToUserHeight(kIconSizeTwips)};
+    const double left = frame.Left() + frame.TwipsToUserWidth(icon.leftTwips);
+    return {left, top, left + frame.TwipsToUserWidth(kIconSizeTwips),
+            top + frame.TwipsToUserHeight(kIconSizeTwips)};
+}
+
+PixelRect ToolbarIconPlace(const ChartFrame& frame, int index, bool pressed) {
+    const ToolbarIcon& icon = ToolbarIconAt(index);
+    const double topUnits = kToolbarTop - frame.Top() + (pressed ? kIconPressOffset : 0);
+    const int size = TwipsToPixels(kIconSizeTwips, frame.DotsPerInch());
+    return {TwipsToPixels(icon.leftTwips, frame.DotsPerInch()),
+            static_cast<int>(std::lround(topUnits * frame.UnitHeight())), size, size};
 }
 
 void SetDesignedToolbar(MenuState& menus) {
     for (const ToolbarIcon& icon : kToolbarIcons) {
-        menus.iconVisible[static_cast<std::size_t>(icon.index)] = icon.index != 7 && icon.index != 10;
+        menus.iconVisible[static_cast<std::size_t>(icon.index)] =
+            icon.index != 7 && icon.index != 10;
         menus.iconToolTip[static_cast<std::size_t>(icon.index)] = icon.designedToolTip;
     }
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "canvas/canvas.h"
+#include "core/chart_frame.h"
 #include "core/menu_state.h"
 
 namespace cyc {
@@ -41,12 +41,18 @@ inline constexpr std::array<ToolbarIcon, kToolbarIconCount> kToolbarIcons = {{
 
 const ToolbarIcon& ToolbarIconAt(int index);
 
-// An icon's rectangle in the chart's user coordinates on `canvas` (whose scale is set),
-// with its top at `top`.
+// An icon's rectangle in the chart's user coordinates, with its top at `top`.
 struct UserRect {
     double left, top, right, bottom;
 };
-UserRect ToolbarIconRect(const Canvas& canvas, int index, double top = kToolbarTop);
+UserRect ToolbarIconRect(const ChartFrame& frame, int index, double top = kToolbarTop);
+
+// Where an icon widget sits on the chart window's inside, in whole logical pixels; a
+// pressed icon sits a little lower.
+struct PixelRect {
+    int left, top, width, height;
+};
+PixelRect ToolbarIconPlace(const ChartFrame& frame, int index, bool pressed);
 
 // Icons visible and tool tips as the window is designed (one-person look).
 void SetDesignedToolbar(MenuState& menus);

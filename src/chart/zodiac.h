@@ -1,27 +1,12 @@
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "canvas/canvas.h"
 #include "core/app_state.h"
+#include "core/zodiac_signs.h"
 
 namespace cyc {
 
-// The sign of a birth date as its glyph code: "1" Aries ... "9" Sagittarius, "0" Capricorn,
-// "-" Aquarius, "=" Pisces. 29 February counts as 1 March.
-char ZodiacGlyphOf(Date birthDate);
-
-// English name of the sign a glyph code stands for ("Scorpio"), empty for an unknown code.
-std::string ZodiacSignName(char glyph);
-
-// The symbol drawn for a glyph code: the Unicode zodiac character, UTF-8.
-std::string ZodiacSymbol(char glyph);
-
-// Glyph codes of the first and second person (index 1 and 2); a blank when not shown.
-using ZodiacGlyphs = std::array<char, 3>;
-ZodiacGlyphs ComputeZodiacSigns(const AppState& state);
-
+// Draws the glyphs near the top right of the chart (the second person's at mid height).
 void DrawZodiacSigns(Canvas& canvas, const AppState& state, const ZodiacGlyphs& glyphs);
 
 // The font the zodiac symbols are drawn in.

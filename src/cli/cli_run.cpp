@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "analysis/day_search.h"
-#include "canvas/recording_canvas.h"
 #include "chart/day_pick.h"
 #include "chart/draw_chart.h"
 #include "chart/readout.h"
@@ -42,6 +41,9 @@ Size ParseSize(const std::optional<std::string>& text, Size fallback) {
     }
     return size;
 }
+
+// The chart picture's size unless --size says otherwise.
+constexpr Size kPictureSize{1280, 800};
 
 const std::string& Required(const std::optional<std::string>& value, const char* option) {
     if (!value) throw UsageError(std::string("missing ") + option);
@@ -78,7 +80,7 @@ PictureJob MakePictureJob(Session& session, const Request& request) {
             return {[&session](Canvas& canvas) {
                         DrawChart(canvas, session.State(), session.Names(), ChartDrawOptions{true});
                     },
-                    {1280, 800}};
+                    kPictureSize};
         case Command::Calendar: {
             ShowRequestedMonth(session, request);
             auto calendar = std::make_shared<CalendarState>();
@@ -125,7 +127,7 @@ double ParsePosition(const std::string& text, int days) {
 int RunFind(Session& session, const Request& request, std::ostream& out) {
     ShowRequestedMonth(session, request);
     AppState& state = session.State();
-    if (state.PersonMode == 2) throw UsageError("the day searches are for one person");
+    if (state.TwoPersons()) throw UsageError("the day searches are for one person");
     SearchKind kind = SearchKind::Good;
     if (request.findKind == FindKind::Similar) {
         kind = SearchKind::Similar;
@@ -136,12 +138,14 @@ int RunFind(Session& session, const Request& request, std::ostream& out) {
         if (!session.Port().messages.empty()) {
             throw UsageError("similar days are found from the three main cycles; add --curves main");
         }
-        RecordingCanvas screen;
-        screen.SetScale(0, kChartTop, state.DaysShown + kChartRightMargin, kChartBottom);
+        // A left press at day position t in the middle of the plot; no screen is needed, the
+        // pick depends only on the frame.
+        const ChartFrame frame(state, kPictureSize.width, kPictureSize.height);
+        const double middle = (ChartFrame::kPlotTop + ChartFrame::kPlotBottom) / 2;
         const ReadoutContext context{state, session.Menus(), session.Port(), session.ClockInUse(), session.Names()};
-        TakePickStep(context, PressOnChart(screen, context, MouseButton::Left, t, 5), t);
+        TakePickStep(context, PickStepOfPress(frame, context, MouseButton::Left, t, middle), t);
     } else {
-        if (state.SecondaryMode == 1) throw UsageError("good and bad days are found from the primary cycles");
+        if (state.SecondaryShown()) throw UsageError("good and bad days are found from the primary cycles");
         if (state.SlotShown(4)) throw UsageError("good and bad days are found from the three main cycles; add --curves main");
         kind = request.findKind == FindKind::Good ? SearchKind::Good : SearchKind::Bad;
         state.SearchMode = kind == SearchKind::Good ? 1 : 2;
@@ -173,7 +177,7 @@ int RunIcs(Session& session, const Request& request, const Clock& clock) {
     }
     CheckChartYear(year + (month - 1 + months - 1) / 12, "--from " + *request.from + " --months " + monthsText);
     AppState& state = session.State();
-    if (state.PersonMode == 2 || state.SecondaryMode == 1) {
+    if (state.TwoPersons() || state.SecondaryShown()) {
         throw UsageError("critical days are listed for one person and the primary or I-Ching cycles");
     }
     std::vector<CriticalDay> days;

@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "chart/draw_chart.h"
 #include "chart/menu_tree.h"
 #include "chart/toolbar_layout.h"
-#include "canvas/recording_canvas.h"
 #include "core/date_format.h"
 #include "core/defaults.h"
 #include "core/settings_file.h"
@@ -26,11 +24,6 @@ int ParseNumber(std::string_view text, const std::string& what) {
     }
     return value;
 }
-
-// Birth years are those the date dialog offers. A chart's year 101 stands for "no chart",
-// and the month navigation stops after 3001, so charts lie within 102 to 3000.
-constexpr int kFirstBirthYear = 101;
-constexpr int kLastBirthYear = 3001;
 
 void CheckYear(int year, int first, int last, const std::string& what) {
     if (year < first || year > last) {
@@ -75,7 +68,7 @@ BirthMoment ParseBirthMoment(const std::string& text, const char* option) {
     const int year = ParseNumber(date.substr(0, first), what);
     const int month = ParseNumber(date.substr(first + 1, second - first - 1), what);
     const int day = ParseNumber(date.substr(second + 1), what);
-    CheckYear(year, kFirstBirthYear, kLastBirthYear, what);
+    CheckYear(year, kEarliestYear, kLatestYear, what);
     if (month < 1 || month > 12) throw UsageError(what + ": there is no month " + std::to_string(month));
     if (day < 1 || day > DaysInMonth(year, month)) throw UsageError(what + ": that day does not exist");
     if (hour < 0 || hour > 24) throw UsageError(what + ": the hour must lie between 0 and 24");
@@ -106,7 +99,7 @@ Session::Session(const Request& request, const Clock& clock, const DataFiles& fi
     SetCycleSet(request);
     SetCurves(request.curves);
     if (request.zodiac != state_.ZodiacOn) commands_.ToggleZodiac();
-    if (state_.PersonMode == 2 && request.compat != state_.CompatibilityOn &&
+    if (state_.TwoPersons() && request.compat != state_.CompatibilityOn &&
         menus_.Enabled("Compat")) {
         commands_.ToggleCompatibility();
     }
@@ -135,7 +128,7 @@ BirthMoment TakeFromBook(const std::filesystem::path& file, const std::string& n
     const int month = LeadingNumber(record->month);
     const int day = LeadingNumber(record->day);
     const int hour = LeadingNumber(record->hour);
-    if (year < 101 || year > 3001 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
+    if (year < kEarliestYear || year > kLatestYear || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
         hour < 0 || hour > 24) {
         throw UsageError(std::string(option) + ": the entry for '" + name + "' holds no valid birth moment");
     }
@@ -185,7 +178,7 @@ void Session::SetCycleSet(const Request& request) {
 
 void Session::SetCurves(const std::string& curves) {
     if (curves == "all") {
-        if (state_.SecondaryMode == 1) {
+        if (state_.SecondaryShown()) {
             commands_.ShowAllSecondary();
         } else if (state_.Family == CycleFamily::IChing) {
             commands_.ShowMainCycles();  // the I-Ching set has no fourth curve
@@ -195,7 +188,7 @@ void Session::SetCurves(const std::string& curves) {
         return;
     }
     if (curves == "main") {
-        if (state_.SecondaryMode == 1) {
+        if (state_.SecondaryShown()) {
             commands_.ShowAllSecondary();
         } else {
             commands_.ShowMainCycles();
@@ -210,7 +203,7 @@ void Session::SetCurves(const std::string& curves) {
         std::string name = curves.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         int slot = 0;
-        if (state_.SecondaryMode == 1) {
+        if (state_.SecondaryShown()) {
             slot = name == "P" ? 1 : name == "W" ? 2 : name == "M" ? 3 : 0;
         } else {
             slot = name == "P" ? 1 : name == "E" ? 2 : (name == "I" || name == "IN") ? 3 : name == "IU" ? 4 : 0;
@@ -221,7 +214,7 @@ void Session::SetCurves(const std::string& curves) {
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
-    if (state_.SecondaryMode == 1) {
+    if (state_.SecondaryShown()) {
         commands_.ShowAllSecondary();
         // From the whole set, the first curve checked shows alone; each further one joins it.
         for (int slot = 1; slot <= 3; ++slot) {
@@ -237,7 +230,7 @@ void Session::SetCurves(const std::string& curves) {
 }
 
 void Session::ShowMonth(int year, int month) {
-    const DateDialogMode mode = state_.PersonMode == 2 ? DateDialogMode::Pair : DateDialogMode::Single;
+    const DateDialogMode mode = state_.TwoPersons() ? DateDialogMode::Pair : DateDialogMode::Single;
     DateStepCounter(state_, mode) = mode == DateDialogMode::Pair ? 2 : 1;
     DateValues values;
     values.year = year;
@@ -249,8 +242,6 @@ void Session::ShowMonth(int year, int month) {
         throw UsageError("the month " + FormatPadded(year, 4) + "-" + FormatPadded(month, 2) +
                          " begins before a birth date");
     }
-    RecordingCanvas canvas;
-    DrawChart(canvas, state_, names_, ChartDrawOptions{true});
 }
 
 }  // namespace cyc::cli

@@ -21,9 +21,8 @@ public:
     // `files` says where the saved settings and the birth date book are.
     Session(const Request& request, const Clock& clock, const DataFiles& files);
 
-    // Shows year-month (the date dialog's chart-month step) and draws the chart once, so
-    // that the per-day results are there as the window would have them. Throws UsageError
-    // for a month before a birth.
+    // Shows year-month as the date dialog's chart-month step does. Throws UsageError for a
+    // month before a birth.
     void ShowMonth(int year, int month);
 
     AppState& State() { return state_; }
@@ -49,9 +48,10 @@ private:
 };
 
 // "YYYY-MM" → (year, month); throws UsageError.
-// The years a chart month may have.
-inline constexpr int kFirstChartYear = 102;
-inline constexpr int kLastChartYear = 3000;
+// The years a chart month may have: kNoChartYear stands for "no chart", and the month
+// navigation stops at the latest year, so a chart lies strictly between the two.
+inline constexpr int kFirstChartYear = kNoChartYear + 1;
+inline constexpr int kLastChartYear = kLatestYear - 1;
 // Throws UsageError naming `what` when a chart month's year lies outside them.
 void CheckChartYear(int year, const std::string& what);
 

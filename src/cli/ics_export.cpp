@@ -2,9 +2,8 @@
 
 #include <cctype>
 
+#include "core/chart_figures.h"
 #include "core/date_format.h"
-#include "core/cycle_math.h"
-#include "chart/draw_header.h"
 
 namespace cyc::cli {
 namespace {
@@ -45,12 +44,14 @@ std::string EscapedText(const std::string& text) {
 
 std::vector<CriticalDay> CriticalDaysOfMonth(const AppState& state) {
     std::vector<CriticalDay> days;
-    if (state.RiskyDaysOn != 1 || state.PersonMode != 1 || state.SecondaryMode != 0) return days;
+    if (!state.RiskyDaysListed()) return days;
+    const ChartFigures figures = ComputeChartFigures(state);
     for (int day = 1; day <= state.DaysShown; ++day) {
         for (int slot = 1; slot <= kLastSlot; ++slot) {
-            if (!state.SlotShown(slot) || state.RiskyDay[slot][day - 1] == -1) continue;
-            days.push_back({MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, day),
-                            LegendName(state, slot), CycleRisesDuringDay(state, slot, day)});
+            const auto s = static_cast<std::size_t>(slot);
+            if (!state.SlotShown(slot) || figures.RiskyDay[s][static_cast<std::size_t>(day - 1)] == -1) continue;
+            days.push_back({MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, day), figures.legendName[s],
+                            CycleRisesDuringDay(figures, slot, day)});
         }
     }
     return days;

@@ -15,7 +15,7 @@ struct CriticalDay {
     bool rising = false;
 };
 
-// The critical days the chart lists for the month it shows, with the direction the
+// The critical days the chart lists for the month the state shows, with the direction the
 // calendar marks them with.
 std::vector<CriticalDay> CriticalDaysOfMonth(const AppState& state);
 

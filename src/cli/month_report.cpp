@@ -4,18 +4,18 @@
 #include <cstdio>
 #include <sstream>
 
-#include "chart/draw_curves.h"
-#include "chart/zodiac.h"
+#include "core/calendar_marks.h"
+#include "core/chart_figures.h"
 #include "core/cycle_math.h"
 #include "core/date_format.h"
-#include "views/month_grid.h"
-#include "views/moon_phase.h"
+#include "core/moon_phase.h"
+#include "core/zodiac_signs.h"
 
 namespace cyc::cli {
 namespace {
 
 int LastSlotOf(const AppState& state) {
-    return state.SecondaryMode == 1 || state.Family == CycleFamily::IChing ? 3 : kLastSlot;
+    return state.SecondaryShown() || state.Family == CycleFamily::IChing ? 3 : kLastSlot;
 }
 
 std::string FourDecimals(double value) {
@@ -26,46 +26,42 @@ std::string FourDecimals(double value) {
     return result;
 }
 
-bool RiskyDaysListed(const AppState& state) {
-    return state.RiskyDaysOn == 1 && state.PersonMode == 1 && state.SecondaryMode == 0;
-}
-
 }  // namespace
 
 MonthReport MakeMonthReport(const AppState& state) {
+    const ChartFigures figures = ComputeChartFigures(state);
     MonthReport report;
     report.month = FormatPadded(state.ChartMonth.Year, 4) + "-" + FormatPadded(state.ChartMonth.Month, 2);
     report.days = state.DaysShown;
     for (int slot = 1; slot <= LastSlotOf(state); ++slot) {
-        const std::string label = CurveLabel(state, slot);
+        const std::string& label = figures.curveLabel[static_cast<std::size_t>(slot)];
         report.cycles.push_back(label);
         std::vector<double>& values = report.values[label];
         for (int i = 0; i <= state.DaysShown; ++i) {
             values.push_back(std::round(PlottedValue(state, slot, Person::First, i) * 1e4) / 1e4);
         }
-        if (RiskyDaysListed(state) && state.SlotShown(slot)) {
+        if (state.RiskyDaysListed() && state.SlotShown(slot)) {
             std::vector<int>& days = report.risky[label];
             for (int i = 0; i < state.DaysShown && i < kDayArraySize; ++i) {
-                if (state.RiskyDay[slot][i] != -1) days.push_back(i + 1);
+                if (figures.RiskyDay[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)] != -1) days.push_back(i + 1);
             }
         }
     }
     for (int day = 1; day <= state.DaysShown; ++day) {
-        report.labels.push_back(CalendarDayLabel(state, day));
+        report.labels.push_back(CalendarDayLabel(state, figures, day));
         report.moon.push_back(MoonPhaseIndex(MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, day)));
     }
-    const bool twoPersons = state.PersonMode == 2 && state.SecondBirthDate != 0;
-    if (twoPersons && state.SecondaryMode == 0) {
-        AppState copy = state;
-        ComputeCompatibility(copy);
+    const bool twoPersons = state.SecondPersonEntered();
+    if (twoPersons && !state.SecondaryShown()) {
         std::map<std::string, int> percentages;
         for (int slot = 1; slot <= LastSlotOf(state); ++slot) {
             if (!state.SlotShown(slot)) continue;
-            const double percent = copy.CompatPercent[slot];
-            percentages[CurveLabel(state, slot)] = static_cast<int>(slot == 4 ? percent : std::floor(percent));
+            const auto s = static_cast<std::size_t>(slot);
+            percentages[figures.curveLabel[s]] = figures.percentShown[s];
         }
         report.compatibility = percentages;
     }
+    // The signs are reported whether or not the chart shows them.
     report.zodiac.push_back(ZodiacSignName(ZodiacGlyphOf(state.FirstBirthDate)));
     if (twoPersons) report.zodiac.push_back(ZodiacSignName(ZodiacGlyphOf(state.SecondBirthDate)));
     return report;

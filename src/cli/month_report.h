@@ -22,7 +22,7 @@ struct MonthReport {
     std::vector<std::string> zodiac;   // sign of each person
 };
 
-// The report of the month the state shows; the state must hold the chart's last drawing.
+// The report of the month the state shows.
 MonthReport MakeMonthReport(const AppState& state);
 
 std::string ReportText(const MonthReport& report);

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "canvas/canvas.h"
+#include "canvas/picture_file.h"
 
 namespace cyc::cli {
 
-enum class PictureFormat { Png, Pdf, Svg };
+// The picture files of canvas/picture_file.h, with the command line's errors.
 
 // The format a file name asks for; throws UsageError for any other ending.
 PictureFormat FormatOfFile(const std::filesystem::path& file);

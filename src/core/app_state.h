@@ -23,8 +23,12 @@ struct YearMonth {
     std::int16_t Month = 1;
 };
 
+// The years a birth moment, a chart month or a calendar may name.
+constexpr int kEarliestYear = 101;
+constexpr int kLatestYear = 3001;
+
 // Year 101 in ChartMonth means that no chart month has been chosen yet.
-constexpr int kNoChartYear = 101;
+constexpr int kNoChartYear = kEarliestYear;
 
 constexpr int kDayArraySize = 33;  // entries 0 to 32
 using DayArray = std::array<double, kDayArraySize>;
@@ -90,14 +94,6 @@ struct AppState {
     float LunarPhaseOn = 0;
     std::int16_t StyleTarget = 0;
 
-    // Results of the last chart drawing.
-    PerSlot<DayArray> DayValue{};
-    PerSlot<DayArray> RiskyDay{};
-    PerSlot<double> CompatRatio{};
-    PerSlot<double> CompatPercent{};
-    std::int16_t ChartScaleWidth = 0;
-    std::int16_t ChartScaleHeight = 0;
-
     // Coordination fields of the dialogs, searches and printing.
     std::int16_t BirthDialogStep = 0;
     std::int16_t PairDialogStep = 0;
@@ -115,6 +111,20 @@ struct AppState {
 
     bool HasChart() const { return ChartMonth.Year != kNoChartYear; }
     bool SlotShown(int slot) const { return AllCurvesShown || CurveShown[slot]; }
+
+    // The codes the menus keep, by name: PersonMode 1 or 2, SecondaryMode 0 or 1.
+    bool OnePerson() const { return PersonMode == 1; }
+    bool TwoPersons() const { return PersonMode == 2; }
+    bool SecondaryShown() const { return SecondaryMode == 1; }
+    // Two-person mode with the second birth moment entered.
+    bool SecondPersonEntered() const { return TwoPersons() && SecondBirthDate != 0; }
+    // The chart lists the risky days (and the calendar marks them) for one person and the
+    // primary or I-Ching cycles only.
+    bool RiskyDaysListed() const { return RiskyDaysOn == 1 && OnePerson() && !SecondaryShown(); }
+    // The chart writes the compatibility percentages.
+    bool CompatibilityWritten() const {
+        return CompatibilityOn && !SecondaryShown() && SecondPersonEntered();
+    }
 };
 
 }  // namespace cyc

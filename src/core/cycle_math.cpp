@@ -39,7 +39,7 @@ double SecondaryValue(const AppState& state, int slot, Person person, double t) 
 }
 
 double CycleSlope(const AppState& state, int slot, Person person, double t) {
-    if (state.SecondaryMode == 1 && slot <= 3) {
+    if (state.SecondaryShown() && slot <= 3) {
         return (std::cos(Argument(state, slot, person, t)) +
                 std::cos(Argument(state, PairPartner(slot), person, t))) / 2;
     }
@@ -47,7 +47,7 @@ double CycleSlope(const AppState& state, int slot, Person person, double t) {
 }
 
 double PlottedValue(const AppState& state, int slot, Person person, double t) {
-    if (state.SecondaryMode == 1) return SecondaryValue(state, slot, person, t);
+    if (state.SecondaryShown()) return SecondaryValue(state, slot, person, t);
     return CycleValue(state, slot, person, t);
 }
 
@@ -55,29 +55,29 @@ int CycleSign(const AppState& state, int slot, Person person, double t) {
     return Sign(CycleValue(state, slot, person, t));
 }
 
-void ComputeRiskyDays(AppState& state, int slot) {
+DayArray RiskyDaysOf(const AppState& state, int slot) {
+    DayArray risky;
+    risky.fill(-1);
     for (int i = 0; i < state.DaysShown && i + 1 < kDayArraySize; ++i) {
         if (CycleSign(state, slot, Person::First, i) != CycleSign(state, slot, Person::First, i + 1)) {
-            state.RiskyDay[slot][i] = i;
+            risky[static_cast<std::size_t>(i)] = i;
         }
     }
+    return risky;
 }
 
-bool CycleRisesDuringDay(const AppState& state, int slot, int day) {
-    if (day < 1 || day >= kDayArraySize) return false;
-    return state.DayValue[slot][day - 1] > state.DayValue[slot][day];
-}
-
-void ComputeCompatibility(AppState& state) {
+Compatibility CompatibilityOf(const AppState& state) {
+    Compatibility result;
     const double d = (state.FirstDaysLived - state.FirstBirth.Hour / 24.0) -
                      (state.SecondDaysLived - state.SecondBirth.Hour / 24.0);
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         const double ratio = std::fabs(d) / state.CyclePeriod[slot];
         const double percent = 100 * std::fabs(1 - 2 * (ratio - std::trunc(ratio)));
-        state.CompatRatio[slot] = ratio;
+        result.CompatRatio[static_cast<std::size_t>(slot)] = ratio;
         // Slot 4's percentage is kept as a whole number, halves going to the even neighbour.
-        state.CompatPercent[slot] = slot == 4 ? std::nearbyint(percent) : percent;
+        result.CompatPercent[static_cast<std::size_t>(slot)] = slot == 4 ? std::nearbyint(percent) : percent;
     }
+    return result;
 }
 
 void SetChartMonth(AppState& state, int year, int month) {

@@ -27,17 +27,17 @@ double PlottedValue(const AppState& state, int slot, Person person, double t);
 // Sign of the cycle value at t: -1, 0 or 1.
 int CycleSign(const AppState& state, int slot, Person person, double t);
 
-// Fills RiskyDay[slot][i] = i for every day boundary pair (i, i + 1) on which the sign of
-// the first person's cycle changes, i from 0 to DaysShown - 1; other entries keep theirs.
-void ComputeRiskyDays(AppState& state, int slot);
+// The risky days of a slot: entry i is i for every day boundary pair (i, i + 1) on which
+// the sign of the first person's cycle changes, i from 0 to DaysShown - 1, else -1.
+DayArray RiskyDaysOf(const AppState& state, int slot);
 
-// Whether the cycle of `slot` rises during day `day` (1-based) of the chart month, read from
-// the last chart drawing's DayValue, which holds negated values: entry d - 1 is the start
-// of the day, entry d its end. Equal entries count as falling.
-bool CycleRisesDuringDay(const AppState& state, int slot, int day);
-
-// Fills CompatRatio and CompatPercent for all four slots from the two birth moments.
-void ComputeCompatibility(AppState& state);
+// How alike the two persons' cycles run, per slot.
+struct Compatibility {
+    PerSlot<double> CompatRatio{};
+    PerSlot<double> CompatPercent{};  // slot 4 kept as a whole number
+};
+// The compatibility of all four slots from the two birth moments.
+Compatibility CompatibilityOf(const AppState& state);
 
 // Recomputes ChartStart, DaysShown and the days-lived fields for ChartMonth.
 void SetChartMonth(AppState& state, int year, int month);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/settings_file.h"
-#include "datebook/birth_list.h"
 
 namespace cyc {
 namespace {
@@ -19,7 +18,7 @@ bool Holds(const fs::path& folder, const char* name) {
 }
 
 DataFiles FilesIn(const fs::path& folder, DataFiles::Place place, const fs::path& dataFolder) {
-    return {place, folder, SettingsFilePath(folder), BirthListPath(folder), dataFolder};
+    return {place, folder, SettingsFilePath(folder), folder / kBirthListFileName, dataFolder};
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 namespace cyc {
 
+// The birth date book's file name; the settings file's is kSettingsFileName.
+inline constexpr const char* kBirthListFileName = "birthdat.lst";
+
 // The folder the process was started in, as far as it could be found out. A folder that
 // was removed after the start, or one the process may not look into, is not readable.
 struct CurrentFolder {

@@ -17,6 +17,14 @@ struct MenuItemState {
 
 constexpr int kToolbarIconCount = 15;
 
+// The Show menu's items of the curve slots, index = slot; index 0 is the item that shows
+// them all. The first table serves the primary and I-Ching families, the second secondary
+// mode.
+inline constexpr std::array<const char*, 5> kCurveShowItems = {"ShAll", "ShPh", "ShEm", "ShInt",
+                                                               "ShIntu"};
+inline constexpr std::array<const char*, 4> kSecondaryShowItems = {"Sec", "Passion", "Wisdom",
+                                                                   "Mastery"};
+
 // Check marks, enabled and visible states and captions of the chart window's menu items,
 // keyed by control name, plus the toolbar icons' visibility and tool tips. This is the one
 // place those states live; the chart window copies it onto its actions after each command.

@@ -32,8 +32,8 @@ bool SnapUndersizedWindow(QWidget* window, double minimumWidthTwips, double mini
                           double snapWidthTwips, double snapHeightTwips) {
     const double dpiX = window->logicalDpiX();
     const double dpiY = window->logicalDpiY();
-    const bool narrow = window->width() * 1440.0 / dpiX < minimumWidthTwips;
-    const bool low = window->height() * 1440.0 / dpiY < minimumHeightTwips;
+    const bool narrow = PixelsToTwips(window->width(), dpiX) < minimumWidthTwips;
+    const bool low = PixelsToTwips(window->height(), dpiY) < minimumHeightTwips;
     if (!narrow && !low) return false;
     window->resize(narrow ? TwipsToPixels(snapWidthTwips, dpiX) : window->width(),
                    low ? TwipsToPixels(snapHeightTwips, dpiY) : window->height());

@@ -165,15 +165,14 @@ void CheckPeriods(AppState& s) {
 }
 
 void ApplyCurveVisibility(const MenuRecords& pending, AppState& s, MenuState& menus) {
-    static constexpr std::array<const char*, 5> kItems{"", "ShPh", "ShEm", "ShInt", "ShIntu"};
     const bool all = pending.shown[1] == 1 && pending.shown[2] == 1 && pending.shown[3] == 1 &&
                      pending.shown[4] == 1;
     s.AllCurvesShown = all;
-    menus.SetChecked("ShAll", all);
+    menus.SetChecked(kCurveShowItems[0], all);
     for (int slot = 1; slot <= 4; ++slot) {
         const bool own = !all && pending.shown[slot] != 0;
         s.CurveShown[slot] = own;
-        menus.SetChecked(kItems[static_cast<std::size_t>(slot)], own);
+        menus.SetChecked(kCurveShowItems[static_cast<std::size_t>(slot)], own);
     }
 }
 

@@ -9,11 +9,10 @@
 #include <system_error>
 #include <vector>
 
+#include "core/data_files.h"
 #include "datebook/birth_record.h"
 
 namespace cyc {
-
-inline constexpr const char* kBirthListFileName = "birthdat.lst";
 
 // The book holds at most this many entries; reading stops after as many lines.
 constexpr std::size_t kBirthListCapacity = 998;

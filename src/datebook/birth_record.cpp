@@ -138,7 +138,7 @@ void TakeBirthMoment(const BirthRecord& record, BirthMoment& birth) {
     const int month = LeadingNumber(record.month);
     const int day = LeadingNumber(record.day);
     const int hour = LeadingNumber(record.hour);
-    if (year > 101 && year < 3001) birth.Year = static_cast<std::int16_t>(year);
+    if (year > kEarliestYear && year < kLatestYear) birth.Year = static_cast<std::int16_t>(year);
     if (month >= 1 && month <= 12) birth.Month = static_cast<std::int16_t>(month);
     if (day >= 1 && day <= 31) birth.Day = static_cast<std::int16_t>(day);
     if (hour >= 0 && hour <= 24) birth.Hour = static_cast<std::int16_t>(hour);

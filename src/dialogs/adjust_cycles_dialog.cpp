@@ -15,6 +15,7 @@
 
 #include "canvas/qt_canvas.h"
 #include "core/qt_fonts.h"
+#include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 #include "dialogs/scroll_keys.h"
 #include "core/twips.h"
@@ -73,6 +74,7 @@ AdjustCyclesDialog::AdjustCyclesDialog(AppState& state, DialogPort& port, QWidge
     setObjectName(QStringLiteral("Form12"));
     setWindowTitle(QStringLiteral("Adjust Cycles"));
     setModal(false);
+    CloseOnDeactivateOrEscape(this);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -256,31 +258,13 @@ void AdjustCyclesDialog::Reset() {
 void AdjustCyclesDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QtCanvas canvas(this, width(), height());
-    canvas.SetScale(0, 0, width() * 1440.0 / logicalDpiX(), height() * 1440.0 / logicalDpiY());
+    canvas.SetScale(0, 0, PixelsToTwips(width(), logicalDpiX()), PixelsToTwips(height(), logicalDpiY()));
     DrawHourScale(canvas);
     canvas.Finish();
 }
 
-bool AdjustCyclesDialog::event(QEvent* event) {
-    // Clicking the chart window or any other window ends the dialog without change.
-    if (event->type() == QEvent::WindowDeactivate && isVisible()) {
-        close();
-        return true;
-    }
-    return QDialog::event(event);
-}
-
 bool AdjustCyclesDialog::eventFilter(QObject* watched, QEvent* event) {
     return MoveScrollBarByKey(watched, event) || QDialog::eventFilter(watched, event);
-}
-
-void AdjustCyclesDialog::keyPressEvent(QKeyEvent* event) {
-    // Escape is Cancel: close, and so the same path as every other way out without change.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace cyc

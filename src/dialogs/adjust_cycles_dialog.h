@@ -33,9 +33,7 @@ class AdjustCyclesDialog : public QDialog {
     bool IsWide() const { return wide_; }
 
   protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 #include "dialogs/scroll_keys.h"
 #include "core/twips.h"
@@ -55,6 +56,8 @@ DateDialog::DateDialog(AppState& state, const Clock& clock, DialogPort& port, Da
       mode_(mode) {
     setObjectName(DateDialogName(mode));
     setModal(false);
+    // Escape follows the Cancel rules instead of the plain rejection QDialog gives it.
+    CloseOnDeactivateOrEscape(this, [this] { Cancel(); });
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -228,26 +231,8 @@ void DateDialog::Cancel() {
     close();
 }
 
-bool DateDialog::event(QEvent* event) {
-    // Clicking the chart window or any other window ends the dialog without further change.
-    if (event->type() == QEvent::WindowDeactivate && isVisible()) {
-        close();
-        return true;
-    }
-    return QDialog::event(event);
-}
-
 bool DateDialog::eventFilter(QObject* watched, QEvent* event) {
     return MoveScrollBarByKey(watched, event) || QDialog::eventFilter(watched, event);
-}
-
-void DateDialog::keyPressEvent(QKeyEvent* event) {
-    // Escape follows the Cancel rules instead of the plain rejection QDialog gives it.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Cancel();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace cyc

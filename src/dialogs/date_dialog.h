@@ -34,9 +34,7 @@ class DateDialog : public QDialog {
     DateValues Values() const;
 
   protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildControls();

@@ -31,7 +31,7 @@ struct DateRowRange {
 // Day's maximum is the widest month; the day range update narrows it to the chosen month.
 // Hour runs to 24 on purpose: midnight at the end of the birth day is accepted.
 constexpr std::array<DateRowRange, kDateRowCount> kDateRowRanges{{
-    {101, 3001, 10},
+    {kEarliestYear, kLatestYear, 10},
     {1, 12, 3},
     {1, 31, 6},
     {0, 24, 3},
@@ -39,7 +39,7 @@ constexpr std::array<DateRowRange, kDateRowCount> kDateRowRanges{{
 
 // The four scroll values on screen.
 struct DateValues {
-    int year = 101;
+    int year = kEarliestYear;
     int month = 1;
     int day = 1;
     int hour = 0;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "canvas/qt_canvas.h"
+#include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 #include "core/twips.h"
 
@@ -39,8 +40,8 @@ class StyleSampleBox final : public QFrame {
             // the border.
             canvas.Painter().setClipRect(inside);
             canvas.Painter().translate(inside.topLeft());
-            canvas.SetScale(0, 0, inside.width() * 1440.0 / logicalDpiX(),
-                            inside.height() * 1440.0 / logicalDpiY());
+            canvas.SetScale(0, 0, PixelsToTwips(inside.width(), logicalDpiX()),
+                            PixelsToTwips(inside.height(), logicalDpiY()));
             DrawStyleSample(canvas, state_, box_);
         }
         QFrame::paintEvent(event);
@@ -86,6 +87,7 @@ StyleDialog::StyleDialog(AppState& state, DialogPort& port, QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Style"));
     setModal(false);
+    CloseOnDeactivateOrEscape(this);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -202,15 +204,6 @@ void StyleDialog::Choose(int box) {
     port.RefreshChart();
 }
 
-bool StyleDialog::event(QEvent* event) {
-    // Clicking the chart window or any other window ends the dialog without change.
-    if (event->type() == QEvent::WindowDeactivate && isVisible()) {
-        close();
-        return true;
-    }
-    return QDialog::event(event);
-}
-
 void StyleDialog::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() & ~Qt::KeypadModifier) {
         QDialog::keyPressEvent(event);
@@ -228,9 +221,6 @@ void StyleDialog::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Space:
             if (const int box = FocusedBox(); box >= 0) Choose(box);
             return;
-        case Qt::Key_Escape:
-            close();
-            return;
         default:
             QDialog::keyPressEvent(event);
     }
@@ -239,7 +229,7 @@ void StyleDialog::keyPressEvent(QKeyEvent* event) {
 void StyleDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QtCanvas canvas(this, width(), height());
-    canvas.SetScale(0, 0, width() * 1440.0 / logicalDpiX(), height() * 1440.0 / logicalDpiY());
+    canvas.SetScale(0, 0, PixelsToTwips(width(), logicalDpiX()), PixelsToTwips(height(), logicalDpiY()));
     DrawStyleMarker(canvas, state_);
     canvas.Finish();
 

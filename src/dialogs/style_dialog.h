@@ -27,7 +27,6 @@ class StyleDialog : public QDialog {
     void Open();
 
   protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -66,7 +66,7 @@ bool ApplyStyleChoice(AppState& state, int style) {
     } else if (target == kStyleTargetGrid) {
         state.GridStyle = code;
     } else if (target == kStyleTargetAllCurves) {
-        for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) state.CurveStyle[slot] = code;
+        for (int each = kFirstSlot; each <= kLastSlot; ++each) state.CurveStyle[each] = code;
     } else {
         return false;
     }

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "chart/app_icon_pictures.h"
+#include "core/app_icon_pictures.h"
 
 #ifndef CYCLARIUM_VERSION
 #define CYCLARIUM_VERSION "0.0.0"

@@ -12,7 +12,7 @@
 #include <QToolBar>
 #include <QUrl>
 
-#include "chart/app_icon_pictures.h"
+#include "core/app_icon_pictures.h"
 
 // The pages are compiled into the static ui library, whose resource initialiser the linker
 // would drop unless something refers to it. Q_INIT_RESOURCE must be used outside any

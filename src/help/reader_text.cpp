@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/twips.h"
+
 namespace cyc {
 namespace {
 
@@ -162,8 +164,8 @@ void DrawReaderPage(Canvas& canvas, int page) {
     const ReaderPage& shown = ReaderPageAt(page);
     // A device of no size still gets a usable scale rather than a division by zero.
     const double dpi = canvas.DotsPerInch() > 0 ? canvas.DotsPerInch() : 96.0;
-    canvas.SetScale(0, 0, std::max(canvas.DeviceWidth(), 1.0) * 1440.0 / dpi,
-                    std::max(canvas.DeviceHeight(), 1.0) * 1440.0 / dpi);
+    canvas.SetScale(0, 0, PixelsToTwips(std::max(canvas.DeviceWidth(), 1.0), dpi),
+                    PixelsToTwips(std::max(canvas.DeviceHeight(), 1.0), dpi));
     canvas.Clear(kReaderBackground);
     canvas.SetDrawColour(Palette(0));
 

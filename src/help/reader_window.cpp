@@ -8,58 +8,19 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <functional>
 #include <utility>
 
+#include "canvas/picture_view_widget.h"
 #include "canvas/qt_canvas.h"
 #include "core/qt_fonts.h"
 #include "core/qt_window_placement.h"
 #include "core/twips.h"
 
 namespace cyc {
-
-// The inside of the reader: shows the kept picture of the page.
-class ReaderPageView final : public QWidget {
-  public:
-    explicit ReaderPageView(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("ReaderPage"));
-        setAttribute(Qt::WA_OpaquePaintEvent, true);
-    }
-
-    // A fresh picture the size of the widget, at the screen's pixel ratio and logical DPI,
-    // so that text on it comes out the size it has in the window.
-    QImage NewPicture() const { return NewPictureFor(*this); }
-
-    void SetPicture(QImage picture) {
-        picture_ = std::move(picture);
-        update();
-    }
-
-    void SetResizeHandler(std::function<void()> handler) { resized_ = std::move(handler); }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (picture_.isNull()) {
-            painter.fillRect(rect(), ToQColor(kReaderBackground));
-            return;
-        }
-        painter.drawImage(QPointF(0, 0), picture_);
-    }
-
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        if (resized_) resized_();
-    }
-
-  private:
-    QImage picture_;
-    std::function<void()> resized_;
-};
 
 namespace {
 
@@ -93,7 +54,7 @@ ReaderWindow::ReaderWindow(QWidget* parent)
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("About Biorhythms"));
 
-    view_ = new ReaderPageView(this);
+    view_ = new PictureViewWidget(QStringLiteral("ReaderPage"), this);
     QPalette palette = view_->palette();
     palette.setColor(QPalette::Window, ToQColor(kReaderBackground));
     palette.setColor(QPalette::Button, ToQColor(kReaderBackground));
@@ -106,7 +67,7 @@ ReaderWindow::ReaderWindow(QWidget* parent)
     BuildButtons();
     ShowPage(1);
 
-    view_->SetResizeHandler([this] { RedrawPage(); });
+    connect(view_, &PictureViewWidget::resized, this, [this] { RedrawPage(); });
     const QRect inside = TwipsRect(0, 0, kInsideWidth, kInsideHeight);
     resize(inside.width(), inside.height() + menuBar()->sizeHint().height());
 }

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace cyc {
 
-class ReaderPageView;
+class PictureViewWidget;
 
 // Form7, "About Biorhythms": five pages of text about biorhythms, paged with the menu, the
 // "<<" and ">>" buttons or the keyboard. The page is drawn into a kept image, so covering
@@ -44,7 +44,7 @@ class ReaderWindow : public QMainWindow {
     void CloseUnlessStillOurs();
     QRect TwipsRect(int x, int y, int width, int height) const;
 
-    ReaderPageView* view_ = nullptr;
+    PictureViewWidget* view_ = nullptr;
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
     std::array<QAction*, kReaderPageCount> pageActions_{};

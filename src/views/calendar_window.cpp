@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <cmath>
 
+#include "canvas/picture_view_widget.h"
 #include "canvas/qt_canvas.h"
-#include "core/qt_window_placement.h"
+#include "core/qt_window_behaviour.h"
 #include "core/twips.h"
-#include "views/calendar_view_widget.h"
 #include "views/moon_pictures.h"
 
 namespace cyc {
@@ -60,7 +60,7 @@ CalendarWindow::CalendarWindow(AppState& state, const Clock& clock, const Calend
         return chosen.isValid() ? FromQColor(chosen) : initial;
     };
 
-    view_ = new CalendarViewWidget(this);
+    view_ = new PictureViewWidget(QStringLiteral("CalendarView"), this);
     setCentralWidget(view_);
     BuildMenus();
     BuildChoosers();
@@ -71,10 +71,13 @@ CalendarWindow::CalendarWindow(AppState& state, const Clock& clock, const Calend
     timer_->setInterval(kMoonIntervalMs);
     connect(timer_, &QTimer::timeout, this, &CalendarWindow::AnimateIcon);
 
-    connect(view_, &CalendarViewWidget::resized, this, &CalendarWindow::Redraw);
-    connect(view_, &CalendarViewWidget::pressed, this, &CalendarWindow::OnPressed);
-    connect(view_, &CalendarViewWidget::released, this, &CalendarWindow::OnReleased);
+    connect(view_, &PictureViewWidget::resized, this, &CalendarWindow::Redraw);
+    connect(view_, &PictureViewWidget::pressed, this,
+            [this](Qt::MouseButton, QPointF position) { OnPressed(position); });
+    connect(view_, &PictureViewWidget::released, this, [this] { OnReleased(); });
 
+    // A maximized calendar keeps the size the screen gives it.
+    new MinimumSizeSnap(this, {kMinimumTwips, kMinimumTwips}, {kSnapTwips, kSnapTwips}, true);
     resize(TwipsToPx(kDesignWidthTwips), TwipsToPx(kDesignHeightTwips));
     move(TwipsToPx(kDesignLeftTwips), TwipsToPx(kDesignTopTwips));
 }
@@ -357,21 +360,6 @@ bool CalendarWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate) Redraw();
     return handled;
-}
-
-void CalendarWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (isMinimized() || snapping_) return;
-    // Snap after the resize has settled, so a window manager still dragging the frame is
-    // not fought inside its own event.
-    QTimer::singleShot(0, this, [this] { SnapToMinimumSize(); });
-}
-
-void CalendarWindow::SnapToMinimumSize() {
-    if (isMinimized() || isMaximized() || snapping_) return;
-    snapping_ = true;
-    SnapUndersizedWindow(this, kMinimumTwips, kMinimumTwips, kSnapTwips, kSnapTwips);
-    snapping_ = false;
 }
 
 void CalendarWindow::closeEvent(QCloseEvent* event) {

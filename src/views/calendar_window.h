@@ -21,7 +21,7 @@ class QTimer;
 
 namespace cyc {
 
-class CalendarViewWidget;
+class PictureViewWidget;
 
 // Form3, the month calendar: one month as a 6 x 7 grid with the chart's risky-day marks,
 // the moon phase of a pressed day, and month and year choosers while no chart exists.
@@ -51,7 +51,7 @@ class CalendarWindow final : public QMainWindow {
     // A menu item by its control name (Cal, Entireyearcal, Calpr, PrintLarge, CalprI, Calcopy,
     // Calex, ViewCal, BackColCal, LunarPhase, MoonA), or null.
     QAction* Action(const QString& name) const;
-    CalendarViewWidget* View() const { return view_; }
+    PictureViewWidget* View() const { return view_; }
 
     // Asks for a background colour preset to the given one; returns the chosen colour, or
     // the preset when the user cancels. By default the standard colour dialog.
@@ -70,7 +70,6 @@ class CalendarWindow final : public QMainWindow {
 
   protected:
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -79,7 +78,6 @@ class CalendarWindow final : public QMainWindow {
     void BuildMoonPictures();
     void PlaceBesideChart();
     void PlaceChoosers(bool visible, const QFont& font);
-    void SnapToMinimumSize();
     void ChooseBackground();
     void ToggleLunarPhase(bool on);
     void AnimateIcon();
@@ -99,7 +97,7 @@ class CalendarWindow final : public QMainWindow {
     CalendarState& fields_;
     std::function<Colour(Colour)> chooseColour_;
 
-    CalendarViewWidget* view_ = nullptr;
+    PictureViewWidget* view_ = nullptr;
     QScrollBar* monthScroll_ = nullptr;
     QScrollBar* yearScroll_ = nullptr;
     QLineEdit* monthText_ = nullptr;
@@ -108,7 +106,6 @@ class CalendarWindow final : public QMainWindow {
     std::array<QLabel*, kMoonPictureCount> moons_{};
     QAction* entireYear_ = nullptr;
     QAction* moon_ = nullptr;
-    bool snapping_ = false;
 };
 
 }  // namespace cyc

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "core/calendar_marks.h"
+#include "core/chart_figures.h"
 #include "core/date_format.h"
 #include "core/dates.h"
+#include "core/moon_phase.h"
 #include "views/month_grid.h"
-#include "views/moon_phase.h"
 
 namespace cyc {
 namespace {
@@ -51,9 +53,10 @@ bool IsToday(const Moment& now, YearMonth month, int day) {
 void DrawDayLabels(Canvas& canvas, const CalendarState& calendar, const AppState& state,
                    const Clock& clock) {
     const Moment now = clock.Now();
+    const ChartFigures figures = ComputeChartFigures(state);
     for (int day = 1; day <= calendar.MonthLength; ++day) {
         const GridCell cell = CellOfDay(calendar.FirstWeekday, day);
-        const std::string label = CalendarDayLabel(state, day);
+        const std::string label = CalendarDayLabel(state, figures, day);
         canvas.SetDrawColour(IsMarkedLabel(label) ? Palette(1) : Palette(0));
         canvas.SetBold(false);
         if (IsToday(now, calendar.ShownMonth, day)) {

@@ -19,8 +19,8 @@ constexpr double kCalendarGridShift = 0.05;
 constexpr int kMonthScrollMin = 1;
 constexpr int kMonthScrollMax = 12;
 constexpr int kMonthScrollLargeStep = 3;
-constexpr int kYearScrollMin = kNoChartYear;
-constexpr int kYearScrollMax = 3001;
+constexpr int kYearScrollMin = kEarliestYear;
+constexpr int kYearScrollMax = kLatestYear;
 constexpr int kYearScrollLargeStep = 10;
 
 // Where a chooser control sits, in user units; its height (and a text box's width) stays

@@ -38,10 +38,10 @@ bool Checked(const MenuState& menus, std::string_view name) {
 
 std::vector<YearCurve> CurvesShown(const AppState& state, const MenuState& chartMenus) {
     std::vector<YearCurve> curves;
-    if (state.SecondaryMode == 1) {
-        static constexpr const char* kItems[] = {"", "Passion", "Wisdom", "Mastery"};
+    if (state.SecondaryShown()) {
         for (int slot = 1; slot <= 3; ++slot) {
-            if (Checked(chartMenus, "Sec") || Checked(chartMenus, kItems[slot])) {
+            if (Checked(chartMenus, kSecondaryShowItems[0]) ||
+                Checked(chartMenus, kSecondaryShowItems[static_cast<std::size_t>(slot)])) {
                 curves.push_back({slot, true, kSecondaryNames[static_cast<std::size_t>(slot)]});
             }
         }
@@ -58,7 +58,7 @@ std::vector<YearCurve> CurvesShown(const AppState& state, const MenuState& chart
 
 std::string TitleText(const AppState& state) {
     std::string title = "Biorhythms - Year ";
-    if (state.SecondaryMode == 1) {
+    if (state.SecondaryShown()) {
         title = "Secondary " + title;
     } else if (state.Family == CycleFamily::IChing) {
         title = "I-Ching " + title;
@@ -159,7 +159,7 @@ void DrawYearCharts(Canvas& canvas, const AppState& state, const MenuState& char
 
     canvas.SetLineStyle(kSolid);
     canvas.SetPenWidth(1);
-    canvas.SetDrawColour(state.SecondaryMode == 1 ? Palette(1) : Palette(0));
+    canvas.SetDrawColour(state.SecondaryShown() ? Palette(1) : Palette(0));
     canvas.MoveTo({0, kFooterY});
     WriteBornOnLine(canvas, state, names, canvas.ScaleLeft());
     canvas.SetBold(false);

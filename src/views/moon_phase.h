@@ -2,22 +2,10 @@
 
 #include <optional>
 
-#include "core/app_state.h"
-#include "core/dates.h"
+#include "core/moon_phase.h"
 #include "views/calendar_state.h"
 
 namespace cyc {
-
-// Moon pictures 0..11: 0 new moon, 3 first quarter, 6 full moon, 9 last quarter.
-constexpr int kMoonPictureCount = 12;
-
-// The moon picture of a calendar day, from a plain sine model of the synodic month: the
-// sine's low point is the new moon, its high point the full moon, and each rising and
-// falling half is split into three bands of value.
-int MoonPhaseIndex(Date date);
-
-// The lunar phase is offered for the years the model was made for.
-bool MoonPhaseAvailable(int year);
 
 // The picture the icon animation shows after `index`.
 int NextMoonIconIndex(int index);

@@ -5,11 +5,11 @@
 #include <QColorDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QTimer>
 
+#include "canvas/picture_view_widget.h"
 #include "canvas/qt_canvas.h"
-#include "core/qt_window_placement.h"
+#include "core/qt_window_behaviour.h"
 #include "core/twips.h"
 
 namespace cyc {
@@ -31,42 +31,6 @@ QString Q(const std::string& text) {
 
 }  // namespace
 
-// The window's inside: shows the kept picture, so covering the window costs no redraw.
-class YearPictureView final : public QWidget {
-  public:
-    explicit YearPictureView(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("YearView"));
-        setAttribute(Qt::WA_OpaquePaintEvent, true);
-    }
-
-    // A fresh picture the size of the widget, at the screen's pixel ratio and logical DPI.
-    QImage NewPicture() const { return NewPictureFor(*this); }
-    void SetPicture(QImage picture) {
-        picture_ = std::move(picture);
-        update();
-    }
-    const QImage& Picture() const { return picture_; }
-    void SetBackground(Colour colour) { background_ = ToQColor(colour); }
-
-    std::function<void()> onResized;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        // A picture kept from before a resize while no chart exists may not cover it all.
-        painter.fillRect(rect(), background_);
-        if (!picture_.isNull()) painter.drawImage(QPointF(0, 0), picture_);
-    }
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        if (onResized) onResized();
-    }
-
-  private:
-    QImage picture_;
-    QColor background_{Qt::white};
-};
-
 YearWindow::YearWindow(AppState& state, const MenuState& chartMenus, const CalendarNames& names,
                        QWidget* chartWindow)
     : QMainWindow(nullptr, Qt::Window),
@@ -75,7 +39,8 @@ YearWindow::YearWindow(AppState& state, const MenuState& chartMenus, const Calen
       names_(names),
       chartWindow_(chartWindow) {
     setObjectName(QStringLiteral("Form13"));
-    view_ = new YearPictureView(this);
+    view_ = new PictureViewWidget(QStringLiteral("YearView"), this);
+    view_->SetBackground(Qt::white);
     setCentralWidget(view_);
     BuildMenus();
     chooseColour_ = [this](Colour initial) {
@@ -83,8 +48,9 @@ YearWindow::YearWindow(AppState& state, const MenuState& chartMenus, const Calen
         const QColor chosen = QColorDialog::getColor(ToQColor(initial), parent);
         return chosen.isValid() ? FromQColor(chosen) : initial;
     };
-    view_->onResized = [this] { DrawYear(); };
+    connect(view_, &PictureViewWidget::resized, this, [this] { DrawYear(); });
     setWindowTitle(Q(YearCaption(state_)));
+    new MinimumSizeSnap(this, {kMinimumWidthTwips, kMinimumHeightTwips}, {kSnapWidthTwips, kSnapHeightTwips});
     resize(TwipsToPx(kDesignWidthTwips), TwipsToPx(kDesignHeightTwips));
 }
 
@@ -185,7 +151,7 @@ void YearWindow::DrawYear() {
         QtCanvas canvas(&picture, view_->width(), view_->height());
         cyc::DrawYear(canvas, state_, chartMenus_, names_, Mode());
     }
-    view_->SetBackground(state_.YearBackColor);
+    view_->SetBackground(ToQColor(state_.YearBackColor));
     view_->SetPicture(std::move(picture));
 }
 
@@ -193,21 +159,6 @@ bool YearWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate) DrawYear();
     return handled;
-}
-
-void YearWindow::SnapToMinimumSize() {
-    if (isMinimized() || snapping_) return;
-    snapping_ = true;
-    SnapUndersizedWindow(this, kMinimumWidthTwips, kMinimumHeightTwips, kSnapWidthTwips, kSnapHeightTwips);
-    snapping_ = false;
-}
-
-void YearWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (isMinimized() || snapping_) return;
-    // Snap once the resize has settled, so a window manager still dragging the frame is
-    // not fought inside its own event.
-    QTimer::singleShot(0, this, [this] { SnapToMinimumSize(); });
 }
 
 void YearWindow::ResetToDesign() {

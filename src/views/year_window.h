@@ -16,7 +16,7 @@ class QAction;
 
 namespace cyc {
 
-class YearPictureView;
+class PictureViewWidget;
 
 // Form13, the entire-year window: twelve small charts or twelve small calendars of the
 // chart's year for the first person. It is a top-level window of its own (no Qt parent),
@@ -46,7 +46,6 @@ class YearWindow final : public QMainWindow {
 
   protected:
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -54,7 +53,6 @@ class YearWindow final : public QMainWindow {
     void ClickMode(QAction* clicked, QAction* other);
     void ChooseBackground();
     void PlaceBesideChart();
-    void SnapToMinimumSize();
     void ResetToDesign();
     int TwipsToPx(double twips) const;
 
@@ -62,11 +60,10 @@ class YearWindow final : public QMainWindow {
     const MenuState& chartMenus_;
     const CalendarNames& names_;
     QPointer<QWidget> chartWindow_;
-    YearPictureView* view_ = nullptr;
+    PictureViewWidget* view_ = nullptr;
     std::map<std::string, QAction*, std::less<>> actions_;
     std::function<Colour(Colour)> chooseColour_;
     bool yearPlaced_ = false;
-    bool snapping_ = false;
 };
 
 }  // namespace cyc

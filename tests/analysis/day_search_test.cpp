@@ -51,7 +51,7 @@ bool BadDay(const AppState& s, int i) {
 bool SimilarDay(const AppState& s, int i) {
     for (int slot = 1; slot <= 3; ++slot) {
         if (!s.AllCurvesShown && !s.CurveShown[slot]) continue;
-        const double y = s.SecondaryMode == 1 ? SecondaryValue(s, slot, Person::First, i)
+        const double y = s.SecondaryShown() ? SecondaryValue(s, slot, Person::First, i)
                                               : Value(s, slot, i);
         const double ref = s.DayPick.values[static_cast<std::size_t>(slot)];
         if (!(y > ref - 0.2 && y < ref + 0.2)) return false;

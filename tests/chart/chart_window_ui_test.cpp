@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "canvas/picture_view_widget.h"
 #include "support/scratch_folder.h"
-#include "chart/chart_view_widget.h"
 #include "chart/chart_window.h"
 #include "chart/message_presenter.h"
 #include "chart/toolbar_icon_widget.h"

@@ -36,8 +36,9 @@ TEST(DrawChart, WithoutAChartMonthOnlyGridAndFramesAppear) {
     AppState state;
     const RecordingCanvas canvas = Draw(state);
     EXPECT_TRUE(canvas.Texts().empty());
-    EXPECT_EQ(state.ChartScaleWidth, 30);
-    EXPECT_EQ(state.ChartScaleHeight, 14);
+    const ChartFigures figures = ComputeChartFigures(state);
+    EXPECT_EQ(figures.ChartScaleWidth, 30);
+    EXPECT_EQ(figures.ChartScaleHeight, 14);
     std::vector<double> expected;
     for (int x = 0; x <= 30; x += 2) expected.push_back(x);
     expected.push_back(30);

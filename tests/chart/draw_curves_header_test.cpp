@@ -6,6 +6,7 @@
 #include "canvas/recording_canvas.h"
 #include "chart/draw_chart.h"
 #include "chart/zodiac.h"
+#include "core/chart_figures.h"
 #include "core/calendar_names.h"
 #include "support/chart_fixture.h"
 
@@ -56,7 +57,7 @@ TEST(DrawCurve, OnePersonDecemberStartsAtTheBirthHourPhase) {
     EXPECT_DOUBLE_EQ(physical.back().b.x, 31);
     EXPECT_FALSE(physical.front().continues);
     EXPECT_TRUE(physical[1].continues);
-    EXPECT_DOUBLE_EQ(state.DayValue[1][0], -v0);
+    EXPECT_DOUBLE_EQ(ComputeChartFigures(state).DayValue[1][0], -v0);
     // Labels: start at (0.5, y0), end at (31 - 1, y(31)), in black.
     const RecordedOp* start = canvas.FindText("P");
     ASSERT_NE(start, nullptr);
@@ -81,28 +82,27 @@ TEST(DrawCurve, StylesAndWidthsFollowEachSlot) {
     }
 }
 
-TEST(DrawCurve, SlotFourKeepsItsHalfDayValuesWithEvenRounding) {
+TEST(ChartFigures, SlotFourKeepsItsHalfDayValuesWithEvenRounding) {
     AppState state = ChartFor(2024, 2);
-    Draw(state);
+    const ChartFigures figures = ComputeChartFigures(state);
     auto y4 = [&](double t) { return -4.9 * CycleValue(state, 4, Person::First, t); };
-    EXPECT_NEAR(state.DayValue[4][0], y4(0.5), 1e-12);   // 0.5 rounds to 0
-    EXPECT_NEAR(state.DayValue[4][1], y4(1), 1e-12);
-    EXPECT_NEAR(state.DayValue[4][2], y4(2.5), 1e-12);   // 1.5 and 2.5 round to 2; 2.5 is last
-    EXPECT_NEAR(state.DayValue[4][3], y4(3), 1e-12);
+    EXPECT_NEAR(figures.DayValue[4][0], y4(0.5), 1e-12);   // 0.5 rounds to 0
+    EXPECT_NEAR(figures.DayValue[4][1], y4(1), 1e-12);
+    EXPECT_NEAR(figures.DayValue[4][2], y4(2.5), 1e-12);   // 1.5 and 2.5 round to 2; 2.5 is last
+    EXPECT_NEAR(figures.DayValue[4][3], y4(3), 1e-12);
 }
 
 TEST(DrawCurve, SecondaryModeDrawsThreeAveragesWithEndLabelsOnly) {
     AppState state = ChartFor(2024, 2);
     state.SecondaryMode = 1;
     state.RiskyDaysOn = 0;
-    state.DayValue[1].fill(7);
     const RecordingCanvas canvas = Draw(state);
     const auto curves = CurveSegments(canvas, state);
     EXPECT_EQ(curves.size(), 3u);
     EXPECT_EQ(curves.count(state.CurveColor[4]), 0u);
     const double passion0 = (CycleValue(state, 1, Person::First, 0) + CycleValue(state, 2, Person::First, 0)) / 2;
     EXPECT_DOUBLE_EQ(curves.at(state.CurveColor[1]).front().a.y, 5 - 5 * passion0);
-    EXPECT_EQ(state.DayValue[1][0], 7);  // not written
+    EXPECT_EQ(ComputeChartFigures(state).DayValue[1][0], -1);  // not computed
     for (const char* label : {"P", "W", "M"}) {
         const RecordedOp* text = canvas.FindText(label);
         ASSERT_NE(text, nullptr) << label;
@@ -150,10 +150,11 @@ TEST(DrawHeader, OnePersonTitleBirthLineLegendAndRiskyDays) {
 
     // Each slot's list starts at its column and steps one unit per day.
     const double firstX[] = {0, 15, 18.5, 22.5, 25.5};
+    const ChartFigures figures = ComputeChartFigures(state);
     for (int slot = 1; slot <= 4; ++slot) {
         std::vector<int> days;
         for (int i = 0; i < kDayArraySize; ++i) {
-            if (state.RiskyDay[slot][i] != -1) days.push_back(i + 1);
+            if (figures.RiskyDay[slot][i] != -1) days.push_back(i + 1);
         }
         ASSERT_FALSE(days.empty()) << slot;
         for (std::size_t k = 0; k < days.size(); ++k) {
@@ -166,14 +167,14 @@ TEST(DrawHeader, OnePersonTitleBirthLineLegendAndRiskyDays) {
     }
 }
 
-TEST(DrawHeader, RiskyDaysOfTheDefaultPersonInDecember1964) {
+TEST(ChartFigures, RiskyDaysOfTheDefaultPersonInDecember1964) {
     AppState state = ChartFor(1964, 12);
-    Draw(state);
+    const ChartFigures figures = ComputeChartFigures(state);
     // Physical phase at the start of day d is 12.625 + d - 1: it crosses 11.5 * k at
     // 23 (day 11) and 34.5 (day 22).
     std::vector<int> physical;
     for (int i = 0; i < kDayArraySize; ++i) {
-        if (state.RiskyDay[1][i] != -1) physical.push_back(i + 1);
+        if (figures.RiskyDay[1][i] != -1) physical.push_back(i + 1);
     }
     EXPECT_EQ(physical, (std::vector<int>{11, 22}));
 }

@@ -21,6 +21,7 @@ protected:
         state = test::ChartFor(2024, 5);
         canvas.SetScale(0, -2, 31.05, 12);
     }
+    ChartFrame Frame() const { return ChartFrame(state, canvas.DeviceWidth(), canvas.DeviceHeight()); }
 
     // As the window does it: the drawing first, then, with no painter open, what it started.
     // The drawing itself must ask nothing of the window: a refresh or a new window while the
@@ -29,7 +30,7 @@ protected:
         canvas.Reset();
         const ReadoutContext context{state, menus, port, clock, names};
         const test::FakeChartPort before = port;
-        const PickStep step = PressOnChart(canvas, context, button, x, y);
+        const PickStep step = PressOnChart(canvas, Frame(), context, button, x, y);
         ExpectPortUntouchedSince(before);
         TakePickStep(context, step, x);
     }
@@ -37,7 +38,7 @@ protected:
         canvas.Reset();
         const ReadoutContext context{state, menus, port, clock, names};
         const test::FakeChartPort before = port;
-        const PickStep step = MoveOverChart(canvas, context, x, y);
+        const PickStep step = MoveOverChart(canvas, Frame(), context, x, y);
         ExpectPortUntouchedSince(before);
         TakePickStep(context, step, x);
     }

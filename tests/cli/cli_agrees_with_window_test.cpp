@@ -10,7 +10,7 @@
 
 #include "analysis/day_search.h"
 #include "canvas/recording_canvas.h"
-#include "chart/chart_view_widget.h"
+#include "canvas/picture_view_widget.h"
 #include "chart/chart_window.h"
 #include "chart/draw_chart.h"
 #include "chart/message_presenter.h"
@@ -187,10 +187,10 @@ TEST_F(CliAgreesWithWindow, FoundDaysAreTheWindowsForThePickedMoment) {
     one.EnterDates({{1964, 11, 18, 9}}, 2024, 5);
     one.Trigger("MainCycles");
     one.Trigger("Similar_Day");
-    ChartViewWidget* view = one.window.View();
+    PictureViewWidget* view = one.window.View();
     const QPoint click(view->width() * 2 / 3, view->height() / 2);
     QTest::mouseClick(view, Qt::LeftButton, {}, click);
-    const double t = click.x() * (one.state.DaysShown + kChartRightMargin) / view->width();
+    const double t = ChartFrame(one.state, view->width(), view->height()).UserX(click.x());
     const std::vector<FoundDay> windowDays = FindDays(one.state, SearchKind::Similar);
     ASSERT_FALSE(windowDays.empty());
 

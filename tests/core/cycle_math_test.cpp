@@ -71,44 +71,45 @@ TEST(RiskyDays, AZeroExactlyOnADayBoundaryMarksBothNeighbours) {
     SetChartMonth(state, 2001, 1);
     ASSERT_EQ(state.FirstDaysLived, -4);
     for (int slot = 1; slot <= 4; ++slot) {
-        state.RiskyDay[slot].fill(-1);
-        ComputeRiskyDays(state, slot);
-        EXPECT_EQ(state.RiskyDay[slot][3], 3) << slot;
-        EXPECT_EQ(state.RiskyDay[slot][4], 4) << slot;
-        EXPECT_EQ(state.RiskyDay[slot][2], -1) << slot;
-        EXPECT_EQ(state.RiskyDay[slot][31], -1) << slot;
+        const DayArray risky = RiskyDaysOf(state, slot);
+        EXPECT_EQ(risky[3], 3) << slot;
+        EXPECT_EQ(risky[4], 4) << slot;
+        EXPECT_EQ(risky[2], -1) << slot;
+        EXPECT_EQ(risky[31], -1) << slot;
     }
     // The physical cycle crosses again half a period later, inside day 16 (t = 15.5).
-    EXPECT_EQ(state.RiskyDay[1][15], 15);
+    EXPECT_EQ(RiskyDaysOf(state, 1)[15], 15);
 }
 
 TEST(Compatibility, DependsOnlyOnTheBirthMoments) {
     AppState state = ChartFor(1990, 1, 2);
+    Compatibility compat;
     SetSecondPerson(state, state.FirstBirth);
-    ComputeCompatibility(state);
-    for (int slot = 1; slot <= 4; ++slot) EXPECT_DOUBLE_EQ(state.CompatPercent[slot], 100) << slot;
+    compat = CompatibilityOf(state);
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_DOUBLE_EQ(compat.CompatPercent[slot], 100) << slot;
 
     // Half a physical period (11.5 days) later: physical 0.
     SetSecondPerson(state, {1964, 11, 29, 21});
-    ComputeCompatibility(state);
-    EXPECT_NEAR(state.CompatPercent[1], 0, 1e-9);
-    const double before = state.CompatPercent[2];
+    compat = CompatibilityOf(state);
+    EXPECT_NEAR(compat.CompatPercent[1], 0, 1e-9);
+    const double before = compat.CompatPercent[2];
     SetChartMonth(state, 2011, 7);
-    ComputeCompatibility(state);
-    EXPECT_DOUBLE_EQ(state.CompatPercent[2], before);
+    compat = CompatibilityOf(state);
+    EXPECT_DOUBLE_EQ(compat.CompatPercent[2], before);
 }
 
 TEST(Compatibility, SlotFourIsRoundedHalfToEven) {
     AppState state = ChartFor(1990, 1, 2);
+    Compatibility compat;
     // D = 4.75 days: 100 * |1 - 2 * 4.75 / 38| = 75 exactly.
     SetSecondPerson(state, {1964, 11, 18, 9});
     state.SecondDaysLived = state.FirstDaysLived - 4.75;
-    ComputeCompatibility(state);
-    EXPECT_DOUBLE_EQ(state.CompatPercent[4], 75);
+    compat = CompatibilityOf(state);
+    EXPECT_DOUBLE_EQ(compat.CompatPercent[4], 75);
     state.CyclePeriod[4] = 40;  // ratio 0.11875: 76.25 rounds to 76
-    ComputeCompatibility(state);
-    EXPECT_DOUBLE_EQ(state.CompatPercent[4], 76);
-    EXPECT_NEAR(state.CompatPercent[3], 100 * (1 - 2 * 4.75 / 33), 1e-9);  // not rounded
+    compat = CompatibilityOf(state);
+    EXPECT_DOUBLE_EQ(compat.CompatPercent[4], 76);
+    EXPECT_NEAR(compat.CompatPercent[3], 100 * (1 - 2 * 4.75 / 33), 1e-9);  // not rounded
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "chart/draw_chart.h"
 #include "core/twips.h"
 #include "support/chart_fixture.h"
-#include "views/calendar_view_widget.h"
+#include "canvas/picture_view_widget.h"
 #include "views/calendar_window.h"
 #include "views/moon_phase.h"
 #include "views/moon_pictures.h"

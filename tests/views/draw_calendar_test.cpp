@@ -9,6 +9,7 @@
 #include "chart/draw_chart.h"
 #include "core/clock.h"
 #include "support/chart_fixture.h"
+#include "core/calendar_marks.h"
 #include "views/month_grid.h"
 
 namespace cyc {
@@ -57,13 +58,15 @@ class DrawCalendarTest : public ::testing::Test {
     }
 };
 
-// A chart of March 2025 (31 days from a Saturday) for the default person, as last drawn.
+// A chart of March 2025 (31 days from a Saturday) for the default person.
 AppState DrawnChart() {
     AppState state = ChartFor(2025, 3);
-    RecordingCanvas chart(564, 376);
-    DrawChart(chart, state, kNames);
     state.CalendarBackColor = Palette(7);
     return state;
+}
+
+std::string Label(const AppState& state, int day) {
+    return CalendarDayLabel(state, ComputeChartFigures(state), day);
 }
 
 TEST_F(DrawCalendarTest, SunkenGridAndWeekdayHeader) {
@@ -138,7 +141,7 @@ TEST_F(DrawCalendarTest, WithAChartItShowsTheChartsMonthWithMarks) {
         SCOPED_TRACE(day);
         const RecordedOp* label = DayLabel(day);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text, CalendarDayLabel(state, day));
+        EXPECT_EQ(label->text, Label(state, day));
         const Colour colour = day == 14                    ? Palette(4)
                               : IsMarkedLabel(label->text) ? Palette(1)
                                                            : Palette(0);
@@ -173,7 +176,7 @@ TEST_F(DrawCalendarTest, TodayIsHighlightedOnlyInItsOwnMonth) {
         ASSERT_EQ(bold.size(), 1u);
         EXPECT_EQ(bold[0], DayLabel(c.boldDay));
         EXPECT_EQ(bold[0]->pen.colour, Palette(4));
-        EXPECT_EQ(bold[0]->text, CalendarDayLabel(state, c.boldDay));
+        EXPECT_EQ(bold[0]->text, Label(state, c.boldDay));
     }
 }
 

@@ -162,7 +162,8 @@ TEST(DrawYearCharts, BoxLinesTitleMonthNamesAndFooterAreWhereTheyBelong) {
         EXPECT_EQ(label->a, (UserPoint{x, 74}));
         EXPECT_FALSE(label->font.bold);
         const auto lines = canvas.Lines();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const RecordedOp& op) {
+        // A structured binding is captured by name: older compilers cannot capture it.
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&, x = x](const RecordedOp& op) {
             return op.a == UserPoint{x, 73} && op.b == UserPoint{x + 14, 73} &&
                    op.pen.colour == state.CurveColor[slot] &&
                    op.pen.style == state.CurveStyle[slot];

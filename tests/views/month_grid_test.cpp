@@ -2,30 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
-
-#include "canvas/recording_canvas.h"
-#include "chart/draw_chart.h"
-#include "core/cycle_math.h"
-#include "core/defaults.h"
-#include "support/chart_fixture.h"
 
 namespace cyc {
 namespace {
-
-using test::ChartFor;
-
-const EnglishCalendarNames kNames;
-
-void DrawTheChart(AppState& state) {
-    RecordingCanvas canvas(564, 376);
-    DrawChart(canvas, state, kNames);
-}
-
-int Sign(double v) {
-    return (v > 0) - (v < 0);
-}
 
 int RowsUsed(const MonthGridTable& grid) {
     int rows = 0;
@@ -83,112 +63,6 @@ TEST(MonthGrid, FebruaryStartingOnSundayFillsExactlyFourRows) {
         for (int c = 1; c <= 7; ++c) sum += grid[r][c];
     }
     EXPECT_EQ(sum, 28 * 29 / 2);
-}
-
-// The calendar marks must be the risky days the chart found, with the direction the cycle
-// takes during the day. Slots 1 to 3 keep the value at each day boundary; slot 4's entries
-// are rewritten by the curve pass (even entries hold the value half a day later).
-std::string ExpectedLabel(const AppState& state, int day) {
-    std::string label = " " + std::to_string(day);
-    for (int slot = 1; slot <= 4; ++slot) {
-        const double before = CycleValue(state, slot, Person::First, day - 1);
-        const double after = CycleValue(state, slot, Person::First, day);
-        if (Sign(before) == Sign(after)) continue;
-        bool rising = after > before;
-        if (slot == 4) {
-            auto kept = [&](int k) {
-                return CycleValue(state, 4, Person::First, k % 2 == 0 ? k + 0.5 : k);
-            };
-            rising = kept(day) > kept(day - 1);
-        }
-        label += SlotMarkLetters(state, slot) + (rising ? "+" : "-");
-    }
-    return label;
-}
-
-TEST(CalendarDayLabel, MarksFollowTheChartsLastDrawing) {
-    for (const auto& [year, month] : {std::pair{1964, 12}, {2025, 3}, {2024, 6}}) {
-        SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month));
-        AppState state = ChartFor(year, month);
-        DrawTheChart(state);
-        int marked = 0;
-        for (int day = 1; day <= state.DaysShown; ++day) {
-            const std::string label = CalendarDayLabel(state, day);
-            EXPECT_EQ(label, ExpectedLabel(state, day)) << day;
-            marked += IsMarkedLabel(label);
-        }
-        EXPECT_GE(marked, 6);
-    }
-    // One worked example: on 11 December 1964 the physical cycle of the default person
-    // rises through zero.
-    AppState december = ChartFor(1964, 12);
-    DrawTheChart(december);
-    EXPECT_EQ(CalendarDayLabel(december, 11), " 11P+");
-    EXPECT_EQ(CalendarDayLabel(december, 12), " 12");
-}
-
-TEST(CalendarDayLabel, TwoMarksOnOneDayComeInSlotOrder) {
-    AppState state = ChartFor(2025, 3);
-    DrawTheChart(state);
-    EXPECT_EQ(CalendarDayLabel(state, 5), " 5P-E-");
-}
-
-TEST(CalendarDayLabel, LettersFollowTheCycleFamily) {
-    struct Case {
-        CycleFamily family;
-        std::string expected;
-    };
-    for (const Case& c :
-         {Case{CycleFamily::Primary, " 5P-E+In+Iu-"}, Case{CycleFamily::IChing, " 5A-S+Sp+Iu-"}}) {
-        AppState state = ChartFor(2024, 5);
-        SetCycleFamily(state, c.family);
-        // Day 5: slot 1 falls, slots 2 and 3 rise, slot 4 falls (kept values are negated).
-        const double falling[] = {-0.1, 0.1};
-        const double rising[] = {0.1, -0.1};
-        for (int slot = 1; slot <= 4; ++slot) {
-            const double* values = (slot == 1 || slot == 4) ? falling : rising;
-            state.RiskyDay[slot].fill(-1);
-            state.RiskyDay[slot][4] = 4;
-            state.DayValue[slot][4] = values[0];
-            state.DayValue[slot][5] = values[1];
-        }
-        EXPECT_EQ(CalendarDayLabel(state, 5), c.expected);
-        EXPECT_EQ(CalendarDayLabel(state, 6), " 6");
-    }
-}
-
-TEST(CalendarDayLabel, NoMarksWithoutAChartOrWithRiskyDaysOff) {
-    AppState state = ChartFor(2025, 3);
-    DrawTheChart(state);
-    ASSERT_TRUE(IsMarkedLabel(CalendarDayLabel(state, 5)));
-
-    // Two persons: risky days are off and the drawing leaves the old entries in place.
-    AppState pair = state;
-    pair.PersonMode = 2;
-    pair.RiskyDaysOn = 0;
-    DrawTheChart(pair);
-    // Secondary mode likewise.
-    AppState secondary = state;
-    secondary.SecondaryMode = 1;
-    secondary.RiskyDaysOn = 0;
-    DrawTheChart(secondary);
-    // No chart chosen (New): the arrays still hold the last chart's marks.
-    AppState none = state;
-    none.ChartMonth.Year = kNoChartYear;
-
-    for (const AppState* s : {&pair, &secondary, &none}) {
-        for (int day = 1; day <= 31; ++day) {
-            EXPECT_EQ(CalendarDayLabel(*s, day), " " + std::to_string(day));
-        }
-    }
-}
-
-TEST(CalendarDayLabel, DaysOutsideTheArraysGetNoMarks) {
-    AppState state = ChartFor(2025, 3);
-    for (int slot = 1; slot <= 4; ++slot) state.RiskyDay[slot].fill(slot == 1 ? 0 : -1);
-    EXPECT_EQ(CalendarDayLabel(state, 0), " 0");
-    EXPECT_EQ(CalendarDayLabel(state, 33), " 33");
-    EXPECT_EQ(CalendarDayLabel(state, 32), " 32P-");
 }
 
 }  // namespace

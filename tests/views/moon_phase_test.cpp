@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/moon_phase.h"
 #include "views/month_grid.h"
 
 namespace cyc {

@@ -10,7 +10,7 @@
 #include <QSvgGenerator>
 #include <cstdio>
 
-#include "chart/app_icon_pictures.h"
+#include "core/app_icon_pictures.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/qt_program.h"
+#include "app/qt_program.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -14,7 +14,7 @@
 #include "core/qt_calendar_names.h"
 #include "core/qt_data_folder.h"
 #include "core/qt_fonts.h"
-#include "core/splash_window.h"
+#include "app/splash_window.h"
 
 namespace cyc {
 

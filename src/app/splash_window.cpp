@@ -1,4 +1,4 @@
-#include "core/splash_window.h"
+#include "app/splash_window.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "chart/app_icon_pictures.h"
+#include "core/app_icon_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

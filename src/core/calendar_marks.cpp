@@ -1,0 +1,27 @@
+#include "core/calendar_marks.h"
+
+#include "core/cycle_labels.h"
+
+namespace cyc {
+
+std::string CalendarDayLabel(const AppState& state, const ChartFigures& figures, int day) {
+    std::string label = " " + std::to_string(day);
+    // Entry day - 1 says whether a sign change happens during the day; entry day is the
+    // value at its end, so the last usable day is one short of the arrays' end.
+    if (!state.HasChart() || state.RiskyDaysOn == 0 || day < 1 || day >= kDayArraySize) {
+        return label;
+    }
+    const auto before = static_cast<std::size_t>(day - 1);
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+        if (figures.RiskyDay[static_cast<std::size_t>(slot)][before] == -1) continue;
+        label += SlotMarkLetters(state, slot);
+        label += CycleRisesDuringDay(figures, slot, day) ? '+' : '-';
+    }
+    return label;
+}
+
+bool IsMarkedLabel(std::string_view label) {
+    return !label.empty() && (label.back() == '+' || label.back() == '-');
+}
+
+}  // namespace cyc

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/app_state.h"
+#include "core/chart_figures.h"
+
+namespace cyc {
+
+// The calendar text of `day` of the chart's month: a blank and the day number, then for
+// each slot that changes sign during the day its letters and "+" (entering its positive
+// phase) or "-", in slot order, for example " 12P+In-". The marks come from the chart's
+// figures and appear only while a chart is shown with risky days on; otherwise the label
+// is just the number.
+std::string CalendarDayLabel(const AppState& state, const ChartFigures& figures, int day);
+
+// A label that carries at least one mark.
+bool IsMarkedLabel(std::string_view label);
+
+}  // namespace cyc

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/dates.h"
+
+namespace cyc {
+
+// Moon pictures 0..11: 0 new moon, 3 first quarter, 6 full moon, 9 last quarter.
+constexpr int kMoonPictureCount = 12;
+
+// The moon picture of a calendar day, from a plain sine model of the synodic month: the
+// sine's low point is the new moon, its high point the full moon, and each rising and
+// falling half is split into three bands of value.
+int MoonPhaseIndex(Date date);
+
+// The lunar phase is offered for the years the model was made for.
+bool MoonPhaseAvailable(int year);
+
+}  // namespace cyc

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace cyc {
+
+// The way out that the chart's modeless input dialogs share: the dialog closes without
+// change as soon as another window is activated, and Escape (without modifiers) is its
+// Cancel. Install once; the helper belongs to the dialog. `cancel` defaults to closing.
+void CloseOnDeactivateOrEscape(QDialog* dialog, std::function<void()> cancel = {});
+
+// Keeps a sizable window at least at its minimum size (in twips): made smaller than that
+// in a direction, it grows to its snap size in that direction once the resize has settled,
+// so a window manager still dragging the frame is not fought inside its own event. The
+// helper belongs to the window.
+class MinimumSizeSnap final : public QObject {
+  public:
+    struct Twips {
+        double width;
+        double height;
+    };
+    // `leaveMaximized`: a maximized window keeps the size the screen gives it.
+    MinimumSizeSnap(QWidget* window, Twips minimum, Twips snap, bool leaveMaximized = false);
+
+    // Snaps at once (the chart's refresh does so before it draws).
+    void SnapNow();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* window_;
+    Twips minimum_;
+    Twips snap_;
+    bool leaveMaximized_;
+    bool snapping_ = false;
+};
+
+}  // namespace cyc
