@@ -90,8 +90,7 @@ void DayListWindow::BuildControls() {
 
 void DayListWindow::Open() {
     if (open_) {
-        raise();
-        activateWindow();
+        TakeFocus();
         return;
     }
     const std::optional<SearchKind> kind = SearchKindOfMode(state_.SearchMode);
@@ -128,6 +127,15 @@ void DayListWindow::Open() {
     }
     setWindowTitle(QString::fromStdString(SearchTitle(*kind, state_.DayPick.date, names_)));
     list_->setFocus(Qt::OtherFocusReason);
+}
+
+void DayListWindow::TakeFocus() {
+    if (!open_) return;
+    // The chart cannot be used while the list is open, so a minimised list would leave the
+    // user stuck.
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
 }
 
 void DayListWindow::ShowSelectedDay() {

@@ -31,6 +31,8 @@ class DayListWindow final : public QDialog {
     void Open();
     // From Open until it closes.
     bool IsOpen() const { return open_; }
+    // Brings the open list back to the front with the focus, out of the task bar too.
+    void TakeFocus();
     // The listed days, entry k standing for found day k.
     const std::vector<FoundDay>& Found() const { return found_; }
 

@@ -176,10 +176,7 @@ void ChartWindow::RefreshChartWindow() {
     SnapToMinimumSize();
     RedrawChart();
     // The open list of found days keeps the focus: the chart only shows what it chose.
-    if (state_.SearchMode > 0 && dayListWindow_ && dayListWindow_->IsOpen()) {
-        dayListWindow_->raise();
-        dayListWindow_->activateWindow();
-    }
+    if (state_.SearchMode > 0 && dayListWindow_) dayListWindow_->TakeFocus();
     ApplyRefreshMenuRules(state_, menus_);
     SyncMenus();
 }

@@ -33,7 +33,12 @@ void PlaceAtOwnerLowerLeft(QWidget* window, double rightTwips, double aboveTwips
     QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     if (!owner) return;
     const QRect around = owner->frameGeometry();
-    const QSize outer = window->frameGeometry().size();
+    // Until the window manager has framed a new window its frame is unknown; it will get the
+    // same frame as its owner, and its bottom edge must already sit where it belongs.
+    QSize outer = window->frameGeometry().size();
+    if (outer == window->size()) {
+        outer += around.size() - owner->size();
+    }
     QPoint corner(
         around.left() + TwipsToPixels(rightTwips, owner->logicalDpiX()),
         around.bottom() + 1 - TwipsToPixels(aboveTwips, owner->logicalDpiY()) - outer.height());
