@@ -27,6 +27,7 @@
 #include "core/calendar_names.h"
 #include "core/cycle_math.h"
 #include "core/settings_file.h"
+#include "core/twips.h"
 #include "dialogs/date_dialog.h"
 #include "support/fake_chart_port.h"
 #include "support/scratch_folder.h"
@@ -101,6 +102,8 @@ class DayAnalysisTest : public ::testing::Test {
         return px * units / view->width();
     }
 
+    int Px(double twips) const { return TwipsToPixels(twips, window->logicalDpiX()); }
+
     DayListWindow* List() const { return window->findChild<DayListWindow*>("Form10"); }
     InterpretationWindow* Interpretation() const {
         return window->findChild<InterpretationWindow*>("Form16");
@@ -174,6 +177,10 @@ TEST_F(DayAnalysisTest, GoodAndBadDaysOpenTheListWithTheFoundDays) {
         EXPECT_EQ(list->palette().color(QPalette::Text), ToQColor(c.colour));
         EXPECT_FALSE(window->View()->isEnabled());
         EXPECT_FALSE(window->menuBar()->isEnabled());
+        // Over the chart's lower left corner: 50 twips out to the left, 200 twips up.
+        const QRect chart = window->frameGeometry();
+        EXPECT_EQ(List()->frameGeometry().left(), chart.left() - Px(50));
+        EXPECT_EQ(List()->frameGeometry().bottom(), chart.bottom() - Px(200));
         QTest::mouseClick(List()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
         EXPECT_FALSE(List()->isVisible());
         ExpectBackAtTheChart();
@@ -302,6 +309,10 @@ TEST_F(DayAnalysisTest, AnInterpretationAtTheBirthMomentIsAllRising) {
     ASSERT_TRUE(form.isVisible());
     EXPECT_LT(std::abs(PhaseDays(state, Person::First, x)), 0.05);
     EXPECT_EQ(form.windowTitle(), "Day: November 01, 1964 ");
+    // Over the chart's lower left corner: 50 twips in from the left, 300 twips up.
+    const QRect chart = window->frameGeometry();
+    EXPECT_EQ(form.frameGeometry().left(), chart.left() + Px(50));
+    EXPECT_EQ(form.frameGeometry().bottom(), chart.bottom() - Px(300));
     const InterpretationEntry allRising = *InterpretationOf(1, 1, 1);
     EXPECT_EQ(form.findChild<QPlainTextEdit*>("Text1")->toPlainText().toStdString(),
               allRising.text);
@@ -346,7 +357,11 @@ TEST_F(DayAnalysisTest, DaysPassedIgnoreTheBirthHour) {
     ASSERT_FALSE(surface.Texts().empty());
     EXPECT_EQ(surface.Texts()[0].text, "     Days passed since Birthday:  13 ");
 
-    Interpretation()->close();  // as the window manager closes it: the chart month stays
+    // Closed by the window manager rather than by Close: the chart fields are left as they
+    // are, the saved view is not written back.
+    state.SavedChartView.ChartMonth = {2001, 3};
+    Interpretation()->close();
+    EXPECT_EQ(state.ChartMonth.Year, 1964);
     EXPECT_EQ(state.ChartMonth.Month, 12);
     ExpectBackAtTheChart();
 }
