@@ -37,14 +37,46 @@ void FindDaysOfKind(benchmark::State& bench) {
     bench.counters["found"] = static_cast<double>(found);
 }
 
-// A search that finds nothing tests every day of the range: the slowest case there is.
+// The slowest search there is: nothing passes, so every day of the range is tested, and
+// every test costs all it can. Cycles so long that they barely move make that happen: the
+// cost of a day does not depend on the period.
+//  - good: the first cycle stays near zero, never above 0.7;
+//  - bad: two cycles never cross the axis, so no day has two crossings, none is all low;
+//  - similar: every value stays in its band, but every slope has the other sign, so each
+//    day costs three values and three slopes.
+AppState NothingMatchesState(SearchKind kind) {
+    AppState state = SearchState(kind);
+    constexpr double kBarelyMoving = 1e9;
+    switch (kind) {
+        case SearchKind::Good:
+            state.CyclePeriod[1] = kBarelyMoving;
+            break;
+        case SearchKind::Bad:
+            state.CyclePeriod[1] = kBarelyMoving;
+            state.CyclePeriod[2] = kBarelyMoving;
+            break;
+        case SearchKind::Similar:
+            for (int slot = 1; slot <= 3; ++slot) {
+                const auto i = static_cast<std::size_t>(slot);
+                state.CyclePeriod[slot] = kBarelyMoving;
+                state.DayPick.values[i] = PlottedValue(state, slot, Person::First, 0);
+                state.DayPick.slopes[i] = -CycleSlope(state, slot, Person::First, 0);
+            }
+            break;
+    }
+    return state;
+}
+
 void FindDaysNothingMatches(benchmark::State& bench) {
-    AppState state = SearchState(SearchKind::Similar);
-    state.DayPick.values[1] = 5;  // no cycle ever reaches it
+    const auto kind = static_cast<SearchKind>(bench.range(0));
+    const AppState state = NothingMatchesState(kind);
+    std::size_t found = 0;
     for (auto _ : bench) {
-        const std::vector<FoundDay> days = FindDays(state, SearchKind::Similar);
+        const std::vector<FoundDay> days = FindDays(state, kind);
+        found = days.size();
         benchmark::DoNotOptimize(days.data());
     }
+    if (found != 0) bench.SkipWithError("a day passed: not the worst case");
 }
 
 BENCHMARK(FindDaysOfKind)
@@ -53,7 +85,12 @@ BENCHMARK(FindDaysOfKind)
     ->Arg(static_cast<int>(SearchKind::Bad))
     ->Arg(static_cast<int>(SearchKind::Similar))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(FindDaysNothingMatches)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FindDaysNothingMatches)
+    ->ArgName("kind")
+    ->Arg(static_cast<int>(SearchKind::Good))
+    ->Arg(static_cast<int>(SearchKind::Bad))
+    ->Arg(static_cast<int>(SearchKind::Similar))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace cyc

@@ -152,15 +152,18 @@ std::string FoundDayText(Date date, const CalendarNames& names) {
            FormatPadded(civil.year, 4);
 }
 
+std::string PickedDateText(Date date, const CalendarNames& names) {
+    const CivilDate civil = CivilFromDate(date);
+    return names.MonthName(civil.month) + " " + FormatPadded(civil.day, 2) + ", " +
+           FormatPadded(civil.year, 4) + " ";
+}
+
 std::string SearchTitle(SearchKind kind, Date pickedDate, const CalendarNames& names) {
     switch (kind) {
         case SearchKind::Good: return "Good Days";
         case SearchKind::Bad: return "Bad Days";
-        case SearchKind::Similar: {
-            const CivilDate civil = CivilFromDate(pickedDate);
-            return "Days Similar to " + names.MonthName(civil.month) + " " +
-                   FormatPadded(civil.day, 2) + ", " + FormatPadded(civil.year, 4) + " ";
-        }
+        case SearchKind::Similar:
+            return "Days Similar to " + PickedDateText(pickedDate, names);
     }
     return {};
 }

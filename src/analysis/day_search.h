@@ -44,6 +44,10 @@ std::vector<FoundDay> FindDays(const AppState& state, SearchKind kind);
 // A list entry: "mmmm  dd,  yyyy", for example "March  07,  1970".
 std::string FoundDayText(Date date, const CalendarNames& names);
 
+// A picked date as the result windows name it: "mmmm dd, yyyy ", for example
+// "March 07, 1970 ", trailing blank included.
+std::string PickedDateText(Date date, const CalendarNames& names);
+
 // The list window's title once the search is done. The similar title names the picked
 // date: "Days Similar to March 07, 1970 ", trailing blank included.
 std::string SearchTitle(SearchKind kind, Date pickedDate, const CalendarNames& names);

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include "analysis/day_list_window.h"
+#include "analysis/interpretation_window.h"
 #include "canvas/picture_view_widget.h"
 #include "canvas/qt_canvas.h"
 #include "core/app_icon_pictures.h"
@@ -174,6 +176,8 @@ void ChartWindow::RefreshChartWindow() {
     view_->SetBackground(ToQColor(state_.BackColor));
     snap_->SnapNow();
     RedrawChart();
+    // The open list of found days keeps the focus: the chart only shows what it chose.
+    if (state_.SearchMode > 0 && dayListWindow_) dayListWindow_->TakeFocus();
     ApplyRefreshMenuRules(state_, menus_);
     SyncMenus();
 }
@@ -235,10 +239,10 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
             styleDialog_->Open();
             break;
         case ChartWindowId::DayList:
+            OpenDayList();
+            break;
         case ChartWindowId::Interpretation:
-            // The result windows of the day analysis are not part of the program yet:
-            // the search ends at once, as if its window had been closed.
-            EndDayAnalysis(state_, menus_, *this);
+            OpenInterpretation();
             break;
         case ChartWindowId::Calendar: OpenCalendar(); break;
         case ChartWindowId::EntireYear: OpenYear(); break;
@@ -266,6 +270,21 @@ void ChartWindow::OpenCalendar() {
         connect(calendarWindow_.get(), &CalendarWindow::entireYearRequested, this, [this] { OpenYear(); });
     }
     calendarWindow_->Open();
+}
+
+void ChartWindow::OpenDayList() {
+    if (!dayListWindow_) {
+        dayListWindow_ = std::make_unique<DayListWindow>(state_, menus_, *this, names_, this);
+    }
+    dayListWindow_->Open();
+}
+
+void ChartWindow::OpenInterpretation() {
+    if (!interpretationWindow_) {
+        interpretationWindow_ =
+            std::make_unique<InterpretationWindow>(state_, menus_, *this, names_, this);
+    }
+    interpretationWindow_->Open();
 }
 
 void ChartWindow::OpenYear() {
@@ -386,6 +405,8 @@ void ChartWindow::CloseProgram() {
     if (readerWindow_) readerWindow_->close();
     if (aboutDialog_) aboutDialog_->close();
     if (calendarWindow_) calendarWindow_->close();
+    if (dayListWindow_) dayListWindow_->close();
+    if (interpretationWindow_) interpretationWindow_->close();
     if (yearWindow_) yearWindow_->close();
     // Hidden, not cancelled: a cancelled two-person take would open the date dialog.
     if (bookWindow_) bookWindow_->hide();

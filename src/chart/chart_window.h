@@ -27,6 +27,8 @@ class AboutDialog;
 class AdjustCyclesDialog;
 class BirthBookWindow;
 class CalendarWindow;
+class DayListWindow;
+class InterpretationWindow;
 class YearWindow;
 class HelpWindow;
 class ReaderWindow;
@@ -84,6 +86,8 @@ private:
     void OpenDateDialog();
     void OpenCalendar();
     void OpenYear();
+    void OpenDayList();
+    void OpenInterpretation();
     void BuildMenus();
     void BuildToolbar();
     void SyncMenus();
@@ -121,6 +125,8 @@ private:
     std::unique_ptr<CalendarWindow> calendarWindow_;
     std::unique_ptr<YearWindow> yearWindow_;
     std::unique_ptr<BirthBookWindow> bookWindow_;
+    std::unique_ptr<DayListWindow> dayListWindow_;
+    std::unique_ptr<InterpretationWindow> interpretationWindow_;
     std::function<void()> quit_;
     MinimumSizeSnap* snap_ = nullptr;
     bool firstShowDone_ = false;

@@ -71,6 +71,9 @@ void CompletePick(AppState& state, ChartPort& port, double x) {
     state.SavedChartView = {state.DaysShown, state.ChartMonth, state.ChartStart, state.FirstDaysLived};
     const int day = static_cast<int>(std::floor(x + 1));
     pick.date = MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, day);
+    // From the date, so that a pick in the strip right of the last day counts its own day
+    // too; inside the month this is the readout's FirstDaysLived + Int(x).
+    pick.daysLived = pick.date - state.FirstBirthDate;
     port.OpenWindow(state.InterpretationPick ? ChartWindowId::Interpretation : ChartWindowId::DayList);
 }
 
@@ -80,6 +83,10 @@ void EndDayAnalysis(AppState& state, MenuState& menus, ChartPort& port) {
     state.ChartMonth = saved.ChartMonth;
     state.ChartStart = saved.ChartStart;
     state.FirstDaysLived = saved.FirstDaysLived;
+    ReturnToChart(state, menus, port);
+}
+
+void ReturnToChart(AppState& state, MenuState& menus, ChartPort& port) {
     state.SearchMode = 0;
     state.InterpretationPick = false;
     port.SetChartEnabled(true);

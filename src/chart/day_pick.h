@@ -42,4 +42,8 @@ void CompletePick(AppState& state, ChartPort& port, double x);
 // the search ends and the chart window takes input again.
 void EndDayAnalysis(AppState& state, MenuState& menus, ChartPort& port);
 
+// The day analysis ends without touching the chart month: no search, no pending pick, and
+// the chart window takes input again and redraws.
+void ReturnToChart(AppState& state, MenuState& menus, ChartPort& port);
+
 }  // namespace cyc

@@ -2,6 +2,7 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "core/twips.h"
 
@@ -26,6 +27,29 @@ void ShowCentredOnOwner(QWidget* window) {
     const QSize outerBefore = window->frameGeometry().size();
     window->show();
     if (window->frameGeometry().size() != outerBefore) CentreOnOwner(window);
+}
+
+void PlaceAtOwnerLowerLeft(QWidget* window, double rightTwips, double aboveTwips) {
+    QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (!owner) return;
+    const QRect around = owner->frameGeometry();
+    // Until the window manager has framed a new window its frame is unknown; it will get the
+    // same frame as its owner, and its bottom edge must already sit where it belongs.
+    QSize outer = window->frameGeometry().size();
+    if (outer == window->size()) {
+        outer += around.size() - owner->size();
+    }
+    QPoint corner(
+        around.left() + TwipsToPixels(rightTwips, owner->logicalDpiX()),
+        around.bottom() + 1 - TwipsToPixels(aboveTwips, owner->logicalDpiY()) - outer.height());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect desk = screen->availableGeometry();
+        corner.setX(std::clamp(corner.x(), desk.left(),
+                               std::max(desk.left(), desk.right() + 1 - outer.width())));
+        corner.setY(std::clamp(corner.y(), desk.top(),
+                               std::max(desk.top(), desk.bottom() + 1 - outer.height())));
+    }
+    window->move(corner);
 }
 
 bool SnapUndersizedWindow(QWidget* window, double minimumWidthTwips, double minimumHeightTwips,

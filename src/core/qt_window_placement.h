@@ -14,6 +14,12 @@ void CentreOnOwner(QWidget* window);
 // revealed its frame (the frame is only known once the window is on screen).
 void ShowCentredOnOwner(QWidget* window);
 
+// Places `window` by the lower left corner of the window that owns it, outer frames
+// included: its left edge `rightTwips` right of the owner's left edge (negative: left of it)
+// and its bottom edge `aboveTwips` above the owner's bottom edge. It is kept inside the
+// owner's screen, so that a maximised owner does not push it partly off the desktop.
+void PlaceAtOwnerLowerLeft(QWidget* window, double rightTwips, double aboveTwips);
+
 // A window made smaller than its minimum (in twips) grows to its snap size in that
 // direction. Returns true when it resized the window.
 bool SnapUndersizedWindow(QWidget* window, double minimumWidthTwips, double minimumHeightTwips,

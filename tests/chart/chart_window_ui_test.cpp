@@ -252,6 +252,11 @@ TEST_F(ChartWindowTest, ASimilarDayPickShowsACrosshairAndEndsCleanly) {
     const QPoint day10(qRound(w.View()->width() * 9.5 / 31.05), qRound(w.View()->height() * 6.0 / 14));
     QTest::mouseClick(w.View(), Qt::LeftButton, {}, day10);
     EXPECT_EQ(state.DayPick.date, MakeDate(2024, 5, 10));
+    QWidget* list = w.findChild<QWidget*>("Form10");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(w.View()->isEnabled());
+    QTest::mouseClick(list->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     EXPECT_EQ(state.SearchMode, 0);
     EXPECT_FALSE(w.Action("Similar_Day")->isChecked());
     EXPECT_TRUE(w.View()->isEnabled());
@@ -272,6 +277,9 @@ TEST_F(ChartWindowTest, AnInterpretationPickLeavesTheChartDrawable) {
     const QPoint day3(qRound(w.View()->width() * 2.5 / 31.05), qRound(w.View()->height() * 6.0 / 14));
     QTest::mouseClick(w.View(), Qt::LeftButton, {}, day3);
     EXPECT_EQ(state.DayPick.date, MakeDate(2024, 5, 3));
+    QWidget* interpretation = w.findChild<QWidget*>("Form16");
+    ASSERT_NE(interpretation, nullptr);
+    QTest::mouseClick(interpretation->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_FALSE(w.Action("Similar_Day")->isChecked());
     const QImage after = w.View()->Picture();
     QTest::mouseClick(w.View(), Qt::LeftButton, {}, day3);

@@ -195,5 +195,17 @@ TEST_F(ReadoutTest, ALeftClickCompletesThePickForTheRightWindow) {
     EXPECT_EQ(port.opened.back(), ChartWindowId::Interpretation);
 }
 
+TEST_F(ReadoutTest, APickRightOfTheLastDayCountsTheDaysPassedToItsOwnDate) {
+    StartSimilarPick();
+    Press(4.5, 4);
+    EXPECT_EQ(state.DayPick.daysLived, state.FirstDaysLived + 4);
+    EndDayAnalysis(state, menus, port);
+
+    StartSimilarPick();
+    Press(31.02, 4);  // the strip after May 31 picks June 1
+    EXPECT_EQ(state.DayPick.date, MakeDate(2024, 6, 1));
+    EXPECT_EQ(state.DayPick.daysLived, MakeDate(2024, 6, 1) - state.FirstBirthDate);
+}
+
 }  // namespace
 }  // namespace cyc

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -213,6 +214,40 @@ TEST_F(CliAgreesWithWindow, FoundDaysAreTheWindowsForThePickedMoment) {
     const CivilDate first = CivilFromDate(bad.front().date);
     EXPECT_NE(out.str().find("\"days\":[\"" + FormatPadded(first.year, 4) + "-" + FormatPadded(first.month, 2)),
               std::string::npos);
+}
+
+TEST_F(CliAgreesWithWindow, GoodDaysListsWhatTheCommandLineFinds) {
+    WindowPath one(clock, directory);
+    one.EnterDates({{1971, 4, 2, 20}}, 2026, 12);
+    one.Trigger("MainCycles");
+    one.Trigger("GoodDays");
+    auto* form = one.window.findChild<QWidget*>("Form10");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), "Good Days");
+    auto* list = form->findChild<QListWidget*>("List1");
+    std::vector<std::string> listed;
+    for (int row = 0; row < list->count(); ++row)
+        listed.push_back(list->item(row)->text().toStdString());
+
+    ASSERT_EQ(Run({"find", "good", "--month", "2026-12", "--birth", "1971-04-02T20", "--curves",
+                   "main", "--json"}),
+              0)
+        << err.str();
+    const std::string json = out.str();
+    EXPECT_NE(json.find("\"title\":\"Good Days\""), std::string::npos) << json;
+    std::vector<std::string> found;
+    const std::size_t days = json.find("\"days\":[");
+    ASSERT_NE(days, std::string::npos) << json;
+    for (std::size_t at = json.find('"', days + 8); at < json.find(']', days);
+         at = json.find('"', at + 12)) {
+        const std::string iso = json.substr(at + 1, 10);  // YYYY-MM-DD
+        found.push_back(
+            FoundDayText(MakeDate(std::stoi(iso.substr(0, 4)), std::stoi(iso.substr(5, 2)),
+                                  std::stoi(iso.substr(8, 2))),
+                         one.names));
+    }
+    EXPECT_EQ(found.size(), 10u);
+    EXPECT_EQ(listed, found);
 }
 
 }  // namespace

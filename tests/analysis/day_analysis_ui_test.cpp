@@ -1,0 +1,392 @@
+// The result windows of the day analysis, driven through the chart window's real menus
+// and real clicks on the chart.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+
+#include "analysis/day_list_window.h"
+#include "analysis/day_search.h"
+#include "analysis/interpretation.h"
+#include "analysis/interpretation_window.h"
+#include "canvas/qt_canvas.h"
+#include "canvas/recording_canvas.h"
+#include "canvas/picture_view_widget.h"
+#include "chart/chart_window.h"
+#include "chart/day_pick.h"
+#include "chart/draw_chart.h"
+#include "chart/message_presenter.h"
+#include "chart/toolbar_icon_widget.h"
+#include "core/calendar_names.h"
+#include "core/cycle_math.h"
+#include "core/settings_file.h"
+#include "core/twips.h"
+#include "dialogs/date_dialog.h"
+#include "support/fake_chart_port.h"
+#include "support/scratch_folder.h"
+
+namespace cyc {
+namespace {
+
+class RecordedMessages final : public MessagePresenter {
+  public:
+    void Beep() override {}
+    void ShowMessage(QWidget*, const std::string& title, const std::string& text) override {
+        shown.push_back(title + "|" + text);
+    }
+    bool AskYesNo(QWidget*, const std::string&, const std::string&) override { return false; }
+    std::vector<std::string> shown;
+};
+
+// Remembers the list window's title each time it is shown.
+class TitleAtShow final : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->objectName() == "Form10") {
+            titles.push_back(widget->windowTitle());
+        }
+        return false;
+    }
+    std::vector<QString> titles;
+};
+
+class DayAnalysisTest : public ::testing::Test {
+  protected:
+    DayAnalysisTest() : clock(Moment{2026, 12, 13, 15}) {
+        window = std::make_unique<ChartWindow>(state, clock, names,
+                                               SettingsFilePath(scratch.Path()), messages);
+        window->SetQuitHandler([] {});
+        window->RefreshChartWindow();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void Trigger(const char* name) {
+        QAction* action = window->Action(name);
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+    }
+
+    // Dates: the birth moment, then the chart month, through the real dialog.
+    void EnterDates(BirthMoment birth, int year, int month) {
+        Trigger("Data");
+        DateDialog* dialog = window->CurrentDateDialog();
+        auto* ok = dialog->findChild<QPushButton*>("Command1");
+        auto bar = [&](const char* name) { return dialog->findChild<QScrollBar*>(name); };
+        bar("HScroll1")->setValue(birth.Year);
+        bar("HScroll2")->setValue(birth.Month);
+        bar("HScroll3")->setValue(birth.Day);
+        bar("HScroll4")->setValue(birth.Hour);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        bar("HScroll1")->setValue(year);
+        bar("HScroll2")->setValue(month);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        window->RefreshChartWindow();
+    }
+
+    // A left click on the plot at day position x (fraction included); returns the x the
+    // chart takes from the click's whole pixel.
+    double ClickChartAt(double x) {
+        PictureViewWidget* view = window->View();
+        const double units = state.DaysShown + kChartRightMargin;
+        const int px = qRound(x * view->width() / units);
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(px, view->height() * 6 / 14));
+        return px * units / view->width();
+    }
+
+    int Px(double twips) const { return TwipsToPixels(twips, window->logicalDpiX()); }
+
+    DayListWindow* List() const { return window->findChild<DayListWindow*>("Form10"); }
+    InterpretationWindow* Interpretation() const {
+        return window->findChild<InterpretationWindow*>("Form16");
+    }
+
+    std::vector<std::string> ListedLines() const {
+        std::vector<std::string> lines;
+        auto* list = List()->findChild<QListWidget*>("List1");
+        for (int row = 0; row < list->count(); ++row) {
+            lines.push_back(list->item(row)->text().toStdString());
+        }
+        return lines;
+    }
+
+    std::vector<std::string> ExpectedLines(SearchKind kind) const {
+        std::vector<std::string> lines;
+        for (const FoundDay& day : FindDays(state, kind)) {
+            lines.push_back(FoundDayText(day.date, names));
+        }
+        return lines;
+    }
+
+    void ShowEntry(int row) {
+        auto* list = List()->findChild<QListWidget*>("List1");
+        list->setCurrentRow(row);
+        QTest::mouseClick(List()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    }
+
+    void ExpectBackAtTheChart() {
+        EXPECT_EQ(state.SearchMode, 0);
+        EXPECT_FALSE(state.InterpretationPick);
+        EXPECT_FALSE(window->Action("Similar_Day")->isChecked());
+        EXPECT_TRUE(window->View()->isEnabled());
+        EXPECT_TRUE(window->menuBar()->isEnabled());
+        EXPECT_EQ(window->View()->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    AppState state;
+    FixedClock clock;
+    EnglishCalendarNames names;
+    RecordedMessages messages;
+    test::ScratchFolder scratch{"cyclarium-analysis-"};
+    std::unique_ptr<ChartWindow> window;
+};
+
+struct ListKind {
+    const char* menuItem;
+    SearchKind kind;
+    const char* title;
+    Colour colour;
+};
+
+TEST_F(DayAnalysisTest, GoodAndBadDaysOpenTheListWithTheFoundDays) {
+    EnterDates({1964, 11, 18, 9}, 2024, 5);
+    Trigger("MainCycles");
+    for (const ListKind& c : {ListKind{"GoodDays", SearchKind::Good, "Good Days", Palette(1)},
+                              ListKind{"BadDays", SearchKind::Bad, "Bad Days", Palette(4)}}) {
+        SCOPED_TRACE(c.title);
+        TitleAtShow seen;
+        qApp->installEventFilter(&seen);
+        Trigger(c.menuItem);
+        qApp->removeEventFilter(&seen);
+        ASSERT_NE(List(), nullptr);
+        EXPECT_EQ(seen.titles, std::vector<QString>{"Calculating..."});
+        EXPECT_TRUE(List()->isVisible());
+        EXPECT_EQ(List()->windowTitle(), c.title);
+        const std::vector<std::string> expected = ExpectedLines(c.kind);
+        ASSERT_EQ(expected.size(), 10u);
+        EXPECT_EQ(ListedLines(), expected);
+        auto* list = List()->findChild<QListWidget*>("List1");
+        EXPECT_EQ(list->palette().color(QPalette::Text), ToQColor(c.colour));
+        EXPECT_FALSE(window->View()->isEnabled());
+        EXPECT_FALSE(window->menuBar()->isEnabled());
+        // Over the chart's lower left corner: 50 twips out to the left, 200 twips up.
+        const QRect chart = window->frameGeometry();
+        EXPECT_EQ(List()->frameGeometry().left(), chart.left() - Px(50));
+        EXPECT_EQ(List()->frameGeometry().bottom(), chart.bottom() - Px(200));
+        QTest::mouseClick(List()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        EXPECT_FALSE(List()->isVisible());
+        ExpectBackAtTheChart();
+    }
+}
+
+TEST_F(DayAnalysisTest, AListWithNothingFoundStillGetsItsTitle) {
+    EnterDates({1964, 11, 18, 9}, 2024, 5);
+    Trigger("MainCycles");
+    Trigger("Similar_Day");
+    ClickChartAt(9.8);
+    ASSERT_NE(List(), nullptr);
+    List()->close();
+    // A pick no day can match: the first cycle never reaches 5.
+    Trigger("Similar_Day");
+    state.SearchMode = 3;
+    state.DayPick.values[1] = 5;
+    window->OpenWindow(ChartWindowId::DayList);
+    EXPECT_TRUE(ListedLines().empty());
+    EXPECT_EQ(List()->windowTitle(), "Days Similar to May 10, 2024 ");
+    List()->close();
+}
+
+TEST_F(DayAnalysisTest, ShowMovesTheChartAndEveryWayOfClosingBringsBackTheMonthBefore) {
+    EnterDates({1964, 11, 18, 9}, 2024, 5);
+    Trigger("MainCycles");
+    const AppState before = state;
+    const std::vector<std::function<void()>> ways{
+        [this] { QTest::mouseClick(List()->findChild<QPushButton*>("Command2"), Qt::LeftButton); },
+        [this] { QTest::keyClick(List(), Qt::Key_Escape); },
+        [this] { List()->close(); },  // as the window manager closes it
+    };
+    for (std::size_t way = 0; way < ways.size(); ++way) {
+        SCOPED_TRACE(way);
+        Trigger("GoodDays");
+        const std::vector<FoundDay> found = List()->Found();
+        ASSERT_GE(found.size(), 8u);
+
+        const QImage chartBefore = window->View()->Picture();
+        QTest::mouseClick(List()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        EXPECT_EQ(state.ChartMonth.Month, 5) << "Show without a chosen day does nothing";
+
+        for (int row : {3, 7, 0}) {
+            ShowEntry(row);
+            const CivilDate shown = CivilFromDate(found[static_cast<std::size_t>(row)].date);
+            EXPECT_EQ(state.ChartMonth.Year, shown.year);
+            EXPECT_EQ(state.ChartMonth.Month, shown.month);
+            EXPECT_EQ(state.ChartStart, MakeDate(shown.year, shown.month, 1));
+            EXPECT_EQ(state.DaysShown, DaysInMonth(shown.year, shown.month));
+            EXPECT_EQ(state.FirstDaysLived, state.ChartStart - state.FirstBirthDate);
+            EXPECT_FALSE(window->View()->isEnabled()) << "the chart keeps resting";
+            EXPECT_TRUE(List()->isVisible());
+        }
+        EXPECT_NE(window->View()->Picture(), chartBefore) << "the chart was redrawn";
+
+        ways[way]();
+        EXPECT_FALSE(List()->isVisible());
+        EXPECT_EQ(state.ChartMonth.Year, before.ChartMonth.Year);
+        EXPECT_EQ(state.ChartMonth.Month, before.ChartMonth.Month);
+        EXPECT_EQ(state.ChartStart, before.ChartStart);
+        EXPECT_EQ(state.DaysShown, before.DaysShown);
+        EXPECT_EQ(state.FirstDaysLived, before.FirstDaysLived);
+        EXPECT_EQ(state.FirstBirth, before.FirstBirth);
+        EXPECT_EQ(state.FirstBirthDate, before.FirstBirthDate);
+        EXPECT_EQ(state.PersonMode, 1);
+        ExpectBackAtTheChart();
+        EXPECT_EQ(window->View()->Picture(), chartBefore) << "the month before is drawn again";
+    }
+}
+
+TEST_F(DayAnalysisTest, TheChartHandsTheFocusBackAndStaysDisabledWhileTheListIsOpen) {
+    EnterDates({1964, 11, 18, 9}, 2024, 5);
+    Trigger("MainCycles");
+    Trigger("BadDays");
+    window->SetChartEnabled(true);  // something enabled the chart meanwhile
+    window->activateWindow();
+    window->RefreshChartWindow();  // as the chart's activation does
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), List());
+    EXPECT_FALSE(window->View()->isEnabled()) << "the list disables the chart when it is active";
+    List()->close();
+}
+
+TEST_F(DayAnalysisTest, ASimilarDayPickListsTheDaysForThePickedMoment) {
+    EnterDates({1964, 11, 18, 9}, 2024, 5);
+    Trigger("MainCycles");
+    Trigger("Similar_Day");
+    const double x = ClickChartAt(9.8);  // late on May 10
+    ASSERT_NE(List(), nullptr);
+    EXPECT_EQ(state.DayPick.date, MakeDate(2024, 5, 10));
+    for (int slot = 1; slot <= 3; ++slot) {
+        EXPECT_DOUBLE_EQ(state.DayPick.values[static_cast<std::size_t>(slot)],
+                         CycleValue(state, slot, Person::First, x));
+    }
+    EXPECT_EQ(List()->windowTitle(), "Days Similar to May 10, 2024 ");
+    const std::vector<std::string> expected = ExpectedLines(SearchKind::Similar);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(ListedLines(), expected);
+    EXPECT_GE(List()->Found().front().offset, 30);
+    EXPECT_EQ(List()->findChild<QListWidget*>("List1")->palette().color(QPalette::Text),
+              ToQColor(Palette(5)));
+    EXPECT_EQ(state.SearchMode, 3);
+    EXPECT_TRUE(window->Action("Similar_Day")->isChecked());
+
+    ShowEntry(1);
+    QTest::mouseClick(List()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(state.ChartMonth.Month, 5);
+    ExpectBackAtTheChart();
+}
+
+TEST_F(DayAnalysisTest, AnInterpretationAtTheBirthMomentIsAllRising) {
+    EnterDates({1964, 11, 1, 9}, 1964, 11);
+    // With all four curves shown the menu item is disabled; the toolbar icon still reaches
+    // the command, which refuses with the reason.
+    EXPECT_FALSE(window->Action("Interpretations")->isEnabled());
+    QTest::mouseClick(window->Icon(14), Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], kInterpretationsTitle + "|" + kInterpretationsNeedMainCycles);
+    EXPECT_FALSE(window->Action("Similar_Day")->isChecked());
+
+    Trigger("MainCycles");
+    Trigger("Interpretations");
+    const double x = ClickChartAt(9.0 / 24);  // November 1, 9 o'clock
+    ASSERT_NE(Interpretation(), nullptr);
+    InterpretationWindow& form = *Interpretation();
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_LT(std::abs(PhaseDays(state, Person::First, x)), 0.05);
+    EXPECT_EQ(form.windowTitle(), "Day: November 01, 1964 ");
+    // Over the chart's lower left corner: 50 twips in from the left, 300 twips up.
+    const QRect chart = window->frameGeometry();
+    EXPECT_EQ(form.frameGeometry().left(), chart.left() + Px(50));
+    EXPECT_EQ(form.frameGeometry().bottom(), chart.bottom() - Px(300));
+    const InterpretationEntry allRising = *InterpretationOf(1, 1, 1);
+    EXPECT_EQ(form.findChild<QPlainTextEdit*>("Text1")->toPlainText().toStdString(),
+              allRising.text);
+
+    RecordingCanvas surface(form.width(), form.height());
+    form.DrawSurface(surface);
+    ASSERT_EQ(surface.Texts().size(), 2u);
+    EXPECT_EQ(surface.Texts()[0].text, "     Days passed since Birthday:  0 ");
+    EXPECT_EQ(surface.Texts()[1].text, allRising.signLine);
+    // The kept picture of the surface carries the lines.
+    const QImage& picture = form.Surface();
+    const QColor background(224, 224, 224);
+    int written = 0;
+    for (int py = 0; py < picture.height(); ++py) {
+        for (int px = 0; px < picture.width(); ++px)
+            written += picture.pixelColor(px, py) != background;
+    }
+    EXPECT_GT(written, 100);
+
+    EXPECT_EQ(state.SearchMode, 4);
+    EXPECT_FALSE(state.InterpretationPick) << "the window has used the pick";
+    EXPECT_TRUE(window->Action("Similar_Day")->isChecked());
+    EXPECT_FALSE(window->View()->isEnabled());
+
+    QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(state.ChartMonth.Month, 11);
+    ExpectBackAtTheChart();
+}
+
+TEST_F(DayAnalysisTest, DaysPassedIgnoreTheBirthHour) {
+    // Born late in the evening: early on December 1 the person has lived 12.2 exact days,
+    // but 13 days have passed since the birthday.
+    EnterDates({1964, 11, 18, 23}, 1964, 12);
+    Trigger("MainCycles");
+    Trigger("Interpretations");
+    const double x = ClickChartAt(0.2);
+    ASSERT_LT(PhaseDays(state, Person::First, x), 13);
+    ASSERT_NE(Interpretation(), nullptr);
+    RecordingCanvas surface(Interpretation()->width(), Interpretation()->height());
+    Interpretation()->DrawSurface(surface);
+    ASSERT_FALSE(surface.Texts().empty());
+    EXPECT_EQ(surface.Texts()[0].text, "     Days passed since Birthday:  13 ");
+
+    // Closed by the window manager rather than by Close: the chart fields are left as they
+    // are, the saved view is not written back.
+    state.SavedChartView.ChartMonth = {2001, 3};
+    Interpretation()->close();
+    EXPECT_EQ(state.ChartMonth.Year, 1964);
+    EXPECT_EQ(state.ChartMonth.Month, 12);
+    ExpectBackAtTheChart();
+}
+
+TEST_F(DayAnalysisTest, AFlatCycleGivesNoSignLineAndNoText) {
+    // A pick exactly at a peak cannot be clicked; the window shows what the pick holds.
+    state.FirstBirthDate = MakeDate(1964, 11, 18);
+    SetChartMonth(state, 1964, 11);
+    state.SearchMode = 4;
+    state.InterpretationPick = true;
+    state.DayPick.date = MakeDate(1964, 11, 25);
+    state.DayPick.daysLived = 7;
+    state.DayPick.slopes = {0, 0.5, 0, -0.5};
+    MenuState menus = window->Menus();
+    test::FakeChartPort port;
+    InterpretationWindow form(state, menus, port, names, window.get());
+    form.Open();
+    EXPECT_TRUE(form.findChild<QPlainTextEdit*>("Text1")->toPlainText().isEmpty());
+    RecordingCanvas surface(form.width(), form.height());
+    form.DrawSurface(surface);
+    ASSERT_EQ(surface.Texts().size(), 1u);
+    EXPECT_EQ(surface.Texts()[0].text, "     Days passed since Birthday:  7 ");
+    EXPECT_FALSE(state.InterpretationPick);
+    form.close();
+}
+
+}  // namespace
+}  // namespace cyc
