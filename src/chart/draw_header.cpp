@@ -19,7 +19,7 @@ int LastLegendSlot(const AppState& state) { return state.SecondaryShown() ? 3 : 
 // A person's line: the name from the date book in bold dark blue, or the birth date.
 void WritePersonLine(Canvas& canvas, const AppState& state, const CalendarNames& names,
                      Person person) {
-    if (state.DateBookMode == 1) {
+    if (state.NamesFromBook()) {
         canvas.SetBold(true);
         canvas.SetDrawColour(Palette(1));
         canvas.PrintText(person == Person::First ? state.FirstName : state.SecondName);
@@ -106,7 +106,7 @@ void DrawHeader(Canvas& canvas, const AppState& state, const ChartFigures& figur
     if (state.TwoPersons()) {
         canvas.MoveTo({0.2, 5.3});
         canvas.SetBold(false);
-        if (state.DateBookMode == 1 || state.SecondBirthDate != 0) {
+        if (state.NamesFromBook() || state.SecondBirthDate != 0) {
             WritePersonLine(canvas, state, names, Person::Second);
         }
         DrawBandAxes(canvas, state, figures);

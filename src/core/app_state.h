@@ -116,6 +116,9 @@ struct AppState {
     bool OnePerson() const { return PersonMode == 1; }
     bool TwoPersons() const { return PersonMode == 2; }
     bool SecondaryShown() const { return SecondaryMode == 1; }
+    // The persons shown were taken from the birth date book: their names stand in the
+    // header instead of their birth moments.
+    bool NamesFromBook() const { return DateBookMode == 1; }
     // Two-person mode with the second birth moment entered.
     bool SecondPersonEntered() const { return TwoPersons() && SecondBirthDate != 0; }
     // The chart lists the risky days (and the calendar marks them) for one person and the

@@ -98,10 +98,10 @@ std::string BookNotSavedMessage(const std::filesystem::path& file, std::string_v
 }
 
 TakeStep TakePerson(AppState& state, const BirthRecord& screen) {
-    const bool second = state.PersonMode == 2 && state.DateBookCount == 1;
+    const bool second = state.TwoPersons() && state.DateBookCount == 1;
     TakeBirthMoment(screen, second ? state.SecondBirth : state.FirstBirth);
     (second ? state.SecondName : state.FirstName) = screen.name;
-    if (state.PersonMode != 2) {
+    if (!state.TwoPersons()) {
         state.BirthDialogStep = 1;
         return TakeStep::AskChartMonth;
     }
@@ -120,7 +120,7 @@ void LeaveBookUntaken(AppState& state, int modeBefore) {
 }
 
 bool CancelBook(AppState& state, BookMode mode, int modeBefore) {
-    if (mode == BookMode::Take && state.PersonMode == 2 && state.DateBookCount == 1) {
+    if (mode == BookMode::Take && state.TwoPersons() && state.DateBookCount == 1) {
         state.PairDialogStep = 1;
         state.DateBookMode = 0;
         state.DateBookCount = 0;

@@ -15,7 +15,7 @@ void WriteBornOnLine(Canvas& canvas, const AppState& state, const CalendarNames&
                      double nameX) {
     const int hour = state.FirstBirth.Hour;
     canvas.Print({"Born on: ", FormatYearMonthDay(state.FirstBirthDate, names), " ", hour, "h"});
-    if (state.DateBookMode == 1) {
+    if (state.NamesFromBook()) {
         canvas.MoveTo({nameX, canvas.Position().y});
         canvas.PrintText(state.FirstName);
     }
