@@ -12,6 +12,7 @@
 #include "core/menu_state.h"
 #include "core/settings_file.h"
 #include "datebook/birth_list.h"
+#include "support/scratch_folder.h"
 
 namespace cyc {
 namespace {
@@ -22,25 +23,17 @@ using Place = DataFiles::Place;
 class DataFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        }
-        root_ = fs::temp_directory_path() /
-                ("cyclarium_files_" + name + "_" + std::to_string(std::random_device{}()));
         start_ = root_ / "start";
         home_ = root_ / "home";
         data_ = home_ / ".local" / "share" / "cyclarium";
         fs::create_directories(start_);
         fs::create_directories(home_);
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
     void Touch(const fs::path& file) const { std::ofstream(file) << "x"; }
 
-    fs::path root_, start_, home_, data_;
+    test::ScratchFolder scratch_{"cyclarium-files-"};
+    fs::path root_ = scratch_.Path();
+    fs::path start_, home_, data_;
 };
 
 TEST_F(DataFilesTest, FilesStayInTheStartFolderOnlyWhenItAlreadyHoldsOne) {

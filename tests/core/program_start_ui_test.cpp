@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/qt_data_folder.h"
+#include "support/scratch_folder.h"
 
 namespace cyc {
 namespace {
@@ -19,15 +20,7 @@ namespace fs = std::filesystem;
 
 class ProgramStart : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("cyclarium_start_" + std::to_string(std::random_device{}()));
-        fs::create_directories(root_ / "home");
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
+    void SetUp() override { fs::create_directories(root_ / "home"); }
     fs::path Home() const { return root_ / "home"; }
     fs::path DataFolder() const { return Home() / ".local" / "share" / "cyclarium"; }
 
@@ -50,7 +43,8 @@ class ProgramStart : public ::testing::Test {
         ASSERT_TRUE(process.waitForStarted());
     }
 
-    fs::path root_;
+    test::ScratchFolder scratch_{"cyclarium-start-"};
+    fs::path root_ = scratch_.Path();
 };
 
 TEST_F(ProgramStart, TheDataFolderIsLowerCaseUnderTheUsersHome) {

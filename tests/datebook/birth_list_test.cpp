@@ -1,5 +1,6 @@
 #include "datebook/birth_list.h"
 #include "support/dice.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -53,23 +54,9 @@ BirthListRead Parse(const std::string& bytes, std::size_t limit = kBirthListRead
 
 class BirthListTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        }
-        dir_ = fs::temp_directory_path() /
-               ("cyclarium_book_" + name + "_" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
-        file_ = BirthListPath(dir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-
-    fs::path dir_;
-    fs::path file_;
+    test::ScratchFolder scratch_{"cyclarium-book-"};
+    fs::path dir_ = scratch_.Path();
+    fs::path file_ = BirthListPath(dir_);
 };
 
 TEST(BirthRecordTest, EntryIsFortyColumnsOfNameAndTenDigits) {
