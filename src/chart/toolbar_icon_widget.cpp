@@ -19,17 +19,28 @@ void ToolbarIconWidget::paintEvent(QPaintEvent*) {
     PaintToolbarPicture(painter, QRectF(rect()), index_);
 }
 
+QRect ToolbarIconWidget::PlaceOnScreen() const { return {mapToGlobal(QPoint(0, 0)), size()}; }
+
+bool ToolbarIconWidget::hitButton(const QPoint& position) const {
+    const QPoint onScreen = mapToGlobal(position);
+    return PlaceOnScreen().contains(onScreen) || pressedAt_.contains(onScreen);
+}
+
 void ToolbarIconWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressedAt_ = PlaceOnScreen();
     emit pressedDown(index_, true);
     QAbstractButton::mousePressEvent(event);
 }
 
 void ToolbarIconWidget::mouseReleaseEvent(QMouseEvent* event) {
-    emit pressedDown(index_, false);
+    // Judged while the icon still stands where the release found it, then put back.
     QAbstractButton::mouseReleaseEvent(event);
+    pressedAt_ = QRect();
+    emit pressedDown(index_, false);
 }
 
 void ToolbarIconWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    pressedAt_ = QRect();
     emit pressedDown(index_, false);
     QAbstractButton::mouseDoubleClickEvent(event);
 }

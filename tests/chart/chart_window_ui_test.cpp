@@ -239,6 +239,23 @@ TEST_F(ChartWindowTest, AClickWritesTheReadoutOnScreenUntilTheNextRedraw) {
     EXPECT_EQ(DifferingPixels(before, w.View()->Screen()), 0);
 }
 
+TEST_F(ChartWindowTest, AnIconPressedNearItsTopEdgeStillClicksOnALargeWindow) {
+    ChartWindow& w = Open();
+    ShowMay2024(state);
+    w.resize(1600, 1000);
+    w.RefreshChartWindow();
+    ToolbarIconWidget* next = w.Icon(4);
+    const QPoint nearTop(next->width() / 2, 2);
+    const int before = next->y();
+    QTest::mousePress(next, Qt::LeftButton, {}, nearTop);
+    const int moved = next->y() - before;
+    ASSERT_GT(moved, nearTop.y());  // the pressed icon has left the pointer behind
+    // The release comes where the pointer still is: above the moved icon's top edge.
+    QTest::mouseRelease(next, Qt::LeftButton, {}, nearTop - QPoint(0, moved));
+    EXPECT_EQ(state.ChartMonth.Month, 6);
+    EXPECT_EQ(next->y(), before);
+}
+
 TEST_F(ChartWindowTest, ASimilarDayPickShowsACrosshairAndEndsCleanly) {
     ChartWindow& w = Open();
     ShowMay2024(state);
