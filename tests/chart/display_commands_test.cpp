@@ -38,9 +38,8 @@ protected:
 };
 
 TEST_F(DisplayCommandsTest, EveryMenuCommandOfTheTreeHasAHandler) {
-    const std::set<std::string> printing = {"PrSet", "PrII", "pri"};  // come with printing
     for (const MenuEntry& entry : ChartMenuTree()) {
-        if (entry.kind != MenuEntryKind::Command || printing.count(entry.name)) continue;
+        if (entry.kind != MenuEntryKind::Command) continue;
         AppState scratch = test::ChartFor(2024, 5);
         MenuState scratchMenus = MakeDesignedMenuState();
         SetDesignedToolbar(scratchMenus);
