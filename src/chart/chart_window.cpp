@@ -247,7 +247,8 @@ void ChartWindow::UseChartPicture(PictureUse use) {
         CopyPictureToClipboard(picture);
         return;
     }
-    TellPrintOutcome(printer_->PrintPicture("Cyclarium chart", picture));
+    TellPrintOutcome(
+        printer_->PrintPicture("Cyclarium chart", picture, printer_->SetUpLandscape()));
 }
 
 void ChartWindow::OpenPrintMonths() {

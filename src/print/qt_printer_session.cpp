@@ -70,8 +70,9 @@ bool PrinterSession::Print(const PrintJob& job) {
                [&job](QPrinter& printer) { PaintPrintJob(printer, job); });
 }
 
-bool PrinterSession::PrintPicture(const std::string& title, const QImage& picture) {
-    return Run(title, std::nullopt, [&picture](QPrinter& printer) {
+bool PrinterSession::PrintPicture(const std::string& title, const QImage& picture,
+                                  std::optional<bool> landscape) {
+    return Run(title, landscape, [&picture](QPrinter& printer) {
         printer.setResolution(kPaperDpi);
         const QRect page = printer.pageLayout().paintRectPixels(kPaperDpi);
         QPainter painter(&printer);

@@ -32,7 +32,8 @@ class PrinterSession final : public PrintPort {
 
     bool Print(const PrintJob& job) override;
     // A window's picture as one page, fitted to the printable area.
-    bool PrintPicture(const std::string& title, const QImage& picture);
+    bool PrintPicture(const std::string& title, const QImage& picture,
+                      std::optional<bool> landscape = std::nullopt);
     // What the last job did, for the user: where a PDF went, or why nothing was printed.
     const QString& LastOutcome() const { return lastOutcome_; }
 

@@ -60,6 +60,8 @@ int ReaderLinesPerPage(double pageHeight, double lineHeight) {
 PrintJob ReaderTextJob() {
     PrintJob job;
     job.title = "About Biorhythms";
+    // Text reads best upright, whatever the last job chose.
+    job.landscape = false;
     auto linesPerPage = [](Canvas& page) {
         page.SetScale(0, 0, page.DeviceWidth(), page.DeviceHeight());
         page.SetFont(kReaderPaperFont);

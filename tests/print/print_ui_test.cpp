@@ -22,9 +22,12 @@
 #include "core/cycle_math.h"
 #include "core/settings_file.h"
 #include "core/twips.h"
+#include "help/reader_window.h"
 #include "print/print_months_dialog.h"
 #include "print/qt_printer_session.h"
 #include "support/scratch_folder.h"
+#include "views/calendar_window.h"
+#include "views/year_window.h"
 
 namespace cyc {
 namespace {
@@ -260,6 +263,58 @@ TEST_F(PrintTest, WindowPictureIsPrintedAsOnePageAndCopiedAtTheWindowsSize) {
     EXPECT_EQ(copied.size(), QSize(qRound(window->View()->width() * ratio),
                                    qRound(window->View()->height() * ratio)));
     EXPECT_TRUE(window->Icon(2)->isVisible());
+}
+
+TEST_F(PrintTest, CalendarYearAndReaderPrintTheirOwnPagesAndCopyTheirPictures) {
+    Open();
+    const std::filesystem::path calendarPdf = scratch.Path() / "calendar.pdf";
+    const std::filesystem::path yearPdf = scratch.Path() / "year.pdf";
+    const std::filesystem::path readerPdf = scratch.Path() / "reader.pdf";
+
+    Trigger("Calendar");
+    CalendarWindow* calendar = window->Calendar();
+    ASSERT_NE(calendar, nullptr);
+    state.PrintLandscape = true;
+    window->Printer().SendToFile(QString::fromStdString(calendarPdf.string()));
+    calendar->Action("PrintLarge")->trigger();
+    EXPECT_FALSE(state.PrintLandscape);  // the calendar's page set-up is upright
+    PdfFacts facts = ReadPdf(calendarPdf);
+    EXPECT_EQ(facts.pages, 1);
+    EXPECT_LT(facts.width, facts.height);
+    EXPECT_TRUE(PageText(calendarPdf, 1).contains("November 2024"));
+    QGuiApplication::clipboard()->clear();
+    calendar->Action("Calcopy")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().width(),
+              qRound(calendar->View()->width() * calendar->View()->devicePixelRatioF()));
+
+    // The year follows the chart's set-up orientation.
+    state.PrintLandscape = true;
+    Trigger("EntireYearPreview");
+    YearWindow* year = window->Year();
+    ASSERT_NE(year, nullptr);
+    window->Printer().SendToFile(QString::fromStdString(yearPdf.string()));
+    year->Action("Print_Form13")->trigger();
+    facts = ReadPdf(yearPdf);
+    EXPECT_EQ(facts.pages, 1);
+    EXPECT_GT(facts.width, facts.height);
+    EXPECT_TRUE(PageText(yearPdf, 1).contains("Year 2024"));
+    QGuiApplication::clipboard()->clear();
+    year->Action("Copy_Form13")->trigger();
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+
+    Trigger("AbBio");
+    ReaderWindow* reader = window->findChild<ReaderWindow*>();
+    ASSERT_NE(reader, nullptr);
+    window->Printer().SendToFile(QString::fromStdString(readerPdf.string()));
+    reader->findChild<QAction*>(QStringLiteral("Hlppr"))->trigger();
+    EXPECT_FALSE(reader->isVisible());
+    facts = ReadPdf(readerPdf);
+    EXPECT_GE(facts.pages, 2);
+    QString all;
+    for (int page = 1; page <= facts.pages; ++page) all += PageText(readerPdf, page);
+    for (const char* title :
+         {"What are Biorhythms", "Reading a Biorhythms Study", "Consistency of two persons"})
+        EXPECT_TRUE(all.contains(QString::fromLatin1(title))) << title;
 }
 
 }  // namespace
