@@ -281,5 +281,17 @@ TEST_F(DisplayCommandsTest, PrintIconOpensPrintMonthsOnlyWithAChart) {
     EXPECT_EQ(port.opened.size(), opened);
 }
 
+TEST_F(DisplayCommandsTest, PrinterSetupSetsTheLandscapeFlagAndPictureItemsAskThePort) {
+    port.setUpLandscape = true;
+    Run({"PrSet"});
+    EXPECT_TRUE(state.PrintLandscape);
+    port.setUpLandscape = false;
+    Run({"PrSet"});
+    EXPECT_FALSE(state.PrintLandscape);
+    EXPECT_EQ(port.printerSetUps, 2);
+    Run({"PrII", "pri"});
+    EXPECT_EQ(port.pictureUses, (std::vector<PictureUse>{PictureUse::Print, PictureUse::Copy}));
+}
+
 }  // namespace
 }  // namespace cyc

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 
@@ -237,6 +238,44 @@ TEST_F(PrintTest, PrintMonthsDialogRules) {
     dialog.close();
     EXPECT_EQ(state.MonthsToPrint, 0);
     EXPECT_EQ(state.PrintNamesText, "");
+}
+
+// Answers the page set-up dialog once it is up: picks `orientation` and presses OK, or
+// cancels it when `orientation` is empty.
+void AnswerPageSetUp(const char* orientation) {
+    QTimer::singleShot(0, [orientation] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        if (!orientation) {
+            static_cast<QDialog*>(dialog)->reject();
+            return;
+        }
+        auto* button = dialog->findChild<QRadioButton*>(QString::fromLatin1(orientation));
+        ASSERT_NE(button, nullptr) << orientation;
+        button->click();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+TEST_F(PrintTest, PrinterSetUpKeepsItsOrientationAndCancelKeepsThePreviousOne) {
+    Open();
+    AnswerPageSetUp("landscape");
+    Trigger("PrSet");
+    EXPECT_TRUE(state.PrintLandscape);
+    AnswerPageSetUp(nullptr);
+    Trigger("PrSet");
+    EXPECT_TRUE(state.PrintLandscape);
+    // Every chart page comes out in it.
+    Trigger("PrII");
+    PdfFacts facts = ReadPdf(pdf);
+    EXPECT_GT(facts.width, facts.height);
+    AnswerPageSetUp("portrait");
+    Trigger("PrSet");
+    EXPECT_FALSE(state.PrintLandscape);
+    std::filesystem::remove(pdf);
+    Trigger("PrII");
+    facts = ReadPdf(pdf);
+    EXPECT_LT(facts.width, facts.height);
 }
 
 TEST_F(PrintTest, PrintHqWithoutAChartOpensNothing) {
