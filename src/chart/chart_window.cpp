@@ -214,17 +214,7 @@ void ChartWindow::PrintWaitingMonths() {
         state_.FirstDaysLived = stepped.FirstDaysLived;
         state_.SecondDaysLived = stepped.SecondDaysLived;
     }
-    TellPrintOutcome(done);
     RefreshChartWindow();
-}
-
-void ChartWindow::TellPrintOutcome(bool done) {
-    // A job that became a PDF file says where the file is; a printer needs no word.
-    if (done && !printer_->SendsToFile() && !PrinterSession::HasPrinter() &&
-        !printer_->LastOutcome().isEmpty()) {
-        messages_.ShowMessage(this, "Print",
-                              "The pages were saved as\n" + printer_->LastOutcome().toStdString());
-    }
 }
 
 bool ChartWindow::SetUpPrinter() {
@@ -247,8 +237,7 @@ void ChartWindow::UseChartPicture(PictureUse use) {
         CopyPictureToClipboard(picture);
         return;
     }
-    TellPrintOutcome(
-        printer_->PrintPicture("Cyclarium chart", picture, printer_->SetUpLandscape()));
+    printer_->PrintPicture("Cyclarium chart", picture, printer_->SetUpLandscape());
 }
 
 void ChartWindow::OpenPrintMonths() {

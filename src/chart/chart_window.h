@@ -106,7 +106,6 @@ private:
     void PrintWaitingMonths();
     // The chart as drawn for printing or copying: without sunken frames and toolbar.
     QImage CapturePicture();
-    void TellPrintOutcome(bool done);
     void PlayClosingWipe();
     void OnChartPressed(Qt::MouseButton button, QPointF position);
     void OnChartMoved(QPointF position);

@@ -1,6 +1,7 @@
 #include "print/qt_printer_session.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintPreviewDialog>
