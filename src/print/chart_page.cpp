@@ -29,7 +29,9 @@ void WriteNote(Canvas& canvas, const AppState& state) {
     small.pointSize = kNoteFontSize;
     canvas.SetFont(small);
     canvas.MoveTo({0, 11.4});
-    canvas.PrintText(state.PrintNote);
+    // The note box takes line breaks; each line goes below the previous one.
+    std::istringstream lines(state.PrintNote);
+    for (std::string line; std::getline(lines, line);) canvas.PrintText(line);
     canvas.SetFont(before);
 }
 

@@ -171,6 +171,11 @@ TEST(ChartPage, WritesTheNamesBlockOnlyForBookPersonsAndTheNoteSmaller) {
     EXPECT_EQ(note->a, (UserPoint{0, 11.4}));
     EXPECT_EQ(note->font.pointSize, 9);
     EXPECT_FALSE(note->font.bold);
+    state.PrintNote = "first line\nsecond line";
+    const RecordingCanvas twoLines = Paper(state);
+    ASSERT_NE(twoLines.FindText("second line"), nullptr);
+    EXPECT_EQ(twoLines.FindText("second line")->a.x, 0);
+    EXPECT_GT(twoLines.FindText("second line")->a.y, 11.4);
     // Texts after the note are back in the chart's size.
     EXPECT_EQ(book.Texts().back().font.pointSize, ChartFont().pointSize);
 }
