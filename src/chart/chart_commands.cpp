@@ -32,6 +32,18 @@ void ChartCommands::PrintHq() {
     port_.OpenWindow(ChartWindowId::PrintMonths);
 }
 
+void ChartCommands::PrinterSetup() {
+    state_.PrintLandscape = port_.SetUpPrinter();
+}
+
+void ChartCommands::PrintPicture() {
+    port_.UseChartPicture(PictureUse::Print);
+}
+
+void ChartCommands::CopyPicture() {
+    port_.UseChartPicture(PictureUse::Copy);
+}
+
 void ChartCommands::SaveSettings() {
     if (!WriteSettings(settingsFile_, state_, menus_)) {
         port_.ShowMessage("Save Settings", "The settings could not be saved to\n" +
@@ -110,6 +122,9 @@ bool ChartCommands::RunMenuCommand(std::string_view name) {
     static const std::map<std::string_view, Command> kCommands = {
         {"Neww", &ChartCommands::New},
         {"printlarge", &ChartCommands::PrintHq},
+        {"PrSet", &ChartCommands::PrinterSetup},
+        {"PrII", &ChartCommands::PrintPicture},
+        {"pri", &ChartCommands::CopyPicture},
         {"EntireYearPreview", &ChartCommands::OpenEntireYear},
         {"SaveSettings", &ChartCommands::SaveSettings},
         {"SaveIni", &ChartCommands::ToggleSaveOnExit},

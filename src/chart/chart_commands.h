@@ -26,6 +26,9 @@ public:
     // File
     void New();
     void PrintHq();
+    void PrinterSetup();
+    void PrintPicture();
+    void CopyPicture();
     void SaveSettings();
     void ToggleSaveOnExit();
     void Exit();

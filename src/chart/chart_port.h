@@ -25,6 +25,9 @@ enum class ChartWindowId {
 
 enum class PointerShape { Arrow, Crosshair, SizeAll };
 
+// What becomes of the window's picture: a printed page or the clipboard's image.
+enum class PictureUse { Print, Copy };
+
 // What the chart window's commands need from the outside world. The chart window
 // implements it with Qt; tests use a fake that records what was asked.
 class ChartPort : public DialogPort {
@@ -38,6 +41,11 @@ public:
     virtual void SetChartEnabled(bool enabled) = 0;
     // A message box with Yes and No buttons; true for Yes.
     virtual bool AskYesNo(const std::string& title, const std::string& text) = 0;
+    // The printer set-up dialog; returns whether pages are now landscape (Cancel keeps the
+    // orientation chosen before).
+    virtual bool SetUpPrinter() = 0;
+    // The window's picture, drawn without its frames and toolbar, printed or copied.
+    virtual void UseChartPicture(PictureUse use) = 0;
     // Runs the closing sequence and ends the program.
     virtual void CloseProgram() = 0;
 };

@@ -30,6 +30,11 @@
 #include "datebook/birth_list.h"
 #include "dialogs/adjust_cycles_dialog.h"
 #include "help/about_dialog.h"
+#include "print/chart_pages_job.h"
+#include "print/month_printing.h"
+#include "print/print_months_dialog.h"
+#include "print/qt_clipboard.h"
+#include "print/qt_printer_session.h"
 #include "views/calendar_window.h"
 #include "views/year_window.h"
 #include "help/help_window.h"
@@ -61,6 +66,7 @@ ChartWindow::ChartWindow(AppState& state, const Clock& clock, const CalendarName
       messages_(messages),
       menus_(MakeDesignedMenuState()),
       commands_(state, menus_, *this, clock, std::move(settingsFile)),
+      printer_(std::make_unique<PrinterSession>(this)),
       quit_([] { QApplication::quit(); }) {
     setObjectName("Form1");
     setWindowTitle("Cyclarium");
@@ -180,6 +186,67 @@ void ChartWindow::RefreshChartWindow() {
     if (state_.SearchMode > 0 && dayListWindow_) dayListWindow_->TakeFocus();
     ApplyRefreshMenuRules(state_, menus_);
     SyncMenus();
+    // Months left waiting by the Print Months dialog print once the refresh is done; the
+    // job's preview is a dialog of its own, so it starts after the event that refreshed.
+    if (state_.MonthsToPrint > 0 && !printingMonths_) {
+        printingMonths_ = true;
+        QTimer::singleShot(0, this, [this] { PrintWaitingMonths(); });
+    }
+}
+
+void ChartWindow::PrintWaitingMonths() {
+    const std::vector<AppState> months = MonthsWaitingToPrint(state_);
+    // Nothing waits while the job runs: a refresh during the preview prints nothing again.
+    AppState stepped = state_;
+    state_.MonthsToPrint = 0;
+    bool done = false;
+    if (!months.empty() && !closing_) {
+        done = printer_->Print(ChartPagesJob(months, names_, printer_->SetUpLandscape()));
+    }
+    printingMonths_ = false;
+    // The chart moves on past the printed months; a cancelled preview printed none, so
+    // the chart stays where it was.
+    if (done) {
+        StepPastPrintedMonths(stepped);
+        state_.ChartMonth = stepped.ChartMonth;
+        state_.ChartStart = stepped.ChartStart;
+        state_.DaysShown = stepped.DaysShown;
+        state_.FirstDaysLived = stepped.FirstDaysLived;
+        state_.SecondDaysLived = stepped.SecondDaysLived;
+    }
+    RefreshChartWindow();
+}
+
+bool ChartWindow::SetUpPrinter() {
+    return printer_->SetUp();
+}
+
+QImage ChartWindow::CapturePicture() {
+    captureMode_ = true;
+    for (ToolbarIconWidget* icon : icons_) icon->hide();
+    RefreshChartWindow();
+    QImage picture = view_->Picture();
+    captureMode_ = false;
+    RefreshChartWindow();
+    return picture;
+}
+
+void ChartWindow::UseChartPicture(PictureUse use) {
+    const QImage picture = CapturePicture();
+    if (use == PictureUse::Copy) {
+        CopyPictureToClipboard(picture);
+        return;
+    }
+    printer_->PrintPicture("Cyclarium chart", picture, printer_->SetUpLandscape());
+}
+
+void ChartWindow::OpenPrintMonths() {
+    if (!printMonthsDialog_) {
+        printMonthsDialog_ = std::make_unique<PrintMonthsDialog>(state_, clock_, names_, this);
+        connect(printMonthsDialog_.get(), &PrintMonthsDialog::confirmed, this,
+                [this] { RefreshChartWindow(); });
+    }
+    printMonthsDialog_->Open();
 }
 
 ChartFrame ChartWindow::Frame() const {
@@ -225,7 +292,10 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
             aboutDialog_->Open();
             break;
         case ChartWindowId::Reader:
-            if (!readerWindow_) readerWindow_ = std::make_unique<ReaderWindow>(this);
+            if (!readerWindow_) {
+                readerWindow_ = std::make_unique<ReaderWindow>(this);
+                readerWindow_->SetPrinter(printer_.get());
+            }
             readerWindow_->Open();
             break;
         case ChartWindowId::Help:
@@ -246,6 +316,7 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
             break;
         case ChartWindowId::Calendar: OpenCalendar(); break;
         case ChartWindowId::EntireYear: OpenYear(); break;
+        case ChartWindowId::PrintMonths: OpenPrintMonths(); break;
         case ChartWindowId::DateBook:
             // The book's file lives beside the settings file.
             if (!bookWindow_) {
@@ -263,6 +334,7 @@ void ChartWindow::OpenCalendar() {
     if (!calendarWindow_) {
         // Top-level windows of their own beside the chart, owned here.
         calendarWindow_ = std::make_unique<CalendarWindow>(state_, clock_, names_, this);
+        calendarWindow_->SetPrinter(printer_.get());
         connect(calendarWindow_.get(), &CalendarWindow::closed, this, [this] {
             menus_.SetChecked("Calendar", false);
             SyncMenus();
@@ -288,7 +360,10 @@ void ChartWindow::OpenInterpretation() {
 }
 
 void ChartWindow::OpenYear() {
-    if (!yearWindow_) yearWindow_ = std::make_unique<YearWindow>(state_, menus_, names_, this);
+    if (!yearWindow_) {
+        yearWindow_ = std::make_unique<YearWindow>(state_, menus_, names_, this);
+        yearWindow_->SetPrinter(printer_.get());
+    }
     yearWindow_->Open();
 }
 
@@ -408,6 +483,7 @@ void ChartWindow::CloseProgram() {
     if (dayListWindow_) dayListWindow_->close();
     if (interpretationWindow_) interpretationWindow_->close();
     if (yearWindow_) yearWindow_->close();
+    if (printMonthsDialog_) printMonthsDialog_->close();
     // Hidden, not cancelled: a cancelled two-person take would open the date dialog.
     if (bookWindow_) bookWindow_->hide();
     for (ToolbarIconWidget* icon : icons_) icon->hide();

@@ -37,6 +37,8 @@ class StyleDialog;
 class MessagePresenter;
 class MinimumSizeSnap;
 class ToolbarIconWidget;
+class PrinterSession;
+class PrintMonthsDialog;
 
 // Form1, the chart window: the hub of the program. It shows the kept chart picture,
 // builds its menus from the menu tree and copies the menu state onto them after every
@@ -63,6 +65,9 @@ public:
     CalendarWindow* Calendar() const { return calendarWindow_.get(); }
     YearWindow* Year() const { return yearWindow_.get(); }
     BirthBookWindow* Book() const { return bookWindow_.get(); }
+    PrintMonthsDialog* PrintMonths() const { return printMonthsDialog_.get(); }
+    // The session's printer, shared by every window that prints.
+    PrinterSession& Printer() const { return *printer_; }
     bool FirstShowDone() const { return firstShowDone_; }
     // What ends the process after the closing sequence; tests replace it.
     void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -76,6 +81,8 @@ public:
     void Beep() override;
     void ShowMessage(const std::string& title, const std::string& text) override;
     bool AskYesNo(const std::string& title, const std::string& text) override;
+    bool SetUpPrinter() override;
+    void UseChartPicture(PictureUse use) override;
     void CloseProgram() override;
 
 protected:
@@ -94,6 +101,11 @@ private:
     void RedrawChart();
     void PlaceToolbarIcons();
     void CentreOnScreen();
+    void OpenPrintMonths();
+    // Prints the months that the Print Months dialog left waiting, as one job.
+    void PrintWaitingMonths();
+    // The chart as drawn for printing or copying: without sunken frames and toolbar.
+    QImage CapturePicture();
     void PlayClosingWipe();
     void OnChartPressed(Qt::MouseButton button, QPointF position);
     void OnChartMoved(QPointF position);
@@ -127,11 +139,14 @@ private:
     std::unique_ptr<BirthBookWindow> bookWindow_;
     std::unique_ptr<DayListWindow> dayListWindow_;
     std::unique_ptr<InterpretationWindow> interpretationWindow_;
+    std::unique_ptr<PrinterSession> printer_;
+    std::unique_ptr<PrintMonthsDialog> printMonthsDialog_;
     std::function<void()> quit_;
     MinimumSizeSnap* snap_ = nullptr;
     bool firstShowDone_ = false;
     bool closing_ = false;
     bool captureMode_ = false;
+    bool printingMonths_ = false;
 };
 
 }  // namespace cyc

@@ -16,10 +16,6 @@ bool UsableSpacing(int spacing) {
     return spacing >= 1;
 }
 
-int PenWidthFor(int style) {
-    return style == kBoldSolid ? 2 : 1;
-}
-
 }  // namespace
 
 FontSpec ChartFont() {
@@ -34,11 +30,12 @@ void SetChartScale(Canvas& canvas, const ChartFrame& frame) {
     canvas.SetScale(frame.Left(), frame.Top(), frame.Right(), frame.Bottom());
 }
 
-void DrawGrid(Canvas& canvas, const AppState& state, const ChartFigures& figures) {
+void DrawGrid(Canvas& canvas, const AppState& state, const ChartFigures& figures,
+              const ChartLook& look) {
     if (state.GridShown == 0) return;
     canvas.SetDrawColour(state.GridColor);
     canvas.SetLineStyle(state.GridStyle);
-    canvas.SetPenWidth(PenWidthFor(state.GridStyle));
+    canvas.SetPenWidth(state.GridStyle == kBoldSolid ? look.boldPenWidth : 1);
     if (UsableSpacing(state.GridSpacing)) {
         for (int x = 0; x <= state.DaysShown; x += state.GridSpacing)
             canvas.Line({x * 1.0, 0}, {x * 1.0, 10});
@@ -46,21 +43,27 @@ void DrawGrid(Canvas& canvas, const AppState& state, const ChartFigures& figures
         canvas.Line({0, 0}, {0, 10});
     }
     canvas.Line({state.DaysShown * 1.0, 0}, {state.DaysShown * 1.0, 10});
-    for (int y = 0; y <= 10; ++y)
-        canvas.Line({0, y * 1.0}, {figures.ChartScaleWidth * 1.0, y * 1.0});
+    const double lineEnd = look.linesEndAtLastDay ? state.DaysShown : figures.ChartScaleWidth;
+    for (int y = 0; y <= 10; ++y) canvas.Line({0, y * 1.0}, {lineEnd, y * 1.0});
     canvas.SetLineStyle(kSolid);
     canvas.SetPenWidth(1);
 }
 
-void DrawDayAxis(Canvas& canvas, const AppState& state, const ChartFigures& figures) {
+void DrawDayAxis(Canvas& canvas, const AppState& state, const ChartFigures& figures,
+                 const ChartLook& look) {
     if (!state.HasChart()) return;
     canvas.SetDrawColour(Palette(0));
-    canvas.Line({0, 5}, {figures.ChartScaleWidth * 1.0, 5});
+    const double axisEnd = look.linesEndAtLastDay ? state.DaysShown : figures.ChartScaleWidth;
+    canvas.Line({0, 5}, {axisEnd, 5});
     for (int x = 0; x <= state.DaysShown; ++x) canvas.Line({x * 1.0, 5}, {x * 1.0, 4.75});
     if (!UsableSpacing(state.GridSpacing)) return;
     for (int x = 0; x <= state.DaysShown; x += state.GridSpacing) {
         canvas.MoveTo({x - 1.0, 5});
         canvas.Print({x});
+    }
+    if (look.labelOddLastDay && state.DaysShown % 2 == 1) {
+        canvas.MoveTo({state.DaysShown - 1.0, 5});
+        canvas.Print({state.DaysShown});
     }
 }
 

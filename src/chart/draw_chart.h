@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/canvas.h"
+#include "chart/chart_look.h"
 #include "core/app_state.h"
 #include "core/calendar_names.h"
 #include "core/chart_figures.h"
@@ -27,8 +28,10 @@ void DrawChart(Canvas& canvas, const AppState& state, const ChartFigures& figure
 void DrawChart(Canvas& canvas, const AppState& state, const CalendarNames& names,
                const ChartDrawOptions& options = {});
 
-void DrawGrid(Canvas& canvas, const AppState& state, const ChartFigures& figures);
-void DrawDayAxis(Canvas& canvas, const AppState& state, const ChartFigures& figures);
+void DrawGrid(Canvas& canvas, const AppState& state, const ChartFigures& figures,
+              const ChartLook& look = {});
+void DrawDayAxis(Canvas& canvas, const AppState& state, const ChartFigures& figures,
+                 const ChartLook& look = {});
 void DrawSunkenFrames(Canvas& canvas, const AppState& state, const ChartFrame& frame, Colour dark,
                       Colour light);
 

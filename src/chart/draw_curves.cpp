@@ -21,13 +21,14 @@ constexpr double kEndLabelOffset[] = {0, -1, -0.7, -0.7, -0.5};
 
 }  // namespace
 
-void DrawCurve(Canvas& canvas, const AppState& state, const ChartFigures& figures, int slot) {
+void DrawCurve(Canvas& canvas, const AppState& state, const ChartFigures& figures, int slot,
+               const ChartLook& look) {
     const bool secondary = state.SecondaryShown();
     if (!state.SlotShown(slot) || !state.HasChart() || (slot == 4 && secondary)) return;
 
     const int style = state.CurveStyle[slot];
     canvas.SetLineStyle(style);
-    canvas.SetPenWidth(style == kBoldSolid ? 2 : 1);
+    canvas.SetPenWidth(style == kBoldSolid ? look.boldPenWidth : 1);
     const std::string& label = figures.curveLabel[static_cast<std::size_t>(slot)];
     const int days = state.DaysShown;
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "canvas/canvas.h"
+#include "chart/chart_look.h"
 #include "core/app_state.h"
 #include "core/chart_figures.h"
 
 namespace cyc {
 
 // Draws one curve slot for one or two persons, with its label at both ends.
-void DrawCurve(Canvas& canvas, const AppState& state, const ChartFigures& figures, int slot);
+void DrawCurve(Canvas& canvas, const AppState& state, const ChartFigures& figures, int slot,
+               const ChartLook& look = {});
 
 }  // namespace cyc

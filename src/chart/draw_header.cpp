@@ -18,8 +18,8 @@ int LastLegendSlot(const AppState& state) { return state.SecondaryShown() ? 3 : 
 
 // A person's line: the name from the date book in bold dark blue, or the birth date.
 void WritePersonLine(Canvas& canvas, const AppState& state, const CalendarNames& names,
-                     Person person) {
-    if (state.NamesFromBook()) {
+                     Person person, const ChartLook& look) {
+    if (state.NamesFromBook() && !look.birthDatesAlways) {
         canvas.SetBold(true);
         canvas.SetDrawColour(Palette(1));
         canvas.PrintText(person == Person::First ? state.FirstName : state.SecondName);
@@ -29,29 +29,35 @@ void WritePersonLine(Canvas& canvas, const AppState& state, const CalendarNames&
     }
     const Date birth = person == Person::First ? state.FirstBirthDate : state.SecondBirthDate;
     const int hour = person == Person::First ? state.FirstBirth.Hour : state.SecondBirth.Hour;
-    canvas.Print({" Born on: ", FormatYearMonthDay(birth, names), " ", hour, "h"});
+    // Paper starts the first line at the page's edge, without the blank.
+    const char* lead =
+        look.birthDatesAlways && person == Person::First ? "Born on: " : " Born on: ";
+    canvas.Print({lead, FormatYearMonthDay(birth, names), " ", hour, "h"});
 }
 
-void DrawLegend(Canvas& canvas, const AppState& state, const ChartFigures& figures) {
+void DrawLegend(Canvas& canvas, const AppState& state, const ChartFigures& figures,
+                const ChartLook& look) {
     canvas.SetBold(false);
-    canvas.MoveTo({11, 10.3});
+    canvas.MoveTo({11, look.cyclesY});
     canvas.PrintText("Cycles:");
     for (int slot = 1; slot <= LastLegendSlot(state); ++slot) {
         if (!state.SlotShown(slot)) continue;
         const LegendColumn& column = kColumns[slot];
         const int style = state.CurveStyle[slot];
         canvas.SetLineStyle(style);
-        canvas.SetPenWidth(style == kBoldSolid ? 2 : 1);
-        canvas.Line({column.sampleFrom, 10.4}, {column.sampleTo, 10.4}, state.CurveColor[slot]);
+        canvas.SetPenWidth(style == kBoldSolid ? look.boldPenWidth : 1);
+        canvas.Line({column.sampleFrom, look.legendSampleY}, {column.sampleTo, look.legendSampleY},
+                    state.CurveColor[slot]);
         canvas.SetPenWidth(1);
-        canvas.MoveTo({column.nameX, 10.5});
+        canvas.MoveTo({column.nameX, look.legendNameY});
         canvas.PrintText(figures.legendName[static_cast<std::size_t>(slot)]);
     }
     canvas.SetLineStyle(kSolid);
 }
 
-void DrawBandAxes(Canvas& canvas, const AppState& state, const ChartFigures& figures) {
-    const double width = figures.ChartScaleWidth;
+void DrawBandAxes(Canvas& canvas, const AppState& state, const ChartFigures& figures,
+                  const ChartLook& look) {
+    const double width = look.linesEndAtLastDay ? state.DaysShown : figures.ChartScaleWidth;
     canvas.Line({0, 2}, {width, 2});
     canvas.Line({0, 8}, {width, 8});
     for (int x = 0; x <= state.DaysShown; ++x) {
@@ -91,25 +97,26 @@ void DrawCompatibility(Canvas& canvas, const AppState& state, const ChartFigures
 const LegendColumn& LegendColumnOf(int slot) { return kColumns[slot]; }
 
 void DrawHeader(Canvas& canvas, const AppState& state, const ChartFigures& figures,
-                const CalendarNames& names) {
+                const CalendarNames& names, const ChartLook& look) {
     if (!state.HasChart()) return;
     canvas.MoveTo({15, -0.6});
     canvas.SetBold(true);
     canvas.PrintText(FormatMonthYear(state.ChartStart, names));
     canvas.SetBold(false);
 
-    canvas.MoveTo({0.2, -0.5});
-    WritePersonLine(canvas, state, names, Person::First);
+    canvas.MoveTo({look.personLineX, -0.5});
+    WritePersonLine(canvas, state, names, Person::First, look);
 
-    DrawLegend(canvas, state, figures);
+    DrawLegend(canvas, state, figures, look);
 
     if (state.TwoPersons()) {
-        canvas.MoveTo({0.2, 5.3});
+        canvas.MoveTo({look.personLineX, 5.3});
         canvas.SetBold(false);
-        if (state.NamesFromBook() || state.SecondBirthDate != 0) {
-            WritePersonLine(canvas, state, names, Person::Second);
+        const bool nameWritten = state.NamesFromBook() && !look.birthDatesAlways;
+        if (nameWritten || state.SecondBirthDate != 0) {
+            WritePersonLine(canvas, state, names, Person::Second, look);
         }
-        DrawBandAxes(canvas, state, figures);
+        DrawBandAxes(canvas, state, figures, look);
     }
     if (state.RiskyDaysListed()) DrawRiskyDays(canvas, state, figures);
     if (state.CompatibilityWritten()) DrawCompatibility(canvas, state, figures);

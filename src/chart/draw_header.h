@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/canvas.h"
+#include "chart/chart_look.h"
 #include "core/app_state.h"
 #include "core/calendar_names.h"
 #include "core/chart_figures.h"
@@ -20,6 +21,6 @@ const LegendColumn& LegendColumnOf(int slot);
 // Title, who the chart is for, band axes, the "Cycles:" legend and either the risky days
 // or the compatibility percentages.
 void DrawHeader(Canvas& canvas, const AppState& state, const ChartFigures& figures,
-                const CalendarNames& names);
+                const CalendarNames& names, const ChartLook& look = {});
 
 }  // namespace cyc

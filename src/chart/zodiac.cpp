@@ -6,10 +6,11 @@ FontSpec ZodiacFont() {
     return FontSpec{"DejaVu Sans", 20};
 }
 
-void DrawZodiacSigns(Canvas& canvas, const AppState& state, const ZodiacGlyphs& glyphs) {
+void DrawZodiacSigns(Canvas& canvas, const AppState& state, const ZodiacGlyphs& glyphs,
+                     double firstGlyphY) {
     const FontSpec remembered = canvas.Font();
     canvas.SetFont(ZodiacFont());
-    canvas.MoveTo({state.DaysShown - 2.0, -1.2});
+    canvas.MoveTo({state.DaysShown - 2.0, firstGlyphY});
     canvas.PrintText(ZodiacSymbol(glyphs[1]));
     if (state.SecondPersonEntered()) {
         canvas.MoveTo({state.DaysShown - 2.0, 5});

@@ -19,6 +19,8 @@ public:
     void SetPointer(PointerShape) override {}
     void SetChartEnabled(bool) override {}
     bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    bool SetUpPrinter() override { return false; }
+    void UseChartPicture(PictureUse) override {}
     void CloseProgram() override {}
 
     std::vector<std::string> messages;

@@ -4,7 +4,8 @@
 
 namespace cyc {
 
-std::string CalendarDayLabel(const AppState& state, const ChartFigures& figures, int day) {
+std::string CalendarDayLabel(const AppState& state, const ChartFigures& figures, int day,
+                             bool slotThreeInitialOnly) {
     std::string label = " " + std::to_string(day);
     // Entry day - 1 says whether a sign change happens during the day; entry day is the
     // value at its end, so the last usable day is one short of the arrays' end.
@@ -14,7 +15,8 @@ std::string CalendarDayLabel(const AppState& state, const ChartFigures& figures,
     const auto before = static_cast<std::size_t>(day - 1);
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         if (figures.RiskyDay[static_cast<std::size_t>(slot)][before] == -1) continue;
-        label += SlotMarkLetters(state, slot);
+        const std::string letters = SlotMarkLetters(state, slot);
+        label += slot == 3 && slotThreeInitialOnly ? letters.substr(0, 1) : letters;
         label += CycleRisesDuringDay(figures, slot, day) ? '+' : '-';
     }
     return label;

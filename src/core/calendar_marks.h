@@ -13,7 +13,9 @@ namespace cyc {
 // phase) or "-", in slot order, for example " 12P+In-". The marks come from the chart's
 // figures and appear only while a chart is shown with risky days on; otherwise the label
 // is just the number.
-std::string CalendarDayLabel(const AppState& state, const ChartFigures& figures, int day);
+// Paper has room for one letter only in slot 3's mark ("I" rather than "In").
+std::string CalendarDayLabel(const AppState& state, const ChartFigures& figures, int day,
+                             bool slotThreeInitialOnly = false);
 
 // A label that carries at least one mark.
 bool IsMarkedLabel(std::string_view label);

@@ -1,6 +1,5 @@
 #include "help/reader_window.h"
 
-
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -19,6 +18,8 @@
 #include "core/qt_fonts.h"
 #include "core/qt_window_placement.h"
 #include "core/twips.h"
+#include "print/qt_printer_session.h"
+#include "print/view_print_jobs.h"
 
 namespace cyc {
 
@@ -96,9 +97,11 @@ void ReaderWindow::BuildMenus() {
     printMenu->menuAction()->setObjectName(QStringLiteral("Hlpprnieko"));
     print_ = printMenu->addAction(QStringLiteral("&Print"));
     print_->setObjectName(QStringLiteral("Hlppr"));
-    // Printing the five pages needs the program's printer, which does not exist yet; the
-    // item stays in place and enabled so the menu keeps its shape, and does nothing until
-    // printing is connected here.
+    // The whole text goes to paper, whatever page is shown, and the reader closes.
+    connect(print_, &QAction::triggered, this, [this] {
+        if (printer_) printer_->Print(ReaderTextJob());
+        close();
+    });
 
     QAction* exit = menuBar()->addAction(QStringLiteral("&Exit"));
     exit->setObjectName(QStringLiteral("HlpExit"));

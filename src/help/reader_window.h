@@ -12,6 +12,7 @@ class QPushButton;
 namespace cyc {
 
 class PictureViewWidget;
+class PrinterSession;
 
 // Form7, "About Biorhythms": five pages of text about biorhythms, paged with the menu, the
 // "<<" and ">>" buttons or the keyboard. The page is drawn into a kept image, so covering
@@ -26,6 +27,8 @@ class ReaderWindow : public QMainWindow {
 
     // Centres the window on its parent window, shows it and shows page 1.
     void Open();
+    // The session's printer, which Print uses; without one the Print items do nothing.
+    void SetPrinter(PrinterSession* printer) { printer_ = printer; }
 
     // Shows page `page` (1..5; others are taken as the nearest page).
     void ShowPage(int page);
@@ -50,6 +53,7 @@ class ReaderWindow : public QMainWindow {
     std::array<QAction*, kReaderPageCount> pageActions_{};
     QAction* print_ = nullptr;
     int page_ = 1;
+    PrinterSession* printer_ = nullptr;
 };
 
 }  // namespace cyc

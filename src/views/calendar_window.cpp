@@ -17,6 +17,9 @@
 #include "canvas/qt_canvas.h"
 #include "core/qt_window_behaviour.h"
 #include "core/twips.h"
+#include "print/qt_clipboard.h"
+#include "print/qt_printer_session.h"
+#include "print/view_print_jobs.h"
 #include "views/moon_pictures.h"
 
 namespace cyc {
@@ -111,10 +114,9 @@ void CalendarWindow::BuildMenus() {
     QMenu* calendar = submenu(menuBar(), "Cal", "&Calendar");
     entireYear_ = item(calendar, "Entireyearcal", "&Entire year");
     QMenu* print = submenu(calendar, "Calpr", "&Print");
-    // Printing and copying the calendar are not part of the program yet.
-    item(print, "PrintLarge", "P&rint HQ");
-    item(print, "CalprI", "&Print");
-    item(print, "Calcopy", "&Copy");
+    QAction* printHq = item(print, "PrintLarge", "P&rint HQ");
+    QAction* printPicture = item(print, "CalprI", "&Print");
+    QAction* copy = item(print, "Calcopy", "&Copy");
     QAction* exit = item(calendar, "Calex", "E&xit");
 
     QMenu* view = submenu(menuBar(), "ViewCal", "&View");
@@ -127,6 +129,16 @@ void CalendarWindow::BuildMenus() {
     connect(entireYear_, &QAction::triggered, this, [this] {
         if (state_.HasChart()) emit entireYearRequested();
     });
+    connect(printHq, &QAction::triggered, this, [this] {
+        // The calendar's own page set-up is never shown: its pages are upright.
+        state_.PrintLandscape = false;
+        if (printer_) printer_->Print(CalendarPageJob(fields_, state_, clock_, names_));
+    });
+    connect(printPicture, &QAction::triggered, this, [this] {
+        // The window as it shows, choosers and all, without drawing it again.
+        if (printer_) printer_->PrintPicture("Cyclarium calendar", view_->grab().toImage());
+    });
+    connect(copy, &QAction::triggered, this, [this] { CopyPictureToClipboard(view_->Picture()); });
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(background, &QAction::triggered, this, &CalendarWindow::ChooseBackground);
     connect(moon_, &QAction::triggered, this, &CalendarWindow::ToggleLunarPhase);

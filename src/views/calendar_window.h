@@ -22,6 +22,7 @@ class QTimer;
 namespace cyc {
 
 class PictureViewWidget;
+class PrinterSession;
 
 // Form3, the month calendar: one month as a 6 x 7 grid with the chart's risky-day marks,
 // the moon phase of a pressed day, and month and year choosers while no chart exists.
@@ -46,6 +47,8 @@ class CalendarWindow final : public QMainWindow {
     // Draws the calendar anew from the state; the window does so itself on activation,
     // clicks, resizing, a chooser change and a new background.
     void Redraw();
+    // The session's printer, which Print uses; without one the Print items do nothing.
+    void SetPrinter(PrinterSession* printer) { printer_ = printer; }
 
     CalendarState& Fields() { return fields_; }
     // A menu item by its control name (Cal, Entireyearcal, Calpr, PrintLarge, CalprI, Calcopy,
@@ -106,6 +109,7 @@ class CalendarWindow final : public QMainWindow {
     std::array<QLabel*, kMoonPictureCount> moons_{};
     QAction* entireYear_ = nullptr;
     QAction* moon_ = nullptr;
+    PrinterSession* printer_ = nullptr;
 };
 
 }  // namespace cyc

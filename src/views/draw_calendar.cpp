@@ -72,6 +72,10 @@ void DrawDayLabels(Canvas& canvas, const CalendarState& calendar, const AppState
 
 }  // namespace
 
+void DrawCalendarWeekdays(Canvas& canvas) {
+    DrawWeekdayHeader(canvas);
+}
+
 Colour CalendarBackground(AppState& state) {
     if (state.CalendarBackColor < 0 || state.CalendarBackColor > 0xFFFFFF) {
         state.CalendarBackColor = Palette(7);

@@ -56,6 +56,9 @@ bool ChooseShownMonth(CalendarState& calendar, AppState& state, const Clock& clo
 // with the day cells when the window is made large.
 FontSpec CalendarFont(const Canvas& canvas);
 
+// The weekday names above the grid's columns, "Sun" to "Sat".
+void DrawCalendarWeekdays(Canvas& canvas);
+
 // Draws the month calendar: background, sunken grid, weekday header, the choosers' words
 // or the month title, and the day labels with their marks (blue), today in bold dark red.
 // Fills ShownMonth, FirstWeekday, MonthLength and MonthGrid.

@@ -41,17 +41,17 @@ Colour CheckYearBackColor(AppState& state) {
 }
 
 void DrawYear(Canvas& canvas, AppState& state, const MenuState& chartMenus,
-              const CalendarNames& names, YearMode mode) {
+              const CalendarNames& names, YearMode mode, bool onPaper) {
     // Without a chart there is no year to show; the window keeps its last picture.
     if (!state.HasChart()) return;
     canvas.SetFont(YearFont());
-    canvas.Clear(CheckYearBackColor(state));
+    if (!onPaper) canvas.Clear(CheckYearBackColor(state));
     canvas.SetLineStyle(kSolid);
     canvas.SetPenWidth(1);
     if (mode == YearMode::Charts) {
-        year_parts::DrawYearCharts(canvas, state, chartMenus, names);
+        year_parts::DrawYearCharts(canvas, state, chartMenus, names, onPaper);
     } else {
-        year_parts::DrawYearCalendars(canvas, state, names);
+        year_parts::DrawYearCalendars(canvas, state, names, onPaper);
     }
     canvas.Finish();
 }

@@ -32,7 +32,9 @@ std::string YearCalendarDayLabel(const AppState& state, int year, int month, int
 // Draws the whole year of ChartMonth's year for the first person. Without a chart it
 // draws nothing, so that the last picture stays. The secondary curves to show are read
 // from the chart window's Sec, Passion, Wisdom and Mastery check marks.
+// On paper the surface is not cleared and the drawing leaves margins on the right and at
+// the bottom of the page.
 void DrawYear(Canvas& canvas, AppState& state, const MenuState& chartMenus,
-              const CalendarNames& names, YearMode mode);
+              const CalendarNames& names, YearMode mode, bool onPaper = false);
 
 }  // namespace cyc

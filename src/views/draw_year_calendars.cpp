@@ -14,6 +14,8 @@ constexpr double kLegendX = 13;
 constexpr double kFooterY = 27;
 const char* const kPrimaryLegend =
     "P - Physical,  E - Emotional,  I - Intellectual,  Iu - Intuitional Cycle";
+const char* const kPaperPrimaryLegend =
+    "P - Physical,  E - Emotional,  I - Intellectual, Iu - Intuitional Cycle";
 const char* const kIChingLegend = "A - Aesthetic,  S - Self-Awareness,  Sp - Spiritual Cycle";
 const char* const kSignLegend = "+:  Cycle enters Positive Phase;  -:  Cycle enters Negative Phase";
 
@@ -73,14 +75,15 @@ void DrawMonthHeads(Canvas& canvas, const CalendarNames& names) {
     }
 }
 
-void DrawFooter(Canvas& canvas, const AppState& state, const CalendarNames& names) {
+void DrawFooter(Canvas& canvas, const AppState& state, const CalendarNames& names, bool onPaper) {
     canvas.SetBold(true);
     canvas.MoveTo({3, kFooterY});
     WriteBornOnLine(canvas, state, names, 3);
     canvas.SetBold(false);
 
     canvas.MoveTo({kLegendX, kFooterY});
-    canvas.PrintText(state.Family == CycleFamily::IChing ? kIChingLegend : kPrimaryLegend);
+    const char* primary = onPaper ? kPaperPrimaryLegend : kPrimaryLegend;
+    canvas.PrintText(state.Family == CycleFamily::IChing ? kIChingLegend : primary);
     canvas.MoveTo({kLegendX, canvas.Position().y});
     canvas.PrintText(kSignLegend);
 }
@@ -94,8 +97,17 @@ void DrawFrame(Canvas& canvas) {
 
 }  // namespace
 
-void DrawYearCalendars(Canvas& canvas, const AppState& state, const CalendarNames& names) {
-    canvas.SetScale(2, 0, 35, 30);
+void DrawYearCalendars(Canvas& canvas, const AppState& state, const CalendarNames& names,
+                       bool onPaper) {
+    const FontSpec before = canvas.Font();
+    if (onPaper) {
+        // Small print: twelve months of day labels share one sheet.
+        FontSpec small = before;
+        small.pointSize = 7;
+        small.strikethrough = false;
+        canvas.SetFont(small);
+    }
+    canvas.SetScale(2, 0, onPaper ? 37 : 35, 30);
     canvas.SetDrawColour(Palette(0));
     canvas.SetBold(false);
 
@@ -108,7 +120,8 @@ void DrawYearCalendars(Canvas& canvas, const AppState& state, const CalendarName
     canvas.PrintText((state.Family == CycleFamily::IChing ? "I-Ching Biorhythms - Year "
                                                           : "Biorhythms - Year ") +
                      FormatPadded(ShownYear(state), 4));
-    DrawFooter(canvas, state, names);
+    DrawFooter(canvas, state, names, onPaper);
+    if (onPaper) canvas.SetFont(before);
     DrawFrame(canvas);
 }
 

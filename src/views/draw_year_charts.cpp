@@ -13,6 +13,9 @@ namespace {
 constexpr double kLeft = -3;
 constexpr double kRight = 127;
 constexpr double kBottom = 80;
+// Paper gets the same boxes on a larger surface, leaving margins right and below.
+constexpr double kPaperRight = 133;
+constexpr double kPaperBottom = 82;
 constexpr double kBoxWidth = 31;
 constexpr double kBoxHeight = 20;
 constexpr double kBoxesTop = 10;
@@ -81,7 +84,7 @@ void DrawBoxes(Canvas& canvas) {
     }
 }
 
-void DrawDayTicks(Canvas& canvas) {
+void DrawDayTicks(Canvas& canvas, double numberOffset) {
     for (int row = 0; row < 3; ++row) {
         const double y0 = ZeroLineOfRow(row);
         for (int column = 0; column < 4; ++column) {
@@ -89,7 +92,7 @@ void DrawDayTicks(Canvas& canvas) {
             for (int t = 0; t <= 28; t += 7) {
                 canvas.Line({x0 + t, y0}, {x0 + t, y0 - kMajorTick});
                 if (t == 0) continue;
-                canvas.MoveTo({x0 + t - 0.5, y0});
+                canvas.MoveTo({x0 + t - numberOffset, y0});
                 canvas.Print({t});
             }
             for (int t = 0; t <= kLastTickDay; ++t) {
@@ -137,8 +140,8 @@ void DrawLegend(Canvas& canvas, const AppState& state, const std::vector<YearCur
 }  // namespace
 
 void DrawYearCharts(Canvas& canvas, const AppState& state, const MenuState& chartMenus,
-                    const CalendarNames& names) {
-    canvas.SetScale(kLeft, 0, kRight, kBottom);
+                    const CalendarNames& names, bool onPaper) {
+    canvas.SetScale(kLeft, 0, onPaper ? kPaperRight : kRight, onPaper ? kPaperBottom : kBottom);
     canvas.SetDrawColour(Palette(0));
 
     // Title, month names, tick numbers and the born-on line are all bold.
@@ -152,14 +155,14 @@ void DrawYearCharts(Canvas& canvas, const AppState& state, const MenuState& char
         canvas.PrintText(names.MonthName(month));
     }
     DrawBoxes(canvas);
-    DrawDayTicks(canvas);
+    DrawDayTicks(canvas, onPaper ? 1.0 : 0.5);
 
     const std::vector<YearCurve> curves = CurvesShown(state, chartMenus);
     DrawCurves(canvas, state, curves);
 
     canvas.SetLineStyle(kSolid);
     canvas.SetPenWidth(1);
-    canvas.SetDrawColour(state.SecondaryShown() ? Palette(1) : Palette(0));
+    canvas.SetDrawColour(state.SecondaryShown() || onPaper ? Palette(1) : Palette(0));
     canvas.MoveTo({0, kFooterY});
     WriteBornOnLine(canvas, state, names, canvas.ScaleLeft());
     canvas.SetBold(false);

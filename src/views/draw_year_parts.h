@@ -41,7 +41,8 @@ void WriteBornOnLine(Canvas& canvas, const AppState& state, const CalendarNames&
                      double nameX);
 
 void DrawYearCharts(Canvas& canvas, const AppState& state, const MenuState& chartMenus,
-                    const CalendarNames& names);
-void DrawYearCalendars(Canvas& canvas, const AppState& state, const CalendarNames& names);
+                    const CalendarNames& names, bool onPaper = false);
+void DrawYearCalendars(Canvas& canvas, const AppState& state, const CalendarNames& names,
+                       bool onPaper = false);
 
 }  // namespace cyc::year_parts

@@ -11,6 +11,9 @@
 #include "canvas/qt_canvas.h"
 #include "core/qt_window_behaviour.h"
 #include "core/twips.h"
+#include "print/qt_clipboard.h"
+#include "print/qt_printer_session.h"
+#include "print/view_print_jobs.h"
 
 namespace cyc {
 namespace {
@@ -82,15 +85,19 @@ void YearWindow::BuildMenus() {
     calendar->setCheckable(true);
     charts->setChecked(true);
     QMenu* print = submenu(year, "&Print", "PrintEY");
-    // Printing and copying the year are not part of the program yet.
-    keep(print->addAction(QStringLiteral("&Print")), "Print_Form13");
-    keep(print->addAction(QStringLiteral("&Copy")), "Copy_Form13");
+    QAction* printYear = keep(print->addAction(QStringLiteral("&Print")), "Print_Form13");
+    QAction* copy = keep(print->addAction(QStringLiteral("&Copy")), "Copy_Form13");
     QAction* exit = keep(year->addAction(QStringLiteral("E&xit")), "Exit_Form13");
     QMenu* view = submenu(nullptr, "&View", "ViewEntYear");
     QAction* background = keep(view->addAction(QStringLiteral("&Background")), "BackColEntYear");
 
     connect(charts, &QAction::triggered, this, [=, this] { ClickMode(charts, calendar); });
     connect(calendar, &QAction::triggered, this, [=, this] { ClickMode(calendar, charts); });
+    connect(printYear, &QAction::triggered, this, [this] {
+        if (printer_ && state_.HasChart())
+            printer_->Print(YearPageJob(state_, chartMenus_, names_, Mode()));
+    });
+    connect(copy, &QAction::triggered, this, [this] { CopyPictureToClipboard(Picture()); });
     connect(exit, &QAction::triggered, this, [this] { close(); });
     connect(background, &QAction::triggered, this, [this] { ChooseBackground(); });
 }

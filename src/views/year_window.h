@@ -17,6 +17,7 @@ class QAction;
 namespace cyc {
 
 class PictureViewWidget;
+class PrinterSession;
 
 // Form13, the entire-year window: twelve small charts or twelve small calendars of the
 // chart's year for the first person. It is a top-level window of its own (no Qt parent),
@@ -33,6 +34,8 @@ class YearWindow final : public QMainWindow {
     void Open();
     // Runs a full drawing: placement, caption and, with a chart, the picture.
     void DrawYear();
+    // The session's printer, which Print uses; without one the Print items do nothing.
+    void SetPrinter(PrinterSession* printer) { printer_ = printer; }
 
     YearMode Mode() const;
     bool YearPlaced() const { return yearPlaced_; }
@@ -64,6 +67,7 @@ class YearWindow final : public QMainWindow {
     std::map<std::string, QAction*, std::less<>> actions_;
     std::function<Colour(Colour)> chooseColour_;
     bool yearPlaced_ = false;
+    PrinterSession* printer_ = nullptr;
 };
 
 }  // namespace cyc

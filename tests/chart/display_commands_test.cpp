@@ -38,9 +38,8 @@ protected:
 };
 
 TEST_F(DisplayCommandsTest, EveryMenuCommandOfTheTreeHasAHandler) {
-    const std::set<std::string> printing = {"PrSet", "PrII", "pri"};  // come with printing
     for (const MenuEntry& entry : ChartMenuTree()) {
-        if (entry.kind != MenuEntryKind::Command || printing.count(entry.name)) continue;
+        if (entry.kind != MenuEntryKind::Command) continue;
         AppState scratch = test::ChartFor(2024, 5);
         MenuState scratchMenus = MakeDesignedMenuState();
         SetDesignedToolbar(scratchMenus);
@@ -280,6 +279,18 @@ TEST_F(DisplayCommandsTest, PrintIconOpensPrintMonthsOnlyWithAChart) {
     const std::size_t opened = port.opened.size();
     commands.ToolbarClick(2);
     EXPECT_EQ(port.opened.size(), opened);
+}
+
+TEST_F(DisplayCommandsTest, PrinterSetupSetsTheLandscapeFlagAndPictureItemsAskThePort) {
+    port.setUpLandscape = true;
+    Run({"PrSet"});
+    EXPECT_TRUE(state.PrintLandscape);
+    port.setUpLandscape = false;
+    Run({"PrSet"});
+    EXPECT_FALSE(state.PrintLandscape);
+    EXPECT_EQ(port.printerSetUps, 2);
+    Run({"PrII", "pri"});
+    EXPECT_EQ(port.pictureUses, (std::vector<PictureUse>{PictureUse::Print, PictureUse::Copy}));
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ public:
         questions.push_back(title + "|" + text);
         return answerYes;
     }
+    bool SetUpPrinter() override {
+        ++printerSetUps;
+        return setUpLandscape;
+    }
+    void UseChartPicture(PictureUse use) override { pictureUses.push_back(use); }
     void CloseProgram() override { ++closes; }
 
     Colour TakeChosenColour() {
@@ -41,6 +46,10 @@ public:
     int dateDialogs = 0;
     int beeps = 0;
     int closes = 0;
+    int printerSetUps = 0;
+    // What the printer set-up dialog answers.
+    bool setUpLandscape = false;
+    std::vector<PictureUse> pictureUses;
     bool answerYes = false;
     std::vector<std::string> messages;
     std::vector<std::string> questions;

@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "core/calendar_names.h"
+#include "core/cycle_math.h"
+#include "print/chart_pages_job.h"
+#include "print/month_printing.h"
+#include "print/qt_printer_session.h"
+
+namespace cyc {
+namespace {
+
+// The whole of a twelve-month print to a PDF file: stepping the months, computing and
+// drawing twelve pages, and writing the file.
+void PrintTwelveMonthsToPdf(benchmark::State& bench) {
+    AppState state;
+    state.FirstBirthDate = MakeDate(1964, 11, 18);
+    state.ZodiacOn = true;
+    state.PrintNote = "Printed by bench on 12-13-2026";
+    SetChartMonth(state, 2026, 1);
+    const EnglishCalendarNames names;
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("twelve.pdf"));
+    for (auto _ : bench) {
+        AppState printed = state;
+        printed.MonthsToPrint = 12;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        PaintPrintJob(printer, ChartPagesJob(MonthsWaitingToPrint(printed), names, true));
+        StepPastPrintedMonths(printed);
+        benchmark::DoNotOptimize(printed.ChartStart);
+    }
+}
+BENCHMARK(PrintTwelveMonthsToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace cyc

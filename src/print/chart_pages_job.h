@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/calendar_names.h"
+#include "print/print_job.h"
+
+namespace cyc {
+
+// One print job for the charts of `months`, one page each in their order, in the
+// orientation of the printer set-up.
+PrintJob ChartPagesJob(std::vector<AppState> months, const CalendarNames& names, bool landscape);
+
+}  // namespace cyc

@@ -1,0 +1,24 @@
+#include "print/month_printing.h"
+
+#include "chart/month_navigation.h"
+
+namespace cyc {
+
+std::vector<AppState> MonthsWaitingToPrint(const AppState& state) {
+    std::vector<AppState> months;
+    if (state.MonthsToPrint <= 0) return months;
+    AppState month = state;
+    month.MonthsToPrint = 0;
+    for (int i = 0; i < state.MonthsToPrint; ++i) {
+        months.push_back(month);
+        StepToNextMonth(month);
+    }
+    return months;
+}
+
+void StepPastPrintedMonths(AppState& state) {
+    for (int i = 0; i < state.MonthsToPrint; ++i) StepToNextMonth(state);
+    state.MonthsToPrint = 0;
+}
+
+}  // namespace cyc

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "core/app_state.h"
+#include "core/calendar_names.h"
+#include "core/clock.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace cyc {
+
+// Form9, "Print Months": how many months to print from the one shown, an optional note
+// for every page and, for persons from the book, their names. OK leaves the choice in the
+// state for the chart window, which prints when it refreshes; Cancel or a click on another
+// window drops it.
+class PrintMonthsDialog final : public QDialog {
+    Q_OBJECT
+  public:
+    PrintMonthsDialog(AppState& state, const Clock& clock, const CalendarNames& names,
+                      QWidget* chartWindow);
+
+    // Opens afresh: no month chosen, no note, no names.
+    void Open();
+
+    // Who the default note names as the printer of the pages.
+    static std::string UserName();
+
+  signals:
+    // OK was pressed; the chart window refreshes, which prints what waits.
+    void confirmed();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    int Px(double twips) const;
+    void SetInsideHeight(double twips);
+    void NoteChecked(bool checked);
+    void NamesChecked(bool checked);
+    void LimitNote();
+    void Confirm();
+    void Cancel();
+
+    AppState& state_;
+    const Clock& clock_;
+    const CalendarNames& names_;
+    QGroupBox* frame_ = nullptr;
+    std::vector<QRadioButton*> options_;
+    QLabel* twelveLabel_ = nullptr;
+    QCheckBox* noteCheck_ = nullptr;
+    QLabel* noteLabel_ = nullptr;
+    QCheckBox* namesCheck_ = nullptr;
+    QLabel* namesLabel_ = nullptr;
+    QPlainTextEdit* note_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    bool closingByButton_ = false;
+};
+
+}  // namespace cyc

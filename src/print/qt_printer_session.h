@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QPrinter>
+#include <QString>
+#include <functional>
+
+#include "print/print_job.h"
+
+class QWidget;
+
+namespace cyc {
+
+// The program's one printer for the session, and the way every print job reaches it.
+// Each job is shown in a preview first, from which the user prints it or, on a machine
+// without a printer, saves it as a PDF file. Tests send jobs straight to a PDF file.
+class PrinterSession final : public PrintPort {
+  public:
+    explicit PrinterSession(QWidget* parent);
+
+    // The page set-up dialog; the orientation chosen there lasts until it is chosen again,
+    // and Cancel keeps the previous one. Returns whether the pages are landscape.
+    bool SetUp();
+    bool SetUpLandscape() const { return setUpLandscape_; }
+    void SetSetUpLandscape(bool landscape) { setUpLandscape_ = landscape; }
+
+    // From now on every job is written to `pdfFile` at once, without preview or dialog.
+    void SendToFile(const QString& pdfFile) { pdfFile_ = pdfFile; }
+    bool SendsToFile() const { return !pdfFile_.isEmpty(); }
+    // Whether a print system with at least one printer is there.
+    static bool HasPrinter();
+
+    bool Print(const PrintJob& job) override;
+    // A window's picture as one page, fitted to the printable area.
+    bool PrintPicture(const std::string& title, const QImage& picture,
+                      std::optional<bool> landscape = std::nullopt);
+    // What the last job did, for the user: where a PDF went, or why nothing was printed.
+    const QString& LastOutcome() const { return lastOutcome_; }
+
+  private:
+    bool Run(const std::string& title, std::optional<bool> landscape,
+             const std::function<void(QPrinter&)>& paint);
+
+    QWidget* parent_;
+    QPrinter printer_;
+    bool setUpLandscape_ = false;
+    QString pdfFile_;
+    QString lastOutcome_;
+};
+
+// Paints every page of `job` on `printer`, one QPainter for the whole document.
+void PaintPrintJob(QPrinter& printer, const PrintJob& job);
+
+}  // namespace cyc

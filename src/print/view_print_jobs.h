@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/app_state.h"
+#include "core/calendar_names.h"
+#include "core/clock.h"
+#include "core/menu_state.h"
+#include "print/print_job.h"
+#include "views/calendar_state.h"
+#include "views/draw_year.h"
+
+namespace cyc {
+
+// The month calendar as one portrait page; the calendar's own page set-up is never shown,
+// so it always prints upright.
+PrintJob CalendarPageJob(const CalendarState& calendar, const AppState& state, const Clock& clock,
+                         const CalendarNames& names);
+
+// The year in `mode` as one page, landscape when the chart's printer set-up chose it.
+PrintJob YearPageJob(const AppState& state, const MenuState& chartMenus, const CalendarNames& names,
+                     YearMode mode);
+
+// The reader's whole text, five parts one after another, flowing onto as many pages as
+// the paper needs; the title lines underlined.
+PrintJob ReaderTextJob();
+
+// How many of the reader's lines fit on a page `pageHeight` high at `lineHeight` each.
+int ReaderLinesPerPage(double pageHeight, double lineHeight);
+
+}  // namespace cyc

@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "canvas/picture_view_widget.h"
+#include "chart/chart_window.h"
+#include "chart/message_presenter.h"
+#include "chart/toolbar_icon_widget.h"
+#include "core/calendar_names.h"
+#include "core/cycle_math.h"
+#include "core/settings_file.h"
+#include "core/twips.h"
+#include "help/reader_window.h"
+#include "print/print_months_dialog.h"
+#include "print/qt_printer_session.h"
+#include "support/scratch_folder.h"
+#include "views/calendar_window.h"
+#include "views/year_window.h"
+
+namespace cyc {
+namespace {
+
+class SilentMessages final : public MessagePresenter {
+  public:
+    void Beep() override {}
+    void ShowMessage(QWidget*, const std::string& title, const std::string& text) override {
+        shown.push_back(title + "|" + text);
+    }
+    bool AskYesNo(QWidget*, const std::string&, const std::string&) override { return false; }
+    std::vector<std::string> shown;
+};
+
+QString Run(const char* tool, const QStringList& args) {
+    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+    if (program.isEmpty()) return {};
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// What a PDF reader finds in the file: the number of pages and the page size in points.
+struct PdfFacts {
+    int pages = 0;
+    double width = 0;
+    double height = 0;
+};
+
+PdfFacts ReadPdf(const std::filesystem::path& pdf) {
+    PdfFacts facts;
+    const QString info = Run("pdfinfo", {QString::fromStdString(pdf.string())});
+    for (const QString& line : info.split('\n')) {
+        if (line.startsWith("Pages:")) facts.pages = line.mid(6).trimmed().toInt();
+        if (line.startsWith("Page size:")) {
+            const QStringList parts = line.mid(10).simplified().split(' ');
+            facts.width = parts.value(0).toDouble();
+            facts.height = parts.value(2).toDouble();
+        }
+    }
+    return facts;
+}
+
+QString PageText(const std::filesystem::path& pdf, int page) {
+    const QString number = QString::number(page);
+    return Run("pdftotext",
+               {"-layout", "-f", number, "-l", number, QString::fromStdString(pdf.string()), "-"});
+}
+
+class PrintTest : public ::testing::Test {
+  protected:
+    PrintTest() : clock(Moment{2026, 12, 13, 15}) {
+        state.FirstBirthDate =
+            MakeDate(state.FirstBirth.Year, state.FirstBirth.Month, state.FirstBirth.Day);
+    }
+
+    // Opens the chart window on November 2024; `prepare` then changes the state.
+    ChartWindow& Open(const std::function<void(AppState&)>& prepare = {}) {
+        window = std::make_unique<ChartWindow>(state, clock, names,
+                                               SettingsFilePath(scratch.Path()), messages);
+        window->SetQuitHandler([] {});
+        window->RefreshChartWindow();
+        state.FirstBirthDate =
+            MakeDate(state.FirstBirth.Year, state.FirstBirth.Month, state.FirstBirth.Day);
+        SetChartMonth(state, 2024, 11);
+        if (prepare) prepare(state);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->RefreshChartWindow();
+        window->Printer().SendToFile(QString::fromStdString(pdf.string()));
+        return *window;
+    }
+
+    void Trigger(const std::string& name) { window->Action(name)->trigger(); }
+
+    PrintMonthsDialog& Form9() {
+        Trigger("printlarge");
+        PrintMonthsDialog* dialog = window->PrintMonths();
+        EXPECT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        return *dialog;
+    }
+
+    template <typename T>
+    T* Child(QWidget& parent, const char* name) {
+        T* child = parent.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    // Presses OK and lets the chart window's refresh print what waits.
+    void ConfirmAndPrint(PrintMonthsDialog& dialog) {
+        QTest::mouseClick(Child<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(pdf) && state.MonthsToPrint == 0, 20000);
+        QApplication::processEvents();
+    }
+
+    AppState state;
+    FixedClock clock;
+    EnglishCalendarNames names;
+    SilentMessages messages;
+    test::ScratchFolder scratch{"cyclarium-print-"};
+    std::filesystem::path pdf = scratch.Path() / "pages.pdf";
+    std::unique_ptr<ChartWindow> window;
+};
+
+TEST_F(PrintTest, TwelveMonthsWithANoteBecomeOneDocumentOfTwelvePagesInCalendarOrder) {
+    Open();
+    PrintMonthsDialog& dialog = Form9();
+    QTest::mouseClick(Child<QRadioButton>(dialog, "Option4"), Qt::LeftButton);
+    EXPECT_EQ(state.MonthsToPrint, 12);
+    QTest::mouseClick(Child<QCheckBox>(dialog, "Check1"), Qt::LeftButton);
+    auto* note = Child<QPlainTextEdit>(dialog, "Text1");
+    EXPECT_EQ(note->toPlainText().toStdString(),
+              "Printed by " + PrintMonthsDialog::UserName() + " on 12-13-2026");
+    note->setPlainText("Family copy");
+    ConfirmAndPrint(dialog);
+
+    const PdfFacts facts = ReadPdf(pdf);
+    EXPECT_EQ(facts.pages, 12);
+    EXPECT_LT(facts.width, facts.height);  // portrait until set up otherwise
+    const QString first = PageText(pdf, 1);
+    EXPECT_TRUE(first.contains("November 2024")) << first.toStdString();
+    EXPECT_TRUE(first.contains("Family copy")) << first.toStdString();
+    EXPECT_TRUE(first.simplified().contains("Born on: 1964 Nov 18 9 h")) << first.toStdString();
+    EXPECT_TRUE(PageText(pdf, 2).contains("December 2024"));
+    EXPECT_TRUE(PageText(pdf, 3).contains("January 2025"));
+    EXPECT_TRUE(PageText(pdf, 12).contains("October 2025"));
+    // The chart moved on to the month after the last page.
+    EXPECT_EQ(CivilFromDate(state.ChartStart), (CivilDate{2025, 11, 1}));
+    EXPECT_EQ(state.PrintNote, "Family copy");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PrintTest, BookNamesGoIntoTheNamesBlockAndLandscapeIsKeptForEveryPage) {
+    Open([](AppState& s) {
+        s.DateBookMode = 1;
+        s.FirstName = "Ann Example";
+    });
+    window->Printer().SetSetUpLandscape(true);
+    PrintMonthsDialog& dialog = Form9();
+    auto* names = Child<QCheckBox>(dialog, "Check2");
+    EXPECT_TRUE(names->isVisible());
+    QTest::mouseClick(Child<QRadioButton>(dialog, "Option2"), Qt::LeftButton);
+    QTest::mouseClick(names, Qt::LeftButton);
+    EXPECT_EQ(state.PrintNamesText, "Biorhythms for:\n  Ann Example");
+    ConfirmAndPrint(dialog);
+
+    const PdfFacts facts = ReadPdf(pdf);
+    EXPECT_EQ(facts.pages, 3);
+    EXPECT_GT(facts.width, facts.height);
+    const QString third = PageText(pdf, 3);
+    EXPECT_TRUE(third.contains("January 2025")) << third.toStdString();
+    EXPECT_TRUE(third.contains("Biorhythms for:"));
+    EXPECT_TRUE(third.contains("Ann Example"));
+    EXPECT_TRUE(third.contains("Born on:"));
+    EXPECT_EQ(CivilFromDate(state.ChartStart), (CivilDate{2025, 2, 1}));
+}
+
+TEST_F(PrintTest, PrintMonthsDialogRules) {
+    Open([](AppState& s) { s.PersonMode = 2; });
+    PrintMonthsDialog& dialog = Form9();
+    EXPECT_TRUE(Child<QRadioButton>(dialog, "Option1")->isEnabled());
+    for (const char* off : {"Option2", "Option3", "Option4"})
+        EXPECT_FALSE(Child<QRadioButton>(dialog, off)->isEnabled()) << off;
+    EXPECT_FALSE(Child<QCheckBox>(dialog, "Check2")->isVisible());  // not from the book
+    EXPECT_FALSE(Child<QPlainTextEdit>(dialog, "Text1")->isVisible());
+    // The caption "12" still chooses twelve months.
+    QTest::mouseClick(Child<QLabel>(dialog, "Label4"), Qt::LeftButton);
+    EXPECT_EQ(state.MonthsToPrint, 12);
+
+    // Checking and unchecking the note leaves none, and the dialog at its shorter height.
+    auto* noteCheck = Child<QCheckBox>(dialog, "Check1");
+    QTest::mouseClick(noteCheck, Qt::LeftButton);
+    auto* note = Child<QPlainTextEdit>(dialog, "Text1");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(dialog.height(), TwipsToPixels(3460, dialog.logicalDpiX()));
+    note->setPlainText(QString(150, QLatin1Char('x')));
+    EXPECT_EQ(note->toPlainText().size(), 100);
+    QTest::mouseClick(noteCheck, Qt::LeftButton);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(note->toPlainText().isEmpty());
+    EXPECT_EQ(dialog.height(), TwipsToPixels(2940, dialog.logicalDpiX()));
+
+    // Cancel prints nothing and keeps no note.
+    state.PrintNote = "old";
+    QTest::mouseClick(Child<QPushButton>(dialog, "Command2"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(state.MonthsToPrint, 0);
+    EXPECT_EQ(state.PrintNote, "");
+    QApplication::processEvents();
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    // A new opening starts with nothing chosen; OK without a choice prints nothing.
+    Form9();
+    for (const char* option : {"Option1", "Option2", "Option3", "Option4"})
+        EXPECT_FALSE(Child<QRadioButton>(dialog, option)->isChecked()) << option;
+    QTest::mouseClick(Child<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    // Closing it any other way (another window activated) drops the names as well.
+    Form9();
+    state.PrintNamesText = "Biorhythms for:\n  X";
+    state.MonthsToPrint = 1;
+    dialog.close();
+    EXPECT_EQ(state.MonthsToPrint, 0);
+    EXPECT_EQ(state.PrintNamesText, "");
+}
+
+// Answers the page set-up dialog once it is up: picks `orientation` and presses OK, or
+// cancels it when `orientation` is empty.
+void AnswerPageSetUp(const char* orientation) {
+    QTimer::singleShot(0, [orientation] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        if (!orientation) {
+            static_cast<QDialog*>(dialog)->reject();
+            return;
+        }
+        auto* button = dialog->findChild<QRadioButton*>(QString::fromLatin1(orientation));
+        ASSERT_NE(button, nullptr) << orientation;
+        button->click();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+TEST_F(PrintTest, PrinterSetUpKeepsItsOrientationAndCancelKeepsThePreviousOne) {
+    Open();
+    AnswerPageSetUp("landscape");
+    Trigger("PrSet");
+    EXPECT_TRUE(state.PrintLandscape);
+    AnswerPageSetUp(nullptr);
+    Trigger("PrSet");
+    EXPECT_TRUE(state.PrintLandscape);
+    // Every chart page comes out in it.
+    Trigger("PrII");
+    PdfFacts facts = ReadPdf(pdf);
+    EXPECT_GT(facts.width, facts.height);
+    AnswerPageSetUp("portrait");
+    Trigger("PrSet");
+    EXPECT_FALSE(state.PrintLandscape);
+    std::filesystem::remove(pdf);
+    Trigger("PrII");
+    facts = ReadPdf(pdf);
+    EXPECT_LT(facts.width, facts.height);
+}
+
+TEST_F(PrintTest, PrintHqWithoutAChartOpensNothing) {
+    window = std::make_unique<ChartWindow>(state, clock, names, SettingsFilePath(scratch.Path()),
+                                           messages);
+    window->RefreshChartWindow();
+    Trigger("printlarge");
+    EXPECT_EQ(window->PrintMonths(), nullptr);
+}
+
+TEST_F(PrintTest, WindowPictureIsPrintedAsOnePageAndCopiedAtTheWindowsSize) {
+    Open();
+    Trigger("PrII");
+    const PdfFacts facts = ReadPdf(pdf);
+    EXPECT_EQ(facts.pages, 1);
+    // The window is as it was: toolbar shown, frames drawn.
+    EXPECT_TRUE(window->Icon(2)->isVisible());
+
+    QGuiApplication::clipboard()->clear();
+    Trigger("pri");
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    const qreal ratio = window->View()->devicePixelRatioF();
+    EXPECT_EQ(copied.size(), QSize(qRound(window->View()->width() * ratio),
+                                   qRound(window->View()->height() * ratio)));
+    EXPECT_TRUE(window->Icon(2)->isVisible());
+}
+
+TEST_F(PrintTest, CalendarYearAndReaderPrintTheirOwnPagesAndCopyTheirPictures) {
+    Open();
+    const std::filesystem::path calendarPdf = scratch.Path() / "calendar.pdf";
+    const std::filesystem::path yearPdf = scratch.Path() / "year.pdf";
+    const std::filesystem::path readerPdf = scratch.Path() / "reader.pdf";
+
+    Trigger("Calendar");
+    CalendarWindow* calendar = window->Calendar();
+    ASSERT_NE(calendar, nullptr);
+    state.PrintLandscape = true;
+    window->Printer().SendToFile(QString::fromStdString(calendarPdf.string()));
+    calendar->Action("PrintLarge")->trigger();
+    EXPECT_FALSE(state.PrintLandscape);  // the calendar's page set-up is upright
+    PdfFacts facts = ReadPdf(calendarPdf);
+    EXPECT_EQ(facts.pages, 1);
+    EXPECT_LT(facts.width, facts.height);
+    EXPECT_TRUE(PageText(calendarPdf, 1).contains("November 2024"));
+    QGuiApplication::clipboard()->clear();
+    calendar->Action("Calcopy")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().width(),
+              qRound(calendar->View()->width() * calendar->View()->devicePixelRatioF()));
+
+    // The year follows the chart's set-up orientation.
+    state.PrintLandscape = true;
+    Trigger("EntireYearPreview");
+    YearWindow* year = window->Year();
+    ASSERT_NE(year, nullptr);
+    window->Printer().SendToFile(QString::fromStdString(yearPdf.string()));
+    year->Action("Print_Form13")->trigger();
+    facts = ReadPdf(yearPdf);
+    EXPECT_EQ(facts.pages, 1);
+    EXPECT_GT(facts.width, facts.height);
+    EXPECT_TRUE(PageText(yearPdf, 1).contains("Year 2024"));
+    QGuiApplication::clipboard()->clear();
+    year->Action("Copy_Form13")->trigger();
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+
+    Trigger("AbBio");
+    ReaderWindow* reader = window->findChild<ReaderWindow*>();
+    ASSERT_NE(reader, nullptr);
+    window->Printer().SendToFile(QString::fromStdString(readerPdf.string()));
+    reader->findChild<QAction*>(QStringLiteral("Hlppr"))->trigger();
+    EXPECT_FALSE(reader->isVisible());
+    facts = ReadPdf(readerPdf);
+    EXPECT_GE(facts.pages, 2);
+    QString all;
+    for (int page = 1; page <= facts.pages; ++page) all += PageText(readerPdf, page);
+    for (const char* title :
+         {"What are Biorhythms", "Reading a Biorhythms Study", "Consistency of two persons"})
+        EXPECT_TRUE(all.contains(QString::fromLatin1(title))) << title;
+}
+
+}  // namespace
+}  // namespace cyc
