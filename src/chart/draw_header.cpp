@@ -1,5 +1,7 @@
 #include "chart/draw_header.h"
 
+#include <algorithm>
+
 #include "core/cycle_math.h"
 #include "core/date_format.h"
 
@@ -36,6 +38,9 @@ void DrawLegend(Canvas& canvas, const AppState& state, const ChartFigures& figur
     canvas.SetBold(false);
     canvas.MoveTo({11, 10.3});
     canvas.PrintText("Cycles:");
+    // A long name (the I-Ching family's) may reach the next column: that name then
+    // starts one blank after it.
+    double freeX = 0;
     for (int slot = 1; slot <= LastLegendSlot(state); ++slot) {
         if (!state.SlotShown(slot)) continue;
         const LegendColumn& column = kColumns[slot];
@@ -44,8 +49,11 @@ void DrawLegend(Canvas& canvas, const AppState& state, const ChartFigures& figur
         canvas.SetPenWidth(style == kBoldSolid ? 2 : 1);
         canvas.Line({column.sampleFrom, 10.4}, {column.sampleTo, 10.4}, state.CurveColor[slot]);
         canvas.SetPenWidth(1);
-        canvas.MoveTo({column.nameX, 10.5});
-        canvas.PrintText(figures.legendName[static_cast<std::size_t>(slot)]);
+        const std::string& name = figures.legendName[static_cast<std::size_t>(slot)];
+        const double nameX = std::max(column.nameX, freeX);
+        canvas.MoveTo({nameX, 10.5});
+        canvas.PrintText(name);
+        freeX = nameX + canvas.TextWidth(name + " ");
     }
     canvas.SetLineStyle(kSolid);
 }
@@ -104,7 +112,8 @@ void DrawHeader(Canvas& canvas, const AppState& state, const ChartFigures& figur
     DrawLegend(canvas, state, figures);
 
     if (state.TwoPersons()) {
-        canvas.MoveTo({0.2, 5.3});
+        // Below the day numbers of the axis, which reach lower than 5.3 in most fonts.
+        canvas.MoveTo({0.2, std::max(5.3, 5 + canvas.TextHeight())});
         canvas.SetBold(false);
         if (state.NamesFromBook() || state.SecondBirthDate != 0) {
             WritePersonLine(canvas, state, names, Person::Second);

@@ -1,5 +1,6 @@
 #include "core/qt_window_placement.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -62,6 +63,25 @@ bool SnapUndersizedWindow(QWidget* window, double minimumWidthTwips, double mini
     window->resize(narrow ? TwipsToPixels(snapWidthTwips, dpiX) : window->width(),
                    low ? TwipsToPixels(snapHeightTwips, dpiY) : window->height());
     return true;
+}
+
+void KeepInsideScreen(QWidget* window) {
+    const QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().center());
+    if (screen == nullptr) screen = window->screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    // The frame is known once the window is on screen; before that, it counts as none.
+    const QSize frameExtra = window->frameGeometry().size() - window->size();
+    const QSize largest = area.size() - frameExtra;
+    if (window->width() <= largest.width() && window->height() <= largest.height()) return;
+    window->resize(std::min(window->width(), largest.width()),
+                   std::min(window->height(), largest.height()));
+    const QRect frame = window->frameGeometry();
+    const int x =
+        std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+    const int y =
+        std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+    if (x != frame.x() || y != frame.y()) window->move(x, y);
 }
 
 QRect TwipsRect(const QWidget& widget, double x, double y, double width, double height) {

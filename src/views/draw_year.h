@@ -32,7 +32,8 @@ std::string YearCalendarDayLabel(const AppState& state, int year, int month, int
 // Draws the whole year of ChartMonth's year for the first person. Without a chart it
 // draws nothing, so that the last picture stays. The secondary curves to show are read
 // from the chart window's Sec, Passion, Wisdom and Mastery check marks.
+// `scaleTextWithWindow`: for the window, whose text grows when it is larger than designed.
 void DrawYear(Canvas& canvas, AppState& state, const MenuState& chartMenus,
-              const CalendarNames& names, YearMode mode);
+              const CalendarNames& names, YearMode mode, bool scaleTextWithWindow = false);
 
 }  // namespace cyc

@@ -10,6 +10,7 @@
 #include "canvas/picture_view_widget.h"
 #include "canvas/qt_canvas.h"
 #include "core/qt_window_behaviour.h"
+#include "core/qt_window_placement.h"
 #include "core/twips.h"
 
 namespace cyc {
@@ -39,6 +40,7 @@ YearWindow::YearWindow(AppState& state, const MenuState& chartMenus, const Calen
       names_(names),
       chartWindow_(chartWindow) {
     setObjectName(QStringLiteral("Form13"));
+    SetHelpTopic(this, QStringLiteral("year.html"));
     view_ = new PictureViewWidget(QStringLiteral("YearView"), this);
     view_->SetBackground(Qt::white);
     setCentralWidget(view_);
@@ -137,6 +139,8 @@ void YearWindow::PlaceBesideChart() {
     const QPoint corner =
         chartWindow_->isWindow() ? chartWindow_->pos() : chartWindow_->mapToGlobal(QPoint(0, 0));
     move(corner + QPoint(TwipsToPx(kOffsetRightTwips), TwipsToPx(kOffsetDownTwips)));
+    // Enlarged text (a scale factor) must not push it past the screen's bottom.
+    KeepInsideScreen(this);
 }
 
 void YearWindow::DrawYear() {
@@ -149,7 +153,7 @@ void YearWindow::DrawYear() {
     QImage picture = view_->NewPicture();
     {
         QtCanvas canvas(&picture, view_->width(), view_->height());
-        cyc::DrawYear(canvas, state_, chartMenus_, names_, Mode());
+        cyc::DrawYear(canvas, state_, chartMenus_, names_, Mode(), true);
     }
     view_->SetBackground(ToQColor(state_.YearBackColor));
     view_->SetPicture(std::move(picture));
