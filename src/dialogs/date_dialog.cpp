@@ -278,6 +278,17 @@ bool DateDialog::eventFilter(QObject* watched, QEvent* event) {
             if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !TakeTypedValue(row)) {
                 return true;
             }
+            // Tab goes on from the row's bar, as if the number had been set there; a
+            // refused number keeps the focus in its box.
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                if (boxes_[row]->text() != QString::number(bars_[row]->value()) &&
+                    !TakeTypedValue(row)) {
+                    return true;
+                }
+                bars_[row]->setFocus(Qt::TabFocusReason);
+                if (key == Qt::Key_Tab) focusNextPrevChild(true);
+                return true;
+            }
         }
         return QDialog::eventFilter(watched, event);
     }

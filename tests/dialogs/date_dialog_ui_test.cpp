@@ -336,11 +336,17 @@ TEST_F(DateDialogTest, TypedNumbersMoveTheBarsAndOutOfRangeIsRefused) {
     EXPECT_EQ(QApplication::focusWidget(), yearBox);
     QTest::keyClicks(yearBox, QStringLiteral("977"));
     EXPECT_EQ(Bar(1)->value(), 1964) << "taken only when complete";
+    // Tab takes it and goes on to the next row's bar.
+    QTest::keyClick(yearBox, Qt::Key_Tab);
+    EXPECT_EQ(Bar(1)->value(), 1977);
+    EXPECT_EQ(QApplication::focusWidget(), Bar(2));
+    yearBox->setFocus();
+    yearBox->setText(QStringLiteral("1981"));
 
     // Leaving a box takes its number; the day range follows the typed month.
     QTest::mouseClick(Control<QLineEdit>("Text2"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return Control<QLineEdit>("Text2")->hasFocus(); }));
-    EXPECT_EQ(Bar(1)->value(), 1977);
+    EXPECT_EQ(Bar(1)->value(), 1981);
     Control<QLineEdit>("Text2")->selectAll();
     QTest::keyClicks(Control<QLineEdit>("Text2"), QStringLiteral("2"));
     dayBox->setFocus();
@@ -354,7 +360,7 @@ TEST_F(DateDialogTest, TypedNumbersMoveTheBarsAndOutOfRangeIsRefused) {
         int bar;
         int kept;
     };
-    for (const Refused& r : {Refused{"Text3", "30", 3, 18}, Refused{"Text1", "99", 1, 1977},
+    for (const Refused& r : {Refused{"Text3", "30", 3, 18}, Refused{"Text1", "99", 1, 1981},
                              Refused{"Text4", "", 4, 9}}) {
         SCOPED_TRACE(r.box);
         auto* box = Control<QLineEdit>(r.box);
