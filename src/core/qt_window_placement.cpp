@@ -73,12 +73,17 @@ void KeepInsideScreen(QWidget* window) {
     // The frame is known once the window is on screen; before that, it counts as none.
     const QSize frameExtra = window->frameGeometry().size() - window->size();
     const QSize largest = area.size() - frameExtra;
-    if (window->width() <= largest.width() && window->height() <= largest.height()) return;
-    window->resize(std::min(window->width(), largest.width()),
-                   std::min(window->height(), largest.height()));
+    const bool tooLarge = window->width() > largest.width() || window->height() > largest.height();
+    if (tooLarge) {
+        window->resize(std::min(window->width(), largest.width()),
+                       std::min(window->height(), largest.height()));
+    }
+    // A window placed beside another keeps its place across, but is lifted when its lower
+    // part (with its last row of text) would be below the screen.
     const QRect frame = window->frameGeometry();
-    const int x =
-        std::clamp(frame.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+    const int x = tooLarge ? std::clamp(frame.x(), area.left(),
+                                        std::max(area.left(), area.right() + 1 - frame.width()))
+                           : frame.x();
     const int y =
         std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
     if (x != frame.x() || y != frame.y()) window->move(x, y);

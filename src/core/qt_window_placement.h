@@ -26,8 +26,8 @@ bool SnapUndersizedWindow(QWidget* window, double minimumWidthTwips, double mini
                           double snapWidthTwips, double snapHeightTwips);
 
 // Keeps `window` no larger than the available area of its screen (task bars excluded),
-// frame included: a window larger than that is made smaller and moved inside the area.
-// A window that fits stays where it was placed.
+// frame included: a window larger than that is made smaller and moved inside the area;
+// one that fits is only lifted when it would reach below the area.
 void KeepInsideScreen(QWidget* window);
 
 // A rectangle given in twips of `widget`'s inside, in its logical pixels. Both edges are

@@ -125,8 +125,11 @@ void YearWindow::ChooseBackground() {
 void YearWindow::Open() {
     if (!isVisible()) {
         // Placed before it appears, so the window does not jump on its first drawing.
-        if (!yearPlaced_) PlaceBesideChart();
+        const bool placing = !yearPlaced_;
+        if (placing) PlaceBesideChart();
         show();
+        // Once shown its frame is known, which may take it past the screen's bottom.
+        if (placing) KeepInsideScreen(this);
     }
     raise();
     activateWindow();
