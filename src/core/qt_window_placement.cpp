@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -70,8 +71,14 @@ void KeepInsideScreen(QWidget* window) {
     if (screen == nullptr) screen = window->screen();
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
-    // The frame is known once the window is on screen; before that, it counts as none.
-    const QSize frameExtra = window->frameGeometry().size() - window->size();
+    // The frame is known only some time after the window is on screen; until then, count
+    // a title bar of the style's height and thin borders.
+    QSize frameExtra = window->frameGeometry().size() - window->size();
+    if (frameExtra.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint)) {
+        constexpr int kBorder = 4;
+        frameExtra = QSize(2 * kBorder,
+                           window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * kBorder);
+    }
     const QSize largest = area.size() - frameExtra;
     const bool tooLarge = window->width() > largest.width() || window->height() > largest.height();
     if (tooLarge) {
@@ -80,7 +87,7 @@ void KeepInsideScreen(QWidget* window) {
     }
     // A window placed beside another keeps its place across, but is lifted when its lower
     // part (with its last row of text) would be below the screen.
-    const QRect frame = window->frameGeometry();
+    const QRect frame(window->frameGeometry().topLeft(), window->size() + frameExtra);
     const int x = tooLarge ? std::clamp(frame.x(), area.left(),
                                         std::max(area.left(), area.right() + 1 - frame.width()))
                            : frame.x();

@@ -125,11 +125,10 @@ void YearWindow::ChooseBackground() {
 void YearWindow::Open() {
     if (!isVisible()) {
         // Placed before it appears, so the window does not jump on its first drawing.
-        const bool placing = !yearPlaced_;
-        if (placing) PlaceBesideChart();
+        if (!yearPlaced_) PlaceBesideChart();
         show();
         // Once shown its frame is known, which may take it past the screen's bottom.
-        if (placing) KeepInsideScreen(this);
+        KeepInsideScreen(this);
     }
     raise();
     activateWindow();
