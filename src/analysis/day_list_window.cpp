@@ -7,6 +7,7 @@
 
 #include "canvas/qt_canvas.h"
 #include "chart/day_pick.h"
+#include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 
 namespace cyc {
@@ -43,6 +44,7 @@ DayListWindow::DayListWindow(AppState& state, MenuState& menus, ChartPort& port,
       names_(names),
       chart_(chartWindow) {
     setObjectName(QStringLiteral("Form10"));
+    SetHelpTopic(this, QStringLiteral("find_days.html"));
     setModal(false);
 
     QPalette palette = this->palette();

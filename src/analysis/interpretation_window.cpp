@@ -10,6 +10,7 @@
 #include "canvas/qt_canvas.h"
 #include "chart/day_pick.h"
 #include "core/qt_fonts.h"
+#include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 
 namespace cyc {
@@ -51,6 +52,7 @@ InterpretationWindow::InterpretationWindow(AppState& state, MenuState& menus, Ch
       chart_(chartWindow) {
     SubstituteClassicFonts();
     setObjectName(QStringLiteral("Form16"));
+    SetHelpTopic(this, QStringLiteral("interpretations.html"));
     setModal(false);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     BuildControls();

@@ -24,6 +24,7 @@
 #include "chart/toolbar_layout.h"
 #include "core/defaults.h"
 #include "core/qt_window_behaviour.h"
+#include "core/qt_window_placement.h"
 #include "core/settings_file.h"
 #include "core/twips.h"
 #include "datebook/birth_book_window.h"
@@ -100,6 +101,7 @@ void ChartWindow::BuildMenus() {
                 QMenu* menu = parentMenu ? parentMenu->addMenu(Q(entry.caption))
                                          : menuBar()->addMenu(Q(entry.caption));
                 menu->setObjectName(Q(entry.name));
+                menu->setToolTipsVisible(true);  // says why an item is disabled
                 menus[entry.name] = menu;
                 action = menu->menuAction();
                 break;
@@ -115,6 +117,14 @@ void ChartWindow::BuildMenus() {
                     // F1 opens the help from every window of the program.
                     action->setShortcut(QKeySequence(Qt::Key_F1));
                     action->setShortcutContext(Qt::ApplicationShortcut);
+                }
+                // Month stepping from the keyboard; the menu shows the first key.
+                if (entry.name == "NextM") {
+                    action->setShortcuts(
+                        {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_PageDown)});
+                } else if (entry.name == "PrevM") {
+                    action->setShortcuts(
+                        {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_PageUp)});
                 }
                 if (entry.kind == MenuEntryKind::Command) {
                     const std::string name = entry.name;
@@ -158,6 +168,7 @@ void ChartWindow::SyncMenus() {
         if (action->isCheckable()) action->setChecked(item.checked);
         action->setEnabled(item.enabled);
         action->setVisible(item.visible);
+        action->setToolTip(Q(item.hint));
     }
     for (std::size_t i = 0; i < icons_.size(); ++i) {
         icons_[i]->setVisible(menus_.iconVisible[i]);
@@ -170,6 +181,7 @@ void ChartWindow::CentreOnScreen() {
     if (!screen) return;
     const QRect area = screen->geometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    KeepInsideScreen(this);
 }
 
 void ChartWindow::RefreshChartWindow() {
@@ -259,7 +271,7 @@ void ChartWindow::RedrawChart() {
     QImage picture = view_->NewPicture();
     {
         QtCanvas canvas(&picture, view_->width(), view_->height());
-        DrawChart(canvas, state_, figures, names_, ChartDrawOptions{captureMode_});
+        DrawChart(canvas, state_, figures, names_, ChartDrawOptions{captureMode_, true});
     }
     view_->SetPicture(std::move(picture));
     PlaceToolbarIcons();
@@ -302,7 +314,11 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
             // A window of its own, not owned by the chart window, so that it can stay
             // open beside it and be found by its title.
             if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>();
-            helpWindow_->OpenAt();
+            {
+                // F1 in another window of the program opens the page about that window.
+                const QString topic = HelpTopic(QApplication::activeWindow());
+                helpWindow_->OpenAt(topic.isEmpty() ? QStringLiteral("index.html") : topic);
+            }
             break;
         case ChartWindowId::StyleDialog:
             if (!styleDialog_) styleDialog_ = std::make_unique<StyleDialog>(state_, *this, this);

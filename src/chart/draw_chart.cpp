@@ -1,8 +1,10 @@
 #include "chart/draw_chart.h"
 
 #include "canvas/bevel_frame.h"
+#include "canvas/fitted_text.h"
 #include "chart/draw_curves.h"
 #include "chart/draw_header.h"
+#include "chart/empty_chart_hint.h"
 #include "chart/toolbar_layout.h"
 #include "chart/zodiac.h"
 
@@ -20,6 +22,15 @@ bool UsableSpacing(int spacing) {
 
 FontSpec ChartFont() {
     return FontSpec{"", 8.25};
+}
+
+FontSpec WindowChartFont(const Canvas& canvas) {
+    // The chart's inside at the designed window size, below the menu bar.
+    constexpr double kDesignWidth = 564;
+    constexpr double kDesignHeight = 354;
+    FontSpec font = ChartFont();
+    font.pointSize *= WindowTextScale(canvas, kDesignWidth, kDesignHeight);
+    return font;
 }
 
 ChartFrame ChartFrameOf(const Canvas& canvas, const AppState& state) {
@@ -58,6 +69,8 @@ void DrawDayAxis(Canvas& canvas, const AppState& state, const ChartFigures& figu
     for (int x = 0; x <= state.DaysShown; ++x) canvas.Line({x * 1.0, 5}, {x * 1.0, 4.75});
     if (!UsableSpacing(state.GridSpacing)) return;
     for (int x = 0; x <= state.DaysShown; x += state.GridSpacing) {
+        // Day 0's number would start left of the window's edge, where none of it shows.
+        if (x - 1.0 < canvas.ScaleLeft()) continue;
         canvas.MoveTo({x - 1.0, 5});
         canvas.Print({x});
     }
@@ -81,7 +94,7 @@ void DrawSunkenFrames(Canvas& canvas, const AppState& state, const ChartFrame& f
 
 void DrawChart(Canvas& canvas, const AppState& state, const ChartFigures& figures,
                const CalendarNames& names, const ChartDrawOptions& options) {
-    canvas.SetFont(ChartFont());
+    canvas.SetFont(options.scaleTextWithWindow ? WindowChartFont(canvas) : ChartFont());
     const ChartFrame frame = ChartFrameOf(canvas, state);
     SetChartScale(canvas, frame);
     canvas.Clear(state.BackColor);
@@ -94,6 +107,7 @@ void DrawChart(Canvas& canvas, const AppState& state, const ChartFigures& figure
     DrawHeader(canvas, state, figures, names);
     if (state.ChartMonth.Year > kNoChartYear && state.ZodiacOn)
         DrawZodiacSigns(canvas, state, figures.zodiac);
+    if (!options.captureMode) DrawEmptyChartHint(canvas, state, figures.ChartScaleWidth);
     if (!options.captureMode) DrawSunkenFrames(canvas, state, frame, Palette(8), Palette(15));
     canvas.Finish();
 }

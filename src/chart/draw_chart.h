@@ -11,10 +11,15 @@ namespace cyc {
 
 // The font the chart writes in; an empty family is the desktop's user-interface font.
 FontSpec ChartFont();
+// The chart font on a window's canvas: ChartFont() grown with a window larger than
+// designed. The readout writes in it too.
+FontSpec WindowChartFont(const Canvas& canvas);
 
 struct ChartDrawOptions {
     // Set while the window's picture is printed or copied: no sunken frames.
     bool captureMode = false;
+    // Set for the window: text grows with a window larger than designed.
+    bool scaleTextWithWindow = false;
 };
 
 // The chart's frame on `canvas`, and the same frame given to the canvas as its scale.

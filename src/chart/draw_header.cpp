@@ -1,5 +1,7 @@
 #include "chart/draw_header.h"
 
+#include <algorithm>
+
 #include "core/cycle_math.h"
 #include "core/date_format.h"
 
@@ -40,6 +42,9 @@ void DrawLegend(Canvas& canvas, const AppState& state, const ChartFigures& figur
     canvas.SetBold(false);
     canvas.MoveTo({11, look.cyclesY});
     canvas.PrintText("Cycles:");
+    // A long name (the I-Ching family's) may reach the next column: that name then
+    // starts one blank after it.
+    double freeX = 0;
     for (int slot = 1; slot <= LastLegendSlot(state); ++slot) {
         if (!state.SlotShown(slot)) continue;
         const LegendColumn& column = kColumns[slot];
@@ -49,8 +54,11 @@ void DrawLegend(Canvas& canvas, const AppState& state, const ChartFigures& figur
         canvas.Line({column.sampleFrom, look.legendSampleY}, {column.sampleTo, look.legendSampleY},
                     state.CurveColor[slot]);
         canvas.SetPenWidth(1);
-        canvas.MoveTo({column.nameX, look.legendNameY});
-        canvas.PrintText(figures.legendName[static_cast<std::size_t>(slot)]);
+        const std::string& name = figures.legendName[static_cast<std::size_t>(slot)];
+        const double nameX = std::max(column.nameX, freeX);
+        canvas.MoveTo({nameX, look.legendNameY});
+        canvas.PrintText(name);
+        freeX = nameX + canvas.TextWidth(name + " ");
     }
     canvas.SetLineStyle(kSolid);
 }
@@ -110,7 +118,8 @@ void DrawHeader(Canvas& canvas, const AppState& state, const ChartFigures& figur
     DrawLegend(canvas, state, figures, look);
 
     if (state.TwoPersons()) {
-        canvas.MoveTo({look.personLineX, 5.3});
+        // Below the day numbers of the axis, which reach lower than 5.3 in most fonts.
+        canvas.MoveTo({look.personLineX, std::max(5.3, 5 + canvas.TextHeight())});
         canvas.SetBold(false);
         const bool nameWritten = state.NamesFromBook() && !look.birthDatesAlways;
         if (nameWritten || state.SecondBirthDate != 0) {

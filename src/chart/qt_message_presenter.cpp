@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "chart/message_presenter.h"
 
@@ -16,18 +19,35 @@ QString DisplayText(const std::string& text) {
     return shown;
 }
 
+// A short question makes a narrow box, and the window manager then cuts its title
+// ("Exit B..."). Room for the title text, the window icon and the title bar's buttons.
+void MakeRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int titleBarExtras = 8 * metrics.height();
+    const int wanted = metrics.horizontalAdvance(box.windowTitle()) + titleBarExtras;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 void QtMessagePresenter::Beep() { QApplication::beep(); }
 
 void QtMessagePresenter::ShowMessage(QWidget* parent, const std::string& title, const std::string& text) {
-    QMessageBox::warning(parent, QString::fromStdString(title), DisplayText(text),
-                         QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), DisplayText(text),
+                    QMessageBox::Ok, parent);
+    MakeRoomForTitle(box);
+    box.exec();
 }
 
 bool QtMessagePresenter::AskYesNo(QWidget* parent, const std::string& title, const std::string& text) {
-    return QMessageBox::question(parent, QString::fromStdString(title), DisplayText(text),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), DisplayText(text),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    MakeRoomForTitle(box);
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace cyc

@@ -1,5 +1,6 @@
 #include "chart/readout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -83,7 +84,7 @@ PickStep PressOnChart(Canvas& screen, const ChartFrame& frame, const ReadoutCont
                       MouseButton button, double x, double y) {
     const AppState& state = context.state;
     if (state.HasChart() && !PressCancelsPick(state, y)) {
-        screen.SetFont(ChartFont());
+        screen.SetFont(WindowChartFont(screen));
         EraseReadout(screen, state);
         if (button == MouseButton::Left) {
             screen.SetDrawColour(IsToday(context.clock, ClickedDate(state, x)) ? Palette(4)
@@ -92,9 +93,14 @@ PickStep PressOnChart(Canvas& screen, const ChartFrame& frame, const ReadoutCont
                 WriteDateLine(screen, context, x);
                 if (state.AmplitudesOn && state.OnePerson()) {
                     screen.SetDrawColour(Palette(1));
+                    // A value never runs into the one before it: its own leading blank
+                    // keeps them apart.
+                    double freeX = 0;
                     for (const ReadoutItem& item : ReadoutValueItems(state, x)) {
-                        screen.MoveTo({item.x, 11});
+                        const double itemX = std::max(item.x, freeX);
+                        screen.MoveTo({itemX, 11});
                         screen.PrintText(item.text);
+                        freeX = itemX + screen.TextWidth(item.text);
                     }
                     screen.SetDrawColour(Palette(0));
                 }
@@ -110,7 +116,7 @@ PickStep MoveOverChart(Canvas& screen, const ChartFrame& frame, const ReadoutCon
     const AppState& state = context.state;
     if (!state.HasChart() || !PickPending(context.menus)) return PickStep::None;
     if (state.SearchMode >= 3 && (y < -1.7 || y > ChartFrame::kPlotBottom)) return PickStep::Cancel;
-    screen.SetFont(ChartFont());
+    screen.SetFont(WindowChartFont(screen));
     EraseReadout(screen, state);
     screen.SetDrawColour(IsToday(context.clock, ClickedDate(state, x)) ? Palette(4) : Palette(5));
     if (frame.InPlot(x, y)) WriteDateLine(screen, context, x);

@@ -16,8 +16,15 @@ void ApplyRefreshMenuRules(const AppState& state, MenuState& menus) {
 
     if (menus.Checked("SecondaryB") || menus.Checked("IChing")) menus.SetEnabled("Interpretations", false);
 
-    if (!state.SecondaryShown() && (menus.Checked("ShAll") || menus.Checked("ShIntu"))) {
+    const bool fourCycles =
+        !state.SecondaryShown() && (menus.Checked("ShAll") || menus.Checked("ShIntu"));
+    if (fourCycles) {
         for (const char* item : {"Interpretations", "Findcl", "Similar_Day"}) menus.SetEnabled(item, false);
+    }
+    // Say so where showing the main three cycles is all that is missing.
+    const bool onlyMainCyclesMissing = fourCycles && pickable && !menus.Checked("IChing");
+    for (const char* item : {"Interpretations", "Findcl", "Similar_Day"}) {
+        menus.Item(item).hint = onlyMainCyclesMissing ? kNeedsMainCyclesHint : "";
     }
 
     menus.SetVisible("MainCycles", !menus.Checked("SecondaryB"));

@@ -5,6 +5,9 @@
 
 namespace cyc {
 
+// The tool tip of a disabled item that needs the main three cycles alone on the chart.
+inline constexpr const char* kNeedsMainCyclesHint = "Needs Show \u2192 Main 3 cycles only";
+
 // The menu rules that every refresh of the chart window reapplies after drawing, in
 // their order: a later rule overrides an earlier one. Also enables New with a chart.
 void ApplyRefreshMenuRules(const AppState& state, MenuState& menus);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "canvas/canvas.h"
+#include "canvas/fitted_text.h"
 #include "core/app_state.h"
 #include "core/zodiac_signs.h"
 
@@ -9,6 +12,11 @@ namespace cyc {
 // Draws the glyphs near the top right of the chart (the second person's at mid height).
 void DrawZodiacSigns(Canvas& canvas, const AppState& state, const ZodiacGlyphs& glyphs,
                      double firstGlyphY = -1.2);
+
+// Where the glyphs DrawZodiacSigns draws will stand, when it draws them; the canvas holds
+// the chart's font and keeps it.
+std::vector<TextBox> ZodiacSignBoxes(Canvas& canvas, const AppState& state,
+                                     const ZodiacGlyphs& glyphs);
 
 // The font the zodiac symbols are drawn in.
 FontSpec ZodiacFont();

@@ -13,6 +13,9 @@ struct MenuItemState {
     bool checked = false;
     bool enabled = true;
     bool visible = true;
+    // Why the item is disabled, when another menu choice would enable it; shown as its
+    // tool tip. Empty otherwise.
+    std::string hint;
 };
 
 constexpr int kToolbarIconCount = 15;

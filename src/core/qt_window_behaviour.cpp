@@ -1,15 +1,21 @@
 #include "core/qt_window_behaviour.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "core/qt_window_placement.h"
 
 namespace cyc {
 namespace {
+
+constexpr const char* kHelpTopicProperty = "cycHelpTopic";
+constexpr const char* kHelpWindowProperty = "cycHelpWindow";
 
 class DialogWayOut final : public QObject {
   public:
@@ -20,6 +26,11 @@ class DialogWayOut final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != dialog_) return false;
         if (event->type() == QEvent::WindowDeactivate && dialog_->isVisible()) {
+            // The window taking activation is already the active one here.
+            if (IsHelpWindow(QApplication::activeWindow())) {
+                WaitWhileHelpIsActive();
+                return false;
+            }
             dialog_->close();
             return true;
         }
@@ -40,14 +51,49 @@ class DialogWayOut final : public QObject {
     }
 
   private:
+    // What the user typed stays while they read the help; the dialog closes as usual as
+    // soon as a window other than itself or the help takes activation.
+    void WaitWhileHelpIsActive() {
+        if (waiting_) return;
+        waiting_ = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+            QWidget* active = QApplication::activeWindow();
+            if (active == nullptr || IsHelpWindow(active)) return;
+            disconnect(waiting_);
+            waiting_ = {};
+            if (active != dialog_ && dialog_->isVisible()) dialog_->close();
+        });
+    }
+
     QDialog* dialog_;
     std::function<void()> cancel_;
+    QMetaObject::Connection waiting_;
 };
 
 }  // namespace
 
 void CloseOnDeactivateOrEscape(QDialog* dialog, std::function<void()> cancel) {
     dialog->installEventFilter(new DialogWayOut(dialog, std::move(cancel)));
+}
+
+void SetHelpTopic(QWidget* window, const QString& page) {
+    window->setProperty(kHelpTopicProperty, page);
+}
+
+QString HelpTopic(const QWidget* window) {
+    for (; window != nullptr; window = window->parentWidget()) {
+        const QVariant topic = window->property(kHelpTopicProperty);
+        if (topic.isValid()) return topic.toString();
+        if (window->isWindow()) break;
+    }
+    return {};
+}
+
+void MarkAsHelpWindow(QWidget* window) {
+    window->setProperty(kHelpWindowProperty, true);
+}
+
+bool IsHelpWindow(const QWidget* window) {
+    return window != nullptr && window->property(kHelpWindowProperty).toBool();
 }
 
 MinimumSizeSnap::MinimumSizeSnap(QWidget* window, Twips minimum, Twips snap, bool leaveMaximized)

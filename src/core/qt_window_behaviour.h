@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
 class QDialog;
@@ -11,7 +12,17 @@ namespace cyc {
 // The way out that the chart's modeless input dialogs share: the dialog closes without
 // change as soon as another window is activated, and Escape (without modifiers) is its
 // Cancel. Install once; the helper belongs to the dialog. `cancel` defaults to closing.
+// Help is the exception: a dialog that loses activation to the help window (F1) stays
+// open, and closes only when some other window of the program takes activation.
 void CloseOnDeactivateOrEscape(QDialog* dialog, std::function<void()> cancel = {});
+
+// The help page (such as "dates.html") that F1 opens over `window`.
+void SetHelpTopic(QWidget* window, const QString& page);
+// The help page of `window`, or of the window it belongs to; empty when none is set.
+QString HelpTopic(const QWidget* window);
+// Marks the help window, which dialogs stay open for.
+void MarkAsHelpWindow(QWidget* window);
+bool IsHelpWindow(const QWidget* window);
 
 // Keeps a sizable window at least at its minimum size (in twips): made smaller than that
 // in a direction, it grows to its snap size in that direction once the resize has settled,

@@ -1,6 +1,8 @@
 #include "core/qt_window_placement.h"
 
+#include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -62,6 +64,36 @@ bool SnapUndersizedWindow(QWidget* window, double minimumWidthTwips, double mini
     window->resize(narrow ? TwipsToPixels(snapWidthTwips, dpiX) : window->width(),
                    low ? TwipsToPixels(snapHeightTwips, dpiY) : window->height());
     return true;
+}
+
+void KeepInsideScreen(QWidget* window) {
+    const QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().center());
+    if (screen == nullptr) screen = window->screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    // The frame is known only some time after the window is on screen; until then, count
+    // a title bar of the style's height and thin borders.
+    QSize frameExtra = window->frameGeometry().size() - window->size();
+    if (frameExtra.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint)) {
+        constexpr int kBorder = 4;
+        frameExtra = QSize(2 * kBorder,
+                           window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * kBorder);
+    }
+    const QSize largest = area.size() - frameExtra;
+    const bool tooLarge = window->width() > largest.width() || window->height() > largest.height();
+    if (tooLarge) {
+        window->resize(std::min(window->width(), largest.width()),
+                       std::min(window->height(), largest.height()));
+    }
+    // A window placed beside another keeps its place across, but is lifted when its lower
+    // part (with its last row of text) would be below the screen.
+    const QRect frame(window->frameGeometry().topLeft(), window->size() + frameExtra);
+    const int x = tooLarge ? std::clamp(frame.x(), area.left(),
+                                        std::max(area.left(), area.right() + 1 - frame.width()))
+                           : frame.x();
+    const int y =
+        std::clamp(frame.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+    if (x != frame.x() || y != frame.y()) window->move(x, y);
 }
 
 QRect TwipsRect(const QWidget& widget, double x, double y, double width, double height) {

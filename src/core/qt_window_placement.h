@@ -25,6 +25,11 @@ void PlaceAtOwnerLowerLeft(QWidget* window, double rightTwips, double aboveTwips
 bool SnapUndersizedWindow(QWidget* window, double minimumWidthTwips, double minimumHeightTwips,
                           double snapWidthTwips, double snapHeightTwips);
 
+// Keeps `window` no larger than the available area of its screen (task bars excluded),
+// frame included: a window larger than that is made smaller and moved inside the area;
+// one that fits is only lifted when it would reach below the area.
+void KeepInsideScreen(QWidget* window);
+
 // A rectangle given in twips of `widget`'s inside, in its logical pixels. Both edges are
 // converted rather than the size, which keeps neighbouring controls flush.
 QRect TwipsRect(const QWidget& widget, double x, double y, double width, double height);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "chart/message_presenter.h"
+#include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 #include "dialogs/date_steps.h"
 #include "dialogs/scroll_keys.h"
@@ -75,6 +76,7 @@ BirthBookWindow::BirthBookWindow(AppState& state, ChartPort& port, MessagePresen
       messages_(messages),
       book_(std::move(file)) {
     setObjectName(QStringLiteral("Form11"));
+    SetHelpTopic(this, QStringLiteral("datebook.html"));
     setWindowTitle(QString::fromStdString(kBookTitle));
     setModal(false);
 

@@ -72,6 +72,7 @@ AdjustCyclesDialog::AdjustCyclesDialog(AppState& state, DialogPort& port, QWidge
       port_(port) {
     SubstituteClassicFonts();
     setObjectName(QStringLiteral("Form12"));
+    SetHelpTopic(this, QStringLiteral("adjust_cycles.html"));
     setWindowTitle(QStringLiteral("Adjust Cycles"));
     setModal(false);
     CloseOnDeactivateOrEscape(this);

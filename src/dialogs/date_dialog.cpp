@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 
 #include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
+#include "dialogs/focus_scroll_bar.h"
 #include "dialogs/scroll_keys.h"
 #include "core/twips.h"
 
@@ -55,6 +57,7 @@ DateDialog::DateDialog(AppState& state, const Clock& clock, DialogPort& port, Da
       port_(port),
       mode_(mode) {
     setObjectName(DateDialogName(mode));
+    SetHelpTopic(this, QStringLiteral("dates.html"));
     setModal(false);
     // Escape follows the Cancel rules instead of the plain rejection QDialog gives it.
     CloseOnDeactivateOrEscape(this, [this] { Cancel(); });
@@ -96,7 +99,7 @@ void DateDialog::BuildControls() {
         label->setGeometry(TwipsRect(kLabelLeft, kRowTop[i], kLabelWidth, kBarHeight));
         labels_[i] = label;
 
-        auto* bar = new QScrollBar(Qt::Horizontal, this);
+        auto* bar = new FocusScrollBar(Qt::Horizontal, this);
         bar->setObjectName(QStringLiteral("HScroll") + number);
         bar->setRange(range.minimum, range.maximum);
         bar->setSingleStep(1);
@@ -109,8 +112,13 @@ void DateDialog::BuildControls() {
 
         auto* box = new QLineEdit(QString::fromLatin1(kRowInitialText[i]), this);
         box->setObjectName(QStringLiteral("Text") + number);
-        box->setEnabled(false);
         box->setPalette(boxPalette);
+        // Digits only, no longer than the largest value; the range is judged when the
+        // number is complete (TakeTypedValue). The box is reached by a click or by typing
+        // a digit on its bar, so Tab still runs through the bars.
+        box->setValidator(new QIntValidator(0, range.maximum, box));
+        box->setFocusPolicy(Qt::ClickFocus);
+        box->installEventFilter(this);
         box->setGeometry(TwipsRect(kBoxLeft, kRowTop[i], kBoxWidth, kBoxHeight));
         boxes_[i] = box;
 
@@ -231,7 +239,70 @@ void DateDialog::Cancel() {
     close();
 }
 
+int DateDialog::RowOf(const QObject* control) const {
+    for (int i = 0; i < kDateRowCount; ++i) {
+        if (control == bars_[i] || control == boxes_[i]) return i;
+    }
+    return -1;
+}
+
+bool DateDialog::TakeTypedValue(int row) {
+    QLineEdit* box = boxes_[row];
+    QScrollBar* bar = bars_[row];
+    bool isNumber = false;
+    const int value = box->text().toInt(&isNumber);
+    if (isNumber && value >= bar->minimum() && value <= bar->maximum()) {
+        bar->setValue(value);
+        box->setText(QString::number(bar->value()));
+        return true;
+    }
+    // Out of range or empty: the bar keeps its value and the box shows it again.
+    port_.Beep();
+    box->setText(QString::number(bar->value()));
+    box->selectAll();
+    return false;
+}
+
 bool DateDialog::eventFilter(QObject* watched, QEvent* event) {
+    const int row = RowOf(watched);
+    if (row >= 0 && watched == boxes_[row]) {
+        // Leaving the box for another control takes the number; the dialog losing
+        // activation does not (it closes without change anyway).
+        if (event->type() == QEvent::FocusOut && boxes_[row]->isVisible() &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+            if (boxes_[row]->text() != QString::number(bars_[row]->value())) TakeTypedValue(row);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // Enter takes the typed number first, then confirms as usual; a refused
+            // number stays in the dialog to be corrected.
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !TakeTypedValue(row)) {
+                return true;
+            }
+            // Tab goes on from the row's bar, as if the number had been set there; a
+            // refused number keeps the focus in its box.
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                if (boxes_[row]->text() != QString::number(bars_[row]->value()) &&
+                    !TakeTypedValue(row)) {
+                    return true;
+                }
+                bars_[row]->setFocus(Qt::TabFocusReason);
+                if (key == Qt::Key_Tab) focusNextPrevChild(true);
+                return true;
+            }
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+    if (row >= 0 && event->type() == QEvent::KeyPress) {
+        // A digit typed on a bar starts a number in the box beside it.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text().size() == 1 && key->text().front().isDigit() &&
+            (key->modifiers() & ~Qt::KeypadModifier) == 0) {
+            QLineEdit* box = boxes_[row];
+            box->setFocus(Qt::OtherFocusReason);
+            box->setText(key->text());
+            return true;
+        }
+    }
     return MoveScrollBarByKey(watched, event) || QDialog::eventFilter(watched, event);
 }
 

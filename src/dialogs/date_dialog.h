@@ -41,6 +41,11 @@ class DateDialog : public QDialog {
     void RunStepSetup();
     void UpdateDayRange();
     void ShowValue(DateRow row);
+    // The row whose bar or box `control` is; -1 for other controls.
+    int RowOf(const QObject* control) const;
+    // Moves the row's bar to the number typed in its box; refuses (with a beep, the bar's
+    // value shown again) a number outside the bar's range.
+    bool TakeTypedValue(int row);
     void Ok();
     void Cancel();
     QRect TwipsRect(int x, int y, int width, int height) const;

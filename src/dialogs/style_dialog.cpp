@@ -85,6 +85,7 @@ StyleDialog::StyleDialog(AppState& state, DialogPort& port, QWidget* parent)
       state_(state),
       port_(port) {
     setObjectName(QStringLiteral("Form2"));
+    SetHelpTopic(this, QStringLiteral("colours.html"));
     setWindowTitle(QStringLiteral("Style"));
     setModal(false);
     CloseOnDeactivateOrEscape(this);

@@ -25,6 +25,7 @@ static void InitHelpResources() {
     (void)done;
 }
 
+#include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 
 namespace cyc {
@@ -110,6 +111,7 @@ QUrl HelpWindow::PageUrl(const QString& page) {
 HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     InitHelpResources();
     setObjectName(QStringLiteral("HelpWindow"));
+    MarkAsHelpWindow(this);
     setWindowTitle(QStringLiteral("Cyclarium Help"));
     setWindowIcon(AppIcon());
 

@@ -16,6 +16,7 @@
 #include "canvas/picture_view_widget.h"
 #include "canvas/qt_canvas.h"
 #include "core/qt_window_behaviour.h"
+#include "core/qt_window_placement.h"
 #include "core/twips.h"
 #include "print/qt_clipboard.h"
 #include "print/qt_printer_session.h"
@@ -56,6 +57,7 @@ CalendarWindow::CalendarWindow(AppState& state, const Clock& clock, const Calend
       chart_(chartWindow),
       fields_(fields ? *fields : ProcessFields()) {
     setObjectName(QStringLiteral("Form3"));
+    SetHelpTopic(this, QStringLiteral("calendar.html"));
     setWindowIcon(CalendarWindowIcon());
     chooseColour_ = [this](Colour initial) {
         QWidget* owner = chart_ ? chart_.data() : static_cast<QWidget*>(this);
@@ -226,6 +228,7 @@ void CalendarWindow::PlaceBesideChart() {
     const QRect chart = chart_->window()->frameGeometry();
     const QRect own = frameGeometry();
     move(chart.left() + chart.width() - own.width(), chart.top() + chart.height() - own.height());
+    KeepInsideScreen(this);
 }
 
 void CalendarWindow::Redraw() {

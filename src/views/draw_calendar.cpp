@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "canvas/fitted_text.h"
 #include "core/calendar_marks.h"
 #include "core/chart_figures.h"
 #include "core/date_format.h"
@@ -42,7 +43,7 @@ void DrawGrid(Canvas& canvas) {
 void DrawWeekdayHeader(Canvas& canvas) {
     for (int i = 1; i <= 7; ++i) {
         canvas.MoveTo({static_cast<double>(i), 0.4});
-        canvas.PrintText(kWeekdayHeader[static_cast<std::size_t>(i)]);
+        PrintFitting(canvas, kWeekdayHeader[static_cast<std::size_t>(i)], 0.9);
     }
 }
 
@@ -64,7 +65,8 @@ void DrawDayLabels(Canvas& canvas, const CalendarState& calendar, const AppState
             canvas.SetBold(true);
         }
         canvas.MoveTo({cell.column + 0.1, cell.row + 0.1});
-        canvas.PrintText(label);
+        // A day with several marks is written smaller rather than across the cell's edge.
+        PrintFitting(canvas, label, 0.85);
         canvas.SetDrawColour(Palette(0));
         canvas.SetBold(false);
     }

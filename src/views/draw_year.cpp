@@ -1,5 +1,6 @@
 #include "views/draw_year.h"
 
+#include "canvas/fitted_text.h"
 #include "core/date_format.h"
 #include "views/draw_year_parts.h"
 
@@ -41,10 +42,13 @@ Colour CheckYearBackColor(AppState& state) {
 }
 
 void DrawYear(Canvas& canvas, AppState& state, const MenuState& chartMenus,
-              const CalendarNames& names, YearMode mode, bool onPaper) {
+              const CalendarNames& names, YearMode mode, bool onPaper, bool scaleTextWithWindow) {
     // Without a chart there is no year to show; the window keeps its last picture.
     if (!state.HasChart()) return;
-    canvas.SetFont(YearFont());
+    FontSpec font = YearFont();
+    // The year window's inside at its designed size.
+    if (scaleTextWithWindow) font.pointSize *= WindowTextScale(canvas, 665, 356);
+    canvas.SetFont(font);
     if (!onPaper) canvas.Clear(CheckYearBackColor(state));
     canvas.SetLineStyle(kSolid);
     canvas.SetPenWidth(1);

@@ -33,8 +33,10 @@ std::string YearCalendarDayLabel(const AppState& state, int year, int month, int
 // draws nothing, so that the last picture stays. The secondary curves to show are read
 // from the chart window's Sec, Passion, Wisdom and Mastery check marks.
 // On paper the surface is not cleared and the drawing leaves margins on the right and at
-// the bottom of the page.
+// the bottom of the page. `scaleTextWithWindow`: for the window, whose text grows when it
+// is larger than designed.
 void DrawYear(Canvas& canvas, AppState& state, const MenuState& chartMenus,
-              const CalendarNames& names, YearMode mode, bool onPaper = false);
+              const CalendarNames& names, YearMode mode, bool onPaper = false,
+              bool scaleTextWithWindow = false);
 
 }  // namespace cyc

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "canvas/fitted_text.h"
 #include "core/date_format.h"
 #include "views/draw_year.h"
 #include "views/draw_year_parts.h"
@@ -56,7 +57,8 @@ void DrawDayLabels(Canvas& canvas, const AppState& state) {
             const int row = (cell - 1) / 7 + 1;
             const int column = (cell - 1) % 7 + 1;
             canvas.MoveTo({block.x + column, block.y + row});
-            canvas.PrintText(DayLabel(cycles, day));
+            // The label's leading blank keeps it apart from the cell on its left.
+            PrintFitting(canvas, DayLabel(cycles, day), 1);
         }
     }
 }
@@ -70,7 +72,7 @@ void DrawMonthHeads(Canvas& canvas, const CalendarNames& names) {
         canvas.SetBold(false);
         for (int d = 1; d <= 7; ++d) {
             canvas.MoveTo({block.x + d, block.y});
-            canvas.PrintText(kWeekdays[d - 1]);
+            PrintFitting(canvas, kWeekdays[d - 1], 0.9);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "canvas/picture_view_widget.h"
 #include "canvas/qt_canvas.h"
 #include "core/qt_window_behaviour.h"
+#include "core/qt_window_placement.h"
 #include "core/twips.h"
 #include "print/qt_clipboard.h"
 #include "print/qt_printer_session.h"
@@ -42,6 +43,7 @@ YearWindow::YearWindow(AppState& state, const MenuState& chartMenus, const Calen
       names_(names),
       chartWindow_(chartWindow) {
     setObjectName(QStringLiteral("Form13"));
+    SetHelpTopic(this, QStringLiteral("year.html"));
     view_ = new PictureViewWidget(QStringLiteral("YearView"), this);
     view_->SetBackground(Qt::white);
     setCentralWidget(view_);
@@ -132,6 +134,8 @@ void YearWindow::Open() {
         // Placed before it appears, so the window does not jump on its first drawing.
         if (!yearPlaced_) PlaceBesideChart();
         show();
+        // Once shown its frame is known, which may take it past the screen's bottom.
+        KeepInsideScreen(this);
     }
     raise();
     activateWindow();
@@ -144,6 +148,8 @@ void YearWindow::PlaceBesideChart() {
     const QPoint corner =
         chartWindow_->isWindow() ? chartWindow_->pos() : chartWindow_->mapToGlobal(QPoint(0, 0));
     move(corner + QPoint(TwipsToPx(kOffsetRightTwips), TwipsToPx(kOffsetDownTwips)));
+    // Enlarged text (a scale factor) must not push it past the screen's bottom.
+    KeepInsideScreen(this);
 }
 
 void YearWindow::DrawYear() {
@@ -156,7 +162,7 @@ void YearWindow::DrawYear() {
     QImage picture = view_->NewPicture();
     {
         QtCanvas canvas(&picture, view_->width(), view_->height());
-        cyc::DrawYear(canvas, state_, chartMenus_, names_, Mode());
+        cyc::DrawYear(canvas, state_, chartMenus_, names_, Mode(), /*onPaper=*/false, /*scaleTextWithWindow=*/true);
     }
     view_->SetBackground(ToQColor(state_.YearBackColor));
     view_->SetPicture(std::move(picture));

@@ -379,5 +379,117 @@ TEST_F(ChartWindowTest, CalendarAndYearWindowsOpenFromTheChartAndFollowIt) {
     EXPECT_TRUE(w.Year()->isVisible());
 }
 
+// F1 in a dialog opens the help at that dialog's page; the dialog, and what was entered in
+// it, stays until another window takes activation.
+TEST_F(ChartWindowTest, HelpFromADialogLeavesTheDialogOpenAtItsPage) {
+    struct Case {
+        const char* item;
+        const char* dialog;
+        const char* bar;  // a scroll bar that stands for what the user entered
+        int entered;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"Data", "Form4", "HScroll1", 1977, "dates.html"},
+        {"AdjustCycles", "Form12", "HScroll1(0)", 60, "adjust_cycles.html"},
+        {"ESt", "Form2", nullptr, 0, "colours.html"},
+    };
+    ChartWindow& w = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        Trigger(c.item);
+        auto* dialog = w.findChild<QDialog*>(c.dialog);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+        QScrollBar* bar = c.bar ? dialog->findChild<QScrollBar*>(c.bar) : nullptr;
+        if (c.bar) {
+            ASSERT_NE(bar, nullptr);
+            bar->setValue(c.entered);
+        }
+
+        QTest::keyClick(dialog, Qt::Key_F1);
+        ASSERT_NE(w.Help(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == w.Help(); }));
+        QTest::qWait(20);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(w.Help()->CurrentPage(), c.page);
+        if (bar) {
+            EXPECT_EQ(bar->value(), c.entered);
+        }
+
+        // Back in the dialog, it still behaves as before: another window closes it.
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+        EXPECT_TRUE(dialog->isVisible());
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->isVisible(); }));
+        w.Help()->close();
+    }
+    // From the chart itself F1 is the help index.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_EQ(w.Help()->CurrentPage(), "index.html");
+}
+
+// While the help is on top, activating the chart still closes a dialog left open for it.
+TEST_F(ChartWindowTest, ADialogLeftOpenForHelpClosesWhenTheChartIsActivated) {
+    ChartWindow& w = Open();
+    Trigger("AdjustCycles");
+    auto* dialog = w.findChild<QDialog*>("Form12");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+    QTest::keyClick(dialog, Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == w.Help(); }));
+    EXPECT_TRUE(dialog->isVisible());
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->isVisible(); }));
+}
+
+// The months step from the keyboard too: Alt+Left/Right (shown in the menu) and the page
+// keys on the chart.
+TEST_F(ChartWindowTest, MonthKeysStepThroughTheMonths) {
+    ChartWindow& w = Open();
+    ShowMay2024(state);
+    w.RefreshChartWindow();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+    EXPECT_EQ(w.Action("NextM")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Right));
+    EXPECT_EQ(w.Action("PrevM")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Left));
+
+    QTest::keyClick(&w, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(state.ChartMonth.Month, 6);
+    QTest::keyClick(&w, Qt::Key_PageDown);
+    EXPECT_EQ(state.ChartMonth.Month, 7);
+    QTest::keyClick(&w, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(&w, Qt::Key_PageUp);
+    QTest::keyClick(&w, Qt::Key_PageUp);
+    EXPECT_EQ(state.ChartMonth.Year, 2024);
+    EXPECT_EQ(state.ChartMonth.Month, 4);
+}
+
+// Items that only the main three cycles allow say so while they are disabled for it.
+TEST_F(ChartWindowTest, ItemsThatNeedTheMainCyclesSaySoInTheirToolTip) {
+    ChartWindow& w = Open();
+    ShowMay2024(state);
+    w.RefreshChartWindow();
+    Trigger("MainCycles");
+    for (const char* item : {"Interpretations", "Findcl", "Similar_Day"}) {
+        SCOPED_TRACE(item);
+        EXPECT_TRUE(w.Action(item)->isEnabled());
+        EXPECT_FALSE(w.Action(item)->toolTip().contains("Main 3")) << "no hint";
+    }
+    Trigger("ShIntu");  // the fourth curve back on
+    for (const char* item : {"Interpretations", "Findcl", "Similar_Day"}) {
+        SCOPED_TRACE(item);
+        EXPECT_FALSE(w.Action(item)->isEnabled());
+        EXPECT_TRUE(w.Action(item)->toolTip().contains("Main 3 cycles only"));
+    }
+    // Disabled for another reason (two persons): no such claim.
+    Trigger("Two");
+    EXPECT_FALSE(w.Action("Findcl")->isEnabled());
+    EXPECT_FALSE(w.Action("Findcl")->toolTip().contains("Main 3"));
+}
+
 }  // namespace
 }  // namespace cyc

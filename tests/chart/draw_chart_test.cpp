@@ -32,10 +32,26 @@ std::vector<double> VerticalGridXs(const RecordingCanvas& canvas, Colour grid) {
     return xs;
 }
 
-TEST(DrawChart, WithoutAChartMonthOnlyGridAndFramesAppear) {
+TEST(DrawChart, WithoutAChartMonthOnlyGridFramesAndTheHintAppear) {
     AppState state;
     const RecordingCanvas canvas = Draw(state);
-    EXPECT_TRUE(canvas.Texts().empty());
+    // A first start says where to begin, centred in the plot in the chart's font, and on
+    // a patch of the background so that no grid line runs through it.
+    const auto texts = canvas.Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Dates \u2192 Dates to enter a birth date");
+    EXPECT_EQ(texts[0].font, ChartFont());
+    const double width = canvas.TextWidth(texts[0].text);
+    EXPECT_NEAR(texts[0].a.x + width / 2, 15, 1e-9);
+    EXPECT_GT(texts[0].a.y, 2);
+    EXPECT_LT(texts[0].a.y + canvas.TextHeight(), 3);
+    const auto patches = canvas.OpsOfKind(Kind::Box);
+    ASSERT_EQ(patches.size(), 2u);
+    EXPECT_LT(patches[0].a.x, texts[0].a.x);
+    EXPECT_GT(patches[0].b.x, texts[0].a.x + width);
+    EXPECT_EQ(patches[0].pen.colour, state.BackColor);
+    // The hint is for the window only: no copy or print carries it.
+    EXPECT_TRUE(Draw(state, true).Texts().empty());
     const ChartFigures figures = ComputeChartFigures(state);
     EXPECT_EQ(figures.ChartScaleWidth, 30);
     EXPECT_EQ(figures.ChartScaleHeight, 14);
@@ -53,11 +69,14 @@ TEST(DrawChart, WithoutAChartMonthOnlyGridAndFramesAppear) {
     }
     EXPECT_EQ(horizontal, 11);
     // Toolbar frame: one filled box in the background colour, eight bevel lines in total.
-    const auto boxes = canvas.OpsOfKind(Kind::Box);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].filled);
-    EXPECT_EQ(boxes[0].pen.colour, state.BackColor);
-    EXPECT_NEAR(boxes[0].a.y, -1.9, 1e-9);
+    const auto boxes = Draw(state, true).OpsOfKind(Kind::Box);
+    ASSERT_EQ(boxes.size(), 0u) << "no frames in a copy";
+    const auto framed = canvas.OpsOfKind(Kind::Box);
+    ASSERT_EQ(framed.size(), 2u);
+    const RecordedOp frame = framed[1];
+    EXPECT_TRUE(frame.filled);
+    EXPECT_EQ(frame.pen.colour, state.BackColor);
+    EXPECT_NEAR(frame.a.y, -1.9, 1e-9);
 }
 
 TEST(DrawChart, WideGridInALongMonthAndItsDayLabels) {
@@ -70,8 +89,8 @@ TEST(DrawChart, WideGridInALongMonthAndItsDayLabels) {
         ASSERT_NE(text, nullptr) << label;
         EXPECT_EQ(text->a, (UserPoint{label - 1.0, 5}));
     }
-    // Day 0's label falls left of the visible area.
-    EXPECT_EQ(canvas.FindText(" 0 ")->a.x, -1);
+    // Day 0's label would fall left of the visible area: it is left out.
+    EXPECT_EQ(canvas.FindText(" 0 "), nullptr);
 }
 
 TEST(DrawChart, HiddenGridStillDrawsAxisTicksAndLabels) {
@@ -107,6 +126,32 @@ TEST(DrawChart, ADamagedGridSpacingCannotHangTheDrawing) {
         state.GridSpacing = static_cast<std::int16_t>(spacing);
         const RecordingCanvas canvas = Draw(state);
         EXPECT_EQ(VerticalGridXs(canvas, state.GridColor), (std::vector<double>{0, 31}));
+    }
+}
+
+// In the window, text grows with a window larger than designed, by the smaller of the
+// two ratios, and never shrinks below its designed size; copies and files keep it.
+TEST(DrawChart, WindowTextGrowsWithALargerWindowOnly) {
+    struct Case {
+        double width;
+        double height;
+        bool scaled;
+        double pointSize;
+    };
+    for (const Case& c :
+         {Case{564, 354, true, 8.25}, Case{400, 300, true, 8.25}, Case{1128, 708, true, 16.5},
+          Case{1920, 708, true, 16.5}, Case{1128, 708, false, 8.25}}) {
+        SCOPED_TRACE(c.width);
+        AppState state = ChartFor(2024, 5);
+        RecordingCanvas canvas(c.width, c.height);
+        DrawChart(canvas, state, kNames, ChartDrawOptions{false, c.scaled});
+        const auto texts = canvas.Texts();
+        ASSERT_FALSE(texts.empty());
+        for (const RecordedOp& text : texts) {
+            if (text.font.family.empty()) {
+                EXPECT_NEAR(text.font.pointSize, c.pointSize, 1e-9);
+            }
+        }
     }
 }
 

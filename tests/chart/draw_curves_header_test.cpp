@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -12,6 +13,11 @@
 
 namespace cyc {
 namespace {
+
+// The second person's line: at 5.3, or lower where the day numbers above it reach further.
+double SecondLineY(const Canvas& canvas) {
+    return std::max(5.3, 5 + canvas.TextHeight());
+}
 
 using test::ChartFor;
 using test::SetSecondPerson;
@@ -121,7 +127,7 @@ TEST(DrawCurve, TwoPersonsWithoutASecondBirthDrawOnlyTheUpperBand) {
         for (const RecordedOp& op : segments) EXPECT_LE(op.b.y, 2 + 1.96 + 1e-12);
     }
     // No second line, but both band axes.
-    EXPECT_EQ(TextsAt(canvas, 5.3).size(), 0u);
+    EXPECT_EQ(TextsAt(canvas, SecondLineY(canvas)).size(), 0u);
     int bandAxes = 0;
     for (const RecordedOp& op : canvas.Lines()) {
         if (op.pen.colour == Palette(0) && op.a.x == 0 && op.b.x == 29 && (op.a.y == 2 || op.a.y == 8) &&
@@ -191,7 +197,9 @@ TEST(DrawHeader, TwoPersonsBornTogetherAreFullyCompatible) {
     EXPECT_EQ(full, 4);
     EXPECT_EQ(canvas.FindText(" Born on: 1964 Nov 18  9 h")->a.y, -0.5);
     EXPECT_NE(std::find_if(canvas.Texts().begin(), canvas.Texts().end(),
-                           [](const RecordedOp& op) { return op.a == UserPoint{0.2, 5.3}; }),
+                           [&](const RecordedOp& op) {
+                               return op.a == UserPoint{0.2, SecondLineY(canvas)};
+                           }),
               canvas.Texts().end());
 }
 
@@ -235,7 +243,7 @@ TEST(DrawHeader, NamesFromTheDateBookReplaceTheBirthLines) {
         EXPECT_EQ(text->pen.colour, Palette(1));
     }
     EXPECT_EQ(canvas.FindText("Ada")->a, (UserPoint{0.2, -0.5}));
-    EXPECT_EQ(canvas.FindText("Grace")->a, (UserPoint{0.2, 5.3}));
+    EXPECT_EQ(canvas.FindText("Grace")->a, (UserPoint{0.2, SecondLineY(canvas)}));
 }
 
 TEST(Zodiac, SignBoundaries) {
@@ -282,7 +290,8 @@ TEST(Zodiac, GlyphsAppearOnlyWhenOnAndOnlyForEnteredPersons) {
     EXPECT_EQ(glyphs, 1);
     test::SetSecondPerson(state, {1990, 1, 20, 0});
     const RecordingCanvas both = Draw(state);
-    EXPECT_EQ(both.FindText(ZodiacSymbol('-'))->a, (UserPoint{29, 5}));
+    // The second glyph stands just below the day numbers of the axis, not on them.
+    EXPECT_EQ(both.FindText(ZodiacSymbol('-'))->a, (UserPoint{29, 5 + both.TextHeight()}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/recording_canvas.h"
@@ -108,10 +109,22 @@ TEST_F(ReadoutTest, AmplitudesWriteTheShownValuesAtTheExactPosition) {
         EXPECT_EQ(op.pen.colour, Palette(1));
     }
     ASSERT_EQ(values.size(), 4u);
-    EXPECT_EQ(values[0], std::make_pair(0.5, " P" + FormatTwoDecimals(CycleValue(state, 1, Person::First, 3.25))));
-    EXPECT_EQ(values[2].first, 5);
+    EXPECT_EQ(
+        values[0],
+        std::make_pair(0.5, " P" + FormatTwoDecimals(CycleValue(state, 1, Person::First, 3.25))));
     EXPECT_EQ(values[2].second.substr(0, 3), " In");
-    EXPECT_EQ(values[3], std::make_pair(7.0, " Iu  " + FormatTwoDecimals(CycleValue(state, 4, Person::First, 3.25))));
+    EXPECT_EQ(values[3].second,
+              " Iu  " + FormatTwoDecimals(CycleValue(state, 4, Person::First, 3.25)));
+    // Each value at its own place, or, where the one before would run into it, one blank
+    // after that one (these test metrics are wide enough to show both).
+    const double places[] = {0.5, 3, 5, 7};
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        SCOPED_TRACE(i);
+        const double previousEnd = values[i - 1].first + canvas.TextWidth(values[i - 1].second);
+        EXPECT_DOUBLE_EQ(values[i].first, std::max(places[i], previousEnd));
+    }
+    EXPECT_EQ(values[1].first, 3) << "room enough after the first";
+    EXPECT_GT(values[3].first, 7) << "pushed along by the one before";
     Press(3.95, 5);  // same day, another place: other values
     EXPECT_NE(canvas.Texts().back().text, values[3].second);
 

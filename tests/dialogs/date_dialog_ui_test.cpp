@@ -130,10 +130,10 @@ TEST_F(DateDialogTest, ControlsFollowTheDesignedLayout) {
             EXPECT_EQ(Control<QLabel>(("Label" + std::to_string(row)).c_str())->text(),
                       captions[row - 1]);
             QLineEdit* box = Control<QLineEdit>(("Text" + std::to_string(row)).c_str());
-            EXPECT_FALSE(box->isEnabled());
-            // Only displays, yet stays black on white.
-            EXPECT_EQ(box->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
-            EXPECT_EQ(box->palette().color(QPalette::Disabled, QPalette::Base), QColor(Qt::white));
+            EXPECT_TRUE(box->isEnabled()) << "takes typed numbers";
+            EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus) << "Tab runs through the bars";
+            EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+            EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
             // Label, bar and box of one row share its top.
             EXPECT_EQ(bar->y(), box->y());
             EXPECT_EQ(bar->x(), TwipsToPixels(720, dpiX));
@@ -318,6 +318,71 @@ TEST_F(DateDialogTest, KeyboardMovesTheFocusedBarAndEnterConfirms) {
     EXPECT_EQ(Box(3), "29");  // February 1964
     QTest::keyClick(Bar(2), Qt::Key_Return);
     EXPECT_EQ(state.FirstBirth, (BirthMoment{1964, 2, 29, 9}));
+    EXPECT_EQ(state.BirthDialogStep, 1);
+}
+
+// The boxes beside the bars take typed numbers; the bar follows, a number outside the
+// bar's range is refused with a beep and the bar's value shown again.
+TEST_F(DateDialogTest, TypedNumbersMoveTheBarsAndOutOfRangeIsRefused) {
+    state.FirstBirth = {1964, 11, 18, 9};
+    Make(DateDialogMode::Single);
+    Open();
+    auto* yearBox = Control<QLineEdit>("Text1");
+    auto* dayBox = Control<QLineEdit>("Text3");
+
+    // A digit on a focused bar starts the number in its box; Enter takes it and confirms.
+    Bar(1)->setFocus();
+    QTest::keyClicks(Bar(1), QStringLiteral("1"));
+    EXPECT_EQ(QApplication::focusWidget(), yearBox);
+    QTest::keyClicks(yearBox, QStringLiteral("977"));
+    EXPECT_EQ(Bar(1)->value(), 1964) << "taken only when complete";
+    // Tab takes it and goes on to the next row's bar.
+    QTest::keyClick(yearBox, Qt::Key_Tab);
+    EXPECT_EQ(Bar(1)->value(), 1977);
+    EXPECT_EQ(QApplication::focusWidget(), Bar(2));
+    yearBox->setFocus();
+    yearBox->setText(QStringLiteral("1981"));
+
+    // Leaving a box takes its number; the day range follows the typed month.
+    QTest::mouseClick(Control<QLineEdit>("Text2"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Control<QLineEdit>("Text2")->hasFocus(); }));
+    EXPECT_EQ(Bar(1)->value(), 1981);
+    Control<QLineEdit>("Text2")->selectAll();
+    QTest::keyClicks(Control<QLineEdit>("Text2"), QStringLiteral("2"));
+    dayBox->setFocus();
+    EXPECT_EQ(Bar(2)->value(), 2);
+    EXPECT_EQ(Bar(3)->maximum(), 28);
+
+    // Out of range (day 30 in February, year 99, an empty box): refused, nothing moves.
+    struct Refused {
+        const char* box;
+        const char* typed;
+        int bar;
+        int kept;
+    };
+    for (const Refused& r : {Refused{"Text3", "30", 3, 18}, Refused{"Text1", "99", 1, 1981},
+                             Refused{"Text4", "", 4, 9}}) {
+        SCOPED_TRACE(r.box);
+        auto* box = Control<QLineEdit>(r.box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QString::fromLatin1(r.typed));
+        const int beeps = port.beeps;
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(port.beeps, beeps + 1);
+        EXPECT_TRUE(dialog->isVisible()) << "a refused number does not confirm";
+        EXPECT_EQ(Bar(r.bar)->value(), r.kept);
+        EXPECT_EQ(box->text().toInt(), r.kept);
+    }
+    // Letters and numbers longer than the largest value cannot be typed at all.
+    yearBox->setFocus();
+    yearBox->selectAll();
+    QTest::keyClicks(yearBox, QStringLiteral("2a00x01"));
+    EXPECT_EQ(yearBox->text(), "2000");
+
+    QTest::keyClick(yearBox, Qt::Key_Return);
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{2000, 2, 18, 9}));
     EXPECT_EQ(state.BirthDialogStep, 1);
 }
 

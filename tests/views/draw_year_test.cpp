@@ -65,6 +65,27 @@ bool HasLine(const RecordingCanvas& canvas, UserPoint a, UserPoint b) {
     });
 }
 
+// The window's year grows its text with the window beyond the designed size; a smaller
+// window or a picture for elsewhere keeps the designed 8 points.
+TEST(DrawYearCharts, WindowTextGrowsWithALargerWindowOnly) {
+    struct Case {
+        double width;
+        double height;
+        bool scaled;
+        double pointSize;
+    };
+    for (const Case& c : {Case{665, 356, true, 8}, Case{500, 300, true, 8},
+                          Case{1330, 1068, true, 16}, Case{1330, 712, false, 8}}) {
+        SCOPED_TRACE(c.width);
+        AppState state = YearOf(2024);
+        RecordingCanvas canvas(c.width, c.height);
+        DrawYear(canvas, state, MakeDesignedMenuState(), kNames, YearMode::Charts, /*onPaper=*/false, c.scaled);
+        const auto texts = canvas.Texts();
+        ASSERT_FALSE(texts.empty());
+        for (const RecordedOp& text : texts) EXPECT_NEAR(text.font.pointSize, c.pointSize, 1e-9);
+    }
+}
+
 TEST(DrawYearCharts, FebruaryOfACommonYearRunsTwentyEightDaysFromItsBoxEdge) {
     AppState state = YearOf(2023);
     state.CurveColor[1] = MakeColour(1, 2, 3);  // a colour only slot 1 uses

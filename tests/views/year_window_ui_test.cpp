@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -64,6 +65,24 @@ TEST_F(YearWindowTest, OpensInChartModeAtDesignSizeBesideTheChartWindow) {
     ASSERT_FALSE(window->Picture().isNull());
     // The background colour fills the picture's corner.
     EXPECT_EQ(window->Picture().pixelColor(1, 1), QColor(Qt::white));
+}
+
+// Beside a chart low on the screen, or larger than the screen (large text, a small
+// screen), the year window still ends above the screen's bottom and fits on it.
+TEST_F(YearWindowTest, NeverReachesBelowOrBeyondTheScreen) {
+    const QRect area = chart.screen()->availableGeometry();
+    chart.move(120, area.bottom() - 150);
+    OpenAndWait();
+    EXPECT_LE(window->frameGeometry().bottom(), area.bottom());
+    EXPECT_EQ(window->x(), chart.x() + Px(300)) << "keeps its place across";
+    window->close();
+
+    auto second = std::make_unique<YearWindow>(state, menus, names, &chart);
+    second->resize(area.width() + 300, area.height() + 300);
+    second->Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second.get()));
+    EXPECT_TRUE(area.contains(second->frameGeometry()))
+        << second->frameGeometry().width() << "x" << second->frameGeometry().height();
 }
 
 TEST_F(YearWindowTest, MenusCarryTheirCaptions) {
