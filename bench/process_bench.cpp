@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,14 +54,22 @@ void StartToSplashPainted(benchmark::State& bench) {
     }
     bench.counters["peak_kB"] = static_cast<double>(peak);
 }
-BENCHMARK(StartToSplashPainted)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(StartToSplashPainted)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // `cyclarium-cli chart -o x.png`, the whole process.
 void CliChartToPng(benchmark::State& bench) {
-    const std::string output = (std::filesystem::temp_directory_path() / "cyclarium-bench-chart.png").string();
+    const std::string output =
+        (std::filesystem::temp_directory_path() / "cyclarium-bench-chart.png").string();
     long peak = 0;
     for (auto _ : bench) {
-        if (!RunToEnd({CYCLARIUM_CLI, "chart", "--month", "2026-12", "--birth", "1964-11-18T09", "-o", output}, peak)) {
+        if (!RunToEnd({CYCLARIUM_CLI, "chart", "--month", "2026-12", "--birth", "1964-11-18T09",
+                       "-o", output},
+                      peak)) {
             bench.SkipWithError("cyclarium-cli failed");
             return;
         }
@@ -71,6 +77,11 @@ void CliChartToPng(benchmark::State& bench) {
     bench.counters["peak_kB"] = static_cast<double>(peak);
     std::filesystem::remove(output);
 }
-BENCHMARK(CliChartToPng)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(CliChartToPng)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

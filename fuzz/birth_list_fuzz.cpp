@@ -22,9 +22,13 @@ namespace {
 using namespace cyc;
 namespace fs = std::filesystem;
 
-const fs::path& Folder() { return fuzz::ScratchFolder("cyclarium_book_fuzz_"); }
+const fs::path& Folder() {
+    return fuzz::ScratchFolder("cyclarium_book_fuzz_");
+}
 
-void Require(bool ok, const char* promise) { fuzz::Require(ok, "birth date book", promise); }
+void Require(bool ok, const char* promise) {
+    fuzz::Require(ok, "birth date book", promise);
+}
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -32,9 +32,13 @@ struct Started {
     MenuState menus;
 };
 
-const fs::path& Folder() { return fuzz::ScratchFolder("cyclarium_fuzz_"); }
+const fs::path& Folder() {
+    return fuzz::ScratchFolder("cyclarium_fuzz_");
+}
 
-void Require(bool ok, const char* promise) { fuzz::Require(ok, "settings reader", promise); }
+void Require(bool ok, const char* promise) {
+    fuzz::Require(ok, "settings reader", promise);
+}
 
 Started Start(const fs::path& file) {
     Started started{AppState{}, MakeDesignedMenuState()};
@@ -110,9 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool period = i == 26 || i == 27 || i == 28 || i == 36;
         // A period passes through single precision once more; that may move its last
         // digit by a few millionths, nothing else may change.
-        Require(period ? std::fabs(Number(wrote[i]) - Number(reread[i])) <= 4
-                       : wrote[i] == reread[i],
-                "what was saved reads back");
+        Require(
+            period ? std::fabs(Number(wrote[i]) - Number(reread[i])) <= 4 : wrote[i] == reread[i],
+            "what was saved reads back");
     }
     return 0;
 }

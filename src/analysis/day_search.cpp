@@ -16,7 +16,9 @@ constexpr double kSimilarBand = 0.2;
 // Slots 1 to 3 at index 1 to 3, like the per-slot arrays of the state.
 using SlotValues = std::array<double, 4>;
 
-int Sign(double v) { return (v > 0) - (v < 0); }
+int Sign(double v) {
+    return (v > 0) - (v < 0);
+}
 
 SlotValues ValuesAt(const AppState& state, int offset) {
     SlotValues y{};
@@ -45,7 +47,7 @@ int SignChanges(const SlotValues& today, const SlotValues& tomorrow) {
 // The bad test needs each day's values and the next day's. Walking one day at a time, the
 // next day's values become today's, so each day costs three sines instead of six.
 class BadDayTest {
-public:
+  public:
     explicit BadDayTest(const AppState& state) : state_(state) {}
 
     bool operator()(int offset) {
@@ -57,14 +59,14 @@ public:
         return AllBelow(today, kBadLevel) || SignChanges(today, next_) >= 2;
     }
 
-private:
+  private:
     const AppState& state_;
     SlotValues next_{};
     int nextOffset_ = -1;
 };
 
 class SimilarDayTest {
-public:
+  public:
     explicit SimilarDayTest(const AppState& state) : state_(state) {
         for (int slot = 1; slot <= 3; ++slot) {
             if (state.SlotShown(slot)) compared_[count_++] = slot;
@@ -89,7 +91,7 @@ public:
         return true;
     }
 
-private:
+  private:
     const AppState& state_;
     std::array<int, 3> compared_{};
     int count_ = 0;
@@ -116,20 +118,29 @@ std::vector<FoundDay> Scan(const AppState& state, SearchKind kind, Test&& passes
 
 std::optional<SearchKind> SearchKindOfMode(int searchMode) {
     switch (searchMode) {
-        case 1: return SearchKind::Good;
-        case 2: return SearchKind::Bad;
-        case 3: return SearchKind::Similar;
-        default: return std::nullopt;
+        case 1:
+            return SearchKind::Good;
+        case 2:
+            return SearchKind::Bad;
+        case 3:
+            return SearchKind::Similar;
+        default:
+            return std::nullopt;
     }
 }
 
-int FirstSearchOffset(SearchKind kind) { return kind == SearchKind::Similar ? 30 : 0; }
+int FirstSearchOffset(SearchKind kind) {
+    return kind == SearchKind::Similar ? 30 : 0;
+}
 
 int SkipAfterFound(SearchKind kind) {
     switch (kind) {
-        case SearchKind::Good: return 8;
-        case SearchKind::Bad: return 4;
-        case SearchKind::Similar: return 5;
+        case SearchKind::Good:
+            return 8;
+        case SearchKind::Bad:
+            return 4;
+        case SearchKind::Similar:
+            return 5;
     }
     return 1;
 }
@@ -140,8 +151,10 @@ std::vector<FoundDay> FindDays(const AppState& state, SearchKind kind) {
             return Scan(state, kind, [&state](int offset) {
                 return AllAbove(ValuesAt(state, offset), kGoodLevel);
             });
-        case SearchKind::Bad: return Scan(state, kind, BadDayTest(state));
-        case SearchKind::Similar: return Scan(state, kind, SimilarDayTest(state));
+        case SearchKind::Bad:
+            return Scan(state, kind, BadDayTest(state));
+        case SearchKind::Similar:
+            return Scan(state, kind, SimilarDayTest(state));
     }
     return {};
 }
@@ -160,8 +173,10 @@ std::string PickedDateText(Date date, const CalendarNames& names) {
 
 std::string SearchTitle(SearchKind kind, Date pickedDate, const CalendarNames& names) {
     switch (kind) {
-        case SearchKind::Good: return "Good Days";
-        case SearchKind::Bad: return "Bad Days";
+        case SearchKind::Good:
+            return "Good Days";
+        case SearchKind::Bad:
+            return "Bad Days";
         case SearchKind::Similar:
             return "Days Similar to " + PickedDateText(pickedDate, names);
     }
@@ -170,9 +185,12 @@ std::string SearchTitle(SearchKind kind, Date pickedDate, const CalendarNames& n
 
 Colour SearchListColour(SearchKind kind) {
     switch (kind) {
-        case SearchKind::Good: return Palette(1);
-        case SearchKind::Bad: return Palette(4);
-        case SearchKind::Similar: return Palette(5);
+        case SearchKind::Good:
+            return Palette(1);
+        case SearchKind::Bad:
+            return Palette(4);
+        case SearchKind::Similar:
+            return Palette(5);
     }
     return Palette(0);
 }

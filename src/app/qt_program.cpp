@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/splash_window.h"
 #include "chart/chart_window.h"
 #include "chart/message_presenter.h"
 #include "core/app_state.h"
@@ -14,7 +15,6 @@
 #include "core/qt_calendar_names.h"
 #include "core/qt_data_folder.h"
 #include "core/qt_fonts.h"
-#include "app/splash_window.h"
 
 namespace cyc {
 

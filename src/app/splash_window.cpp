@@ -39,9 +39,10 @@ void SplashWindow::paintEvent(QPaintEvent*) {
         canvas.Clear(Palette(7));
         DrawBevelFrame(canvas, kPictureTwips, "out", 60);
         canvas.Finish();
-        const QRectF picture(canvas.DeviceX(kPictureTwips.left), canvas.DeviceY(kPictureTwips.top),
-                             canvas.DeviceX(kPictureTwips.right) - canvas.DeviceX(kPictureTwips.left),
-                             canvas.DeviceY(kPictureTwips.bottom) - canvas.DeviceY(kPictureTwips.top));
+        const QRectF picture(
+            canvas.DeviceX(kPictureTwips.left), canvas.DeviceY(kPictureTwips.top),
+            canvas.DeviceX(kPictureTwips.right) - canvas.DeviceX(kPictureTwips.left),
+            canvas.DeviceY(kPictureTwips.bottom) - canvas.DeviceY(kPictureTwips.top));
         PaintSplashPicture(canvas.Painter(), picture);
     }
     if (firstPaint_) {

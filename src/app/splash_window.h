@@ -8,16 +8,16 @@ namespace cyc {
 // Form8, the splash window: a framed picture shown while the program starts.
 class SplashWindow final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SplashWindow(QWidget* parent = nullptr);
     void ShowCentred();
     // Called once, after the first paint.
     void SetFirstPaintHandler(std::function<void()> handler) { firstPaint_ = std::move(handler); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     std::function<void()> firstPaint_;
 };
 

@@ -9,15 +9,17 @@ void DrawBevelLines(Canvas& canvas, const FrameBox& box, Colour topLeft, Colour 
     canvas.Line({box.right, box.bottom}, {box.left, box.bottom}, bottomRight);
 }
 
-void DrawBevelFrame(Canvas& canvas, const FrameBox& controls, std::string_view style, double width) {
+void DrawBevelFrame(Canvas& canvas, const FrameBox& controls, std::string_view style,
+                    double width) {
     const FrameBox outer{controls.left - width, controls.top - width, controls.right + width,
                          controls.bottom + width};
     canvas.Box({outer.left, outer.top}, {outer.right, outer.bottom}, Palette(7), true);
     const bool sunken = !style.empty() && (style.front() == 'i' || style.front() == 'I');
-    DrawBevelLines(canvas, outer, sunken ? Palette(8) : Palette(15), sunken ? Palette(15) : Palette(8));
+    DrawBevelLines(canvas, outer, sunken ? Palette(8) : Palette(15),
+                   sunken ? Palette(15) : Palette(8));
     if (!sunken) {
-        canvas.Box({outer.left - 25, outer.top - 25}, {outer.right + 10, outer.bottom + 10}, Palette(0),
-                   false);
+        canvas.Box({outer.left - 25, outer.top - 25}, {outer.right + 10, outer.bottom + 10},
+                   Palette(0), false);
     }
 }
 

@@ -29,10 +29,18 @@ void Canvas::SetScale(double left, double top, double right, double bottom) {
     bottom_ = bottom;
 }
 
-double Canvas::DeviceX(double x) const { return (x - left_) * deviceWidth_ / ScaleWidth(); }
-double Canvas::DeviceY(double y) const { return (y - top_) * deviceHeight_ / ScaleHeight(); }
-double Canvas::UserX(double deviceX) const { return left_ + deviceX * ScaleWidth() / deviceWidth_; }
-double Canvas::UserY(double deviceY) const { return top_ + deviceY * ScaleHeight() / deviceHeight_; }
+double Canvas::DeviceX(double x) const {
+    return (x - left_) * deviceWidth_ / ScaleWidth();
+}
+double Canvas::DeviceY(double y) const {
+    return (y - top_) * deviceHeight_ / ScaleHeight();
+}
+double Canvas::UserX(double deviceX) const {
+    return left_ + deviceX * ScaleWidth() / deviceWidth_;
+}
+double Canvas::UserY(double deviceY) const {
+    return top_ + deviceY * ScaleHeight() / deviceHeight_;
+}
 
 void Canvas::Clear(Colour background) {
     DoClear(background);
@@ -47,7 +55,9 @@ void Canvas::DrawLine(UserPoint from, UserPoint to, const Pen& pen) {
     lastWasLine_ = true;
 }
 
-void Canvas::Line(UserPoint from, UserPoint to) { DrawLine(from, to, pen_); }
+void Canvas::Line(UserPoint from, UserPoint to) {
+    DrawLine(from, to, pen_);
+}
 
 void Canvas::Line(UserPoint from, UserPoint to, Colour colour) {
     Pen pen = pen_;
@@ -55,9 +65,13 @@ void Canvas::Line(UserPoint from, UserPoint to, Colour colour) {
     DrawLine(from, to, pen);
 }
 
-void Canvas::LineTo(UserPoint to) { DrawLine(position_, to, pen_); }
+void Canvas::LineTo(UserPoint to) {
+    DrawLine(position_, to, pen_);
+}
 
-void Canvas::LineTo(UserPoint to, Colour colour) { Line(position_, to, colour); }
+void Canvas::LineTo(UserPoint to, Colour colour) {
+    Line(position_, to, colour);
+}
 
 void Canvas::Box(UserPoint a, UserPoint b, Colour colour, bool filled) {
     DoBox(a, b, colour, filled);
@@ -85,6 +99,8 @@ double Canvas::TextWidth(std::string_view text) const {
     return MeasureWidth(text, font_) * ScaleWidth() / deviceWidth_;
 }
 
-double Canvas::TextHeight() const { return MeasureHeight(font_) * ScaleHeight() / deviceHeight_; }
+double Canvas::TextHeight() const {
+    return MeasureHeight(font_) * ScaleHeight() / deviceHeight_;
+}
 
 }  // namespace cyc

@@ -37,10 +37,10 @@ std::string FormatPrintedNumber(double value);
 
 // One item of a text output: literal text, or a number written with the rule above.
 struct TextItem {
-    TextItem(std::string_view literal) : text(literal) {}  // NOLINT(google-explicit-constructor)
-    TextItem(const char* literal) : text(literal) {}       // NOLINT(google-explicit-constructor)
+    TextItem(std::string_view literal) : text(literal) {}    // NOLINT(google-explicit-constructor)
+    TextItem(const char* literal) : text(literal) {}         // NOLINT(google-explicit-constructor)
     TextItem(const std::string& literal) : text(literal) {}  // NOLINT(google-explicit-constructor)
-    TextItem(int number) : text(FormatPrintedNumber(number)) {}  // NOLINT
+    TextItem(int number) : text(FormatPrintedNumber(number)) {}     // NOLINT
     TextItem(double number) : text(FormatPrintedNumber(number)) {}  // NOLINT
     std::string text;
 };
@@ -51,7 +51,7 @@ enum class LineEnd { Break, Continue };
 // user coordinates; backends turn it into pixels (Qt) or into a list of operations (tests).
 // Positions stretch with the scale; pen widths and font sizes do not.
 class Canvas {
-public:
+  public:
     Canvas(double deviceWidth, double deviceHeight, double dotsPerInch);
     virtual ~Canvas() = default;
 
@@ -106,7 +106,7 @@ public:
     // Ends any batched work; called when a picture is complete.
     virtual void Finish() {}
 
-protected:
+  protected:
     Canvas(const Canvas&) = default;
     Canvas& operator=(const Canvas&) = default;
 
@@ -119,7 +119,7 @@ protected:
     virtual double MeasureWidth(std::string_view text, const FontSpec& font) const = 0;
     virtual double MeasureHeight(const FontSpec& font) const = 0;
 
-private:
+  private:
     void DrawLine(UserPoint from, UserPoint to, const Pen& pen);
 
     double deviceWidth_;

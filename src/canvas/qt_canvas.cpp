@@ -16,11 +16,16 @@ namespace {
 // modern screen (Qt's built-in ones look like a blur at one pixel).
 QList<qreal> DashPattern(int style) {
     switch (style) {
-        case kDash: return {6, 3};
-        case kDot: return {1.5, 2.5};
-        case kDashDot: return {6, 2.5, 1.5, 2.5};
-        case kDashDotDot: return {6, 2.5, 1.5, 2.5, 1.5, 2.5};
-        default: return {};
+        case kDash:
+            return {6, 3};
+        case kDot:
+            return {1.5, 2.5};
+        case kDashDot:
+            return {6, 2.5, 1.5, 2.5};
+        case kDashDotDot:
+            return {6, 2.5, 1.5, 2.5, 1.5, 2.5};
+        default:
+            return {};
     }
 }
 
@@ -36,14 +41,17 @@ QPen ToQPen(const Pen& pen) {
 
 }  // namespace
 
-QColor ToQColor(Colour colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+QColor ToQColor(Colour colour) {
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
 
 Colour FromQColor(const QColor& colour) {
     return MakeColour(colour.red(), colour.green(), colour.blue());
 }
 
 QFont ToQFont(const FontSpec& wanted) {
-    QFont font = wanted.family.empty() ? QApplication::font() : QFont(QString::fromStdString(wanted.family));
+    QFont font =
+        wanted.family.empty() ? QApplication::font() : QFont(QString::fromStdString(wanted.family));
     font.setPointSizeF(wanted.pointSize);
     font.setBold(wanted.bold);
     font.setUnderline(wanted.underline);
@@ -53,8 +61,8 @@ QFont ToQFont(const FontSpec& wanted) {
 
 QImage NewPictureFor(const QWidget& widget) {
     const qreal ratio = widget.devicePixelRatioF();
-    QImage picture(qMax(1, qRound(widget.width() * ratio)), qMax(1, qRound(widget.height() * ratio)),
-                   QImage::Format_ARGB32_Premultiplied);
+    QImage picture(qMax(1, qRound(widget.width() * ratio)),
+                   qMax(1, qRound(widget.height() * ratio)), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
     picture.setDotsPerMeterX(qRound(widget.logicalDpiX() / 0.0254));
     picture.setDotsPerMeterY(qRound(widget.logicalDpiY() / 0.0254));
@@ -70,7 +78,9 @@ QtCanvas::QtCanvas(QPaintDevice* device, double logicalWidth, double logicalHeig
     painter_.setClipRect(QRectF(0, 0, logicalWidth, logicalHeight));
 }
 
-QtCanvas::~QtCanvas() { Finish(); }
+QtCanvas::~QtCanvas() {
+    Finish();
+}
 
 void QtCanvas::Finish() {
     FlushPolyline();

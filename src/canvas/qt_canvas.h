@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
-#include <QHash>
 
 #include "canvas/canvas.h"
 
@@ -26,7 +26,7 @@ QImage NewPictureFor(const QWidget& widget);
 // Consecutive connected lines with the same pen become one polyline, so a dashed curve
 // keeps its dash rhythm across its many short segments.
 class QtCanvas final : public Canvas {
-public:
+  public:
     // Draws on `device`, whose logical size (device-independent pixels) is given.
     QtCanvas(QPaintDevice* device, double logicalWidth, double logicalHeight);
     ~QtCanvas() override;
@@ -34,7 +34,7 @@ public:
     void Finish() override;
     QPainter& Painter() { return painter_; }
 
-protected:
+  protected:
     void DoClear(Colour background) override;
     void DoLine(UserPoint from, UserPoint to, const Pen& pen, bool continues) override;
     void DoBox(UserPoint a, UserPoint b, Colour colour, bool filled) override;
@@ -43,7 +43,7 @@ protected:
     double MeasureWidth(std::string_view text, const FontSpec& font) const override;
     double MeasureHeight(const FontSpec& font) const override;
 
-private:
+  private:
     QPointF ToDevice(UserPoint p) const { return {DeviceX(p.x), DeviceY(p.y)}; }
     void FlushPolyline();
     const QFont& CachedFont(const FontSpec& font) const;

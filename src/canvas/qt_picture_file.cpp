@@ -91,7 +91,9 @@ void WritePictureFile(const std::filesystem::path& path, PictureFormat format, i
     }
     file.close();
     std::error_code error;
-    if (!ReplaceFileWith(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), error)) {
+    if (!ReplaceFileWith(
+            path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+            error)) {
         Fail(path, QString::fromStdString(error.message()));
     }
 }

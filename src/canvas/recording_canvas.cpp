@@ -70,6 +70,8 @@ double RecordingCanvas::MeasureWidth(std::string_view text, const FontSpec& font
     return static_cast<double>(text.size()) * CharWidthPx(font);
 }
 
-double RecordingCanvas::MeasureHeight(const FontSpec& font) const { return LineHeightPx(font); }
+double RecordingCanvas::MeasureHeight(const FontSpec& font) const {
+    return LineHeightPx(font);
+}
 
 }  // namespace cyc

@@ -12,7 +12,7 @@ struct RecordedOp {
     Kind kind = Kind::Line;
     UserPoint a{};
     UserPoint b{};
-    Pen pen{};         // lines: colour, style, width; boxes and texts: colour only
+    Pen pen{};  // lines: colour, style, width; boxes and texts: colour only
     bool filled = false;
     bool continues = false;  // a line that starts where the previous line ended
     std::string text;
@@ -22,7 +22,7 @@ struct RecordedOp {
 // Keeps every drawing operation in user units, with text metrics that depend only on the
 // font size and the number of characters, so that tests can assert on positions.
 class RecordingCanvas final : public Canvas {
-public:
+  public:
     explicit RecordingCanvas(double deviceWidth = 800, double deviceHeight = 600,
                              double dotsPerInch = 96);
 
@@ -38,7 +38,7 @@ public:
     static double CharWidthPx(const FontSpec& font);
     static double LineHeightPx(const FontSpec& font);
 
-protected:
+  protected:
     void DoClear(Colour background) override;
     void DoLine(UserPoint from, UserPoint to, const Pen& pen, bool continues) override;
     void DoBox(UserPoint a, UserPoint b, Colour colour, bool filled) override;
@@ -47,7 +47,7 @@ protected:
     double MeasureWidth(std::string_view text, const FontSpec& font) const override;
     double MeasureHeight(const FontSpec& font) const override;
 
-private:
+  private:
     std::vector<RecordedOp> ops_;
 };
 

@@ -11,7 +11,11 @@ namespace cyc {
 
 ChartCommands::ChartCommands(AppState& state, MenuState& menus, ChartPort& port, const Clock& clock,
                              std::filesystem::path settingsFile)
-    : state_(state), menus_(menus), port_(port), clock_(clock), settingsFile_(std::move(settingsFile)) {}
+    : state_(state),
+      menus_(menus),
+      port_(port),
+      clock_(clock),
+      settingsFile_(std::move(settingsFile)) {}
 
 void ChartCommands::New() {
     state_.RiskyDaysOn = 1;
@@ -84,12 +88,15 @@ void ChartCommands::NextMonth() {
 
 void ChartCommands::PreviousMonth() {
     switch (StepToPreviousMonth(state_)) {
-        case StepResult::Moved: port_.RefreshChart(); break;
+        case StepResult::Moved:
+            port_.RefreshChart();
+            break;
         case StepResult::Refused:
             port_.Beep();
             port_.ShowMessage(kStartBeforeBirthTitle, kPreviousMonthRefusal);
             break;
-        case StepResult::Ignored: break;
+        case StepResult::Ignored:
+            break;
     }
 }
 
@@ -99,23 +106,41 @@ void ChartCommands::OpenCalendar() {
     port_.OpenWindow(ChartWindowId::Calendar);
 }
 
-void ChartCommands::OpenEntireYear() { port_.OpenWindow(ChartWindowId::EntireYear); }
+void ChartCommands::OpenEntireYear() {
+    port_.OpenWindow(ChartWindowId::EntireYear);
+}
 
-void ChartCommands::FindGoodDays() { StartDaySearch(state_, port_, 1); }
+void ChartCommands::FindGoodDays() {
+    StartDaySearch(state_, port_, 1);
+}
 
-void ChartCommands::FindBadDays() { StartDaySearch(state_, port_, 2); }
+void ChartCommands::FindBadDays() {
+    StartDaySearch(state_, port_, 2);
+}
 
-void ChartCommands::FindSimilarDays() { ToggleSimilarDayPick(state_, menus_, port_); }
+void ChartCommands::FindSimilarDays() {
+    ToggleSimilarDayPick(state_, menus_, port_);
+}
 
-void ChartCommands::Interpretations() { ToggleInterpretationPick(state_, menus_, port_); }
+void ChartCommands::Interpretations() {
+    ToggleInterpretationPick(state_, menus_, port_);
+}
 
-void ChartCommands::OpenAdjustCycles() { port_.OpenWindow(ChartWindowId::AdjustCycles); }
+void ChartCommands::OpenAdjustCycles() {
+    port_.OpenWindow(ChartWindowId::AdjustCycles);
+}
 
-void ChartCommands::OpenAbout() { port_.OpenWindow(ChartWindowId::About); }
+void ChartCommands::OpenAbout() {
+    port_.OpenWindow(ChartWindowId::About);
+}
 
-void ChartCommands::OpenReader() { port_.OpenWindow(ChartWindowId::Reader); }
+void ChartCommands::OpenReader() {
+    port_.OpenWindow(ChartWindowId::Reader);
+}
 
-void ChartCommands::OpenHelpIndex() { port_.OpenWindow(ChartWindowId::Help); }
+void ChartCommands::OpenHelpIndex() {
+    port_.OpenWindow(ChartWindowId::Help);
+}
 
 bool ChartCommands::RunMenuCommand(std::string_view name) {
     using Command = std::function<void(ChartCommands&)>;
@@ -195,22 +220,49 @@ void ChartCommands::ToolbarClick(int index) {
     if (state_.SearchMode == 3 && index != 12) return;
     if (state_.SearchMode == 4 && index != 14) return;
     switch (index) {
-        case 0: Exit(); break;
-        case 1: New(); break;
-        case 2: PrintHq(); break;
-        case 3: PreviousMonth(); break;
-        case 4: NextMonth(); break;
-        case 5: OpenCalendar(); break;
+        case 0:
+            Exit();
+            break;
+        case 1:
+            New();
+            break;
+        case 2:
+            PrintHq();
+            break;
+        case 3:
+            PreviousMonth();
+            break;
+        case 4:
+            NextMonth();
+            break;
+        case 5:
+            OpenCalendar();
+            break;
         case 6:
-        case 10: OnePerson(); break;
+        case 10:
+            OnePerson();
+            break;
         case 7:
-        case 11: TwoPersons(); break;
-        case 8: Dates(); break;
-        case 9: OpenAbout(); break;
-        case 12: FindSimilarDays(); break;
-        case 13: OpenDateBook(1); break;
-        case 14: Interpretations(); break;
-        default: break;
+        case 11:
+            TwoPersons();
+            break;
+        case 8:
+            Dates();
+            break;
+        case 9:
+            OpenAbout();
+            break;
+        case 12:
+            FindSimilarDays();
+            break;
+        case 13:
+            OpenDateBook(1);
+            break;
+        case 14:
+            Interpretations();
+            break;
+        default:
+            break;
     }
 }
 

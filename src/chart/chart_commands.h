@@ -19,7 +19,7 @@ enum class GridChoice { Narrow, Medium, Wide, None };
 // The chart window's commands, Qt-free. Each changes the state and the menu state
 // together and asks the port for whatever lies outside (redraw, windows, messages).
 class ChartCommands {
-public:
+  public:
     ChartCommands(AppState& state, MenuState& menus, ChartPort& port, const Clock& clock,
                   std::filesystem::path settingsFile);
 
@@ -84,7 +84,7 @@ public:
     // back to when the book closes with nobody taken.
     int DateBookModeBeforeBook() const { return bookModeBefore_; }
 
-private:
+  private:
     void SetAllCurvesChoice(bool all);
     void CopyChecks(const char* to, const char* from);
 

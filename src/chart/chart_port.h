@@ -9,18 +9,18 @@ namespace cyc {
 
 // Windows the chart window opens on behalf of its commands.
 enum class ChartWindowId {
-    DateDialog,     // Form4 or Form5, by person mode, at the step held in the state
-    AdjustCycles,   // Form12
-    StyleDialog,    // Form2, for the StyleTarget held in the state
-    About,          // Form6
-    Reader,         // Form7
-    Help,           // the help viewer
-    PrintMonths,    // Form9
-    DateBook,       // Form11, in the DateBookMode held in the state
-    Calendar,       // Form3
-    EntireYear,     // Form13
-    DayList,        // Form10, the good, bad or similar days of SearchMode
-    Interpretation, // Form16
+    DateDialog,      // Form4 or Form5, by person mode, at the step held in the state
+    AdjustCycles,    // Form12
+    StyleDialog,     // Form2, for the StyleTarget held in the state
+    About,           // Form6
+    Reader,          // Form7
+    Help,            // the help viewer
+    PrintMonths,     // Form9
+    DateBook,        // Form11, in the DateBookMode held in the state
+    Calendar,        // Form3
+    EntireYear,      // Form13
+    DayList,         // Form10, the good, bad or similar days of SearchMode
+    Interpretation,  // Form16
 };
 
 enum class PointerShape { Arrow, Crosshair, SizeAll };
@@ -31,7 +31,7 @@ enum class PictureUse { Print, Copy };
 // What the chart window's commands need from the outside world. The chart window
 // implements it with Qt; tests use a fake that records what was asked.
 class ChartPort : public DialogPort {
-public:
+  public:
     virtual void OpenWindow(ChartWindowId window) = 0;
     void OpenDateDialog() { OpenWindow(ChartWindowId::DateDialog); }
     // The standard colour dialog, started on `initial`; `initial` again after Cancel.

@@ -13,15 +13,15 @@
 #include "analysis/interpretation_window.h"
 #include "canvas/picture_view_widget.h"
 #include "canvas/qt_canvas.h"
-#include "core/app_icon_pictures.h"
 #include "chart/closing_wipe.h"
 #include "chart/day_pick.h"
-#include "chart/readout.h"
 #include "chart/menu_tree.h"
 #include "chart/message_presenter.h"
+#include "chart/readout.h"
 #include "chart/refresh_rules.h"
 #include "chart/toolbar_icon_widget.h"
 #include "chart/toolbar_layout.h"
+#include "core/app_icon_pictures.h"
 #include "core/defaults.h"
 #include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
@@ -30,7 +30,11 @@
 #include "datebook/birth_book_window.h"
 #include "datebook/birth_list.h"
 #include "dialogs/adjust_cycles_dialog.h"
+#include "dialogs/date_dialog.h"
+#include "dialogs/style_dialog.h"
 #include "help/about_dialog.h"
+#include "help/help_window.h"
+#include "help/reader_window.h"
 #include "print/chart_pages_job.h"
 #include "print/month_printing.h"
 #include "print/print_months_dialog.h"
@@ -38,10 +42,6 @@
 #include "print/qt_printer_session.h"
 #include "views/calendar_window.h"
 #include "views/year_window.h"
-#include "help/help_window.h"
-#include "help/reader_window.h"
-#include "dialogs/date_dialog.h"
-#include "dialogs/style_dialog.h"
 
 namespace cyc {
 namespace {
@@ -53,7 +53,9 @@ constexpr double kMinimumHeightTwips = 5900;
 constexpr double kSnapWidthTwips = 7000;
 constexpr double kSnapHeightTwips = 6000;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -89,7 +91,9 @@ ChartWindow::ChartWindow(AppState& state, const Clock& clock, const CalendarName
 
 ChartWindow::~ChartWindow() = default;
 
-int ChartWindow::TwipsToPx(double twips) const { return TwipsToPixels(twips, logicalDpiX()); }
+int ChartWindow::TwipsToPx(double twips) const {
+    return TwipsToPixels(twips, logicalDpiX());
+}
 
 void ChartWindow::BuildMenus() {
     std::map<std::string, QMenu*, std::less<>> menus;
@@ -292,9 +296,12 @@ DateDialog* ChartWindow::CurrentDateDialog() const {
 
 void ChartWindow::OpenWindow(ChartWindowId window) {
     switch (window) {
-        case ChartWindowId::DateDialog: OpenDateDialog(); break;
+        case ChartWindowId::DateDialog:
+            OpenDateDialog();
+            break;
         case ChartWindowId::AdjustCycles:
-            if (!adjustDialog_) adjustDialog_ = std::make_unique<AdjustCyclesDialog>(state_, *this, this);
+            if (!adjustDialog_)
+                adjustDialog_ = std::make_unique<AdjustCyclesDialog>(state_, *this, this);
             adjustDialog_->Open();
             break;
         case ChartWindowId::About:
@@ -330,9 +337,15 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
         case ChartWindowId::Interpretation:
             OpenInterpretation();
             break;
-        case ChartWindowId::Calendar: OpenCalendar(); break;
-        case ChartWindowId::EntireYear: OpenYear(); break;
-        case ChartWindowId::PrintMonths: OpenPrintMonths(); break;
+        case ChartWindowId::Calendar:
+            OpenCalendar();
+            break;
+        case ChartWindowId::EntireYear:
+            OpenYear();
+            break;
+        case ChartWindowId::PrintMonths:
+            OpenPrintMonths();
+            break;
         case ChartWindowId::DateBook:
             // The book's file lives beside the settings file.
             if (!bookWindow_) {
@@ -342,7 +355,8 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
             }
             bookWindow_->Open(commands_.DateBookModeBeforeBook());
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -355,7 +369,8 @@ void ChartWindow::OpenCalendar() {
             menus_.SetChecked("Calendar", false);
             SyncMenus();
         });
-        connect(calendarWindow_.get(), &CalendarWindow::entireYearRequested, this, [this] { OpenYear(); });
+        connect(calendarWindow_.get(), &CalendarWindow::entireYearRequested, this,
+                [this] { OpenYear(); });
     }
     calendarWindow_->Open();
 }
@@ -410,8 +425,8 @@ void ChartWindow::OnChartPressed(Qt::MouseButton button, QPointF position) {
     const ChartFrame frame = Frame();
     const double x = frame.UserX(position.x());
     const double y = frame.UserY(position.y());
-    const PickStep step =
-        DrawOnScreen(frame, [&](Canvas& canvas) { return PressOnChart(canvas, frame, context, which, x, y); });
+    const PickStep step = DrawOnScreen(
+        frame, [&](Canvas& canvas) { return PressOnChart(canvas, frame, context, which, x, y); });
     TakePickStep(context, step, x);
     SyncMenus();
 }
@@ -423,8 +438,8 @@ void ChartWindow::OnChartMoved(QPointF position) {
     const ChartFrame frame = Frame();
     const double x = frame.UserX(position.x());
     const double y = frame.UserY(position.y());
-    const PickStep step =
-        DrawOnScreen(frame, [&](Canvas& canvas) { return MoveOverChart(canvas, frame, context, x, y); });
+    const PickStep step = DrawOnScreen(
+        frame, [&](Canvas& canvas) { return MoveOverChart(canvas, frame, context, x, y); });
     TakePickStep(context, step, x);
     SyncMenus();
 }
@@ -436,9 +451,15 @@ Colour ChartWindow::ChooseColour(Colour initial) {
 
 void ChartWindow::SetPointer(PointerShape shape) {
     switch (shape) {
-        case PointerShape::Arrow: view_->unsetCursor(); break;
-        case PointerShape::Crosshair: view_->setCursor(Qt::CrossCursor); break;
-        case PointerShape::SizeAll: view_->setCursor(Qt::SizeAllCursor); break;
+        case PointerShape::Arrow:
+            view_->unsetCursor();
+            break;
+        case PointerShape::Crosshair:
+            view_->setCursor(Qt::CrossCursor);
+            break;
+        case PointerShape::SizeAll:
+            view_->setCursor(Qt::SizeAllCursor);
+            break;
     }
 }
 
@@ -446,13 +467,15 @@ void ChartWindow::OpenDateDialog() {
     auto& dialog = state_.TwoPersons() ? pairDialog_ : birthDialog_;
     if (!dialog) {
         dialog = std::make_unique<DateDialog>(
-            state_, clock_, *this, state_.TwoPersons() ? DateDialogMode::Pair : DateDialogMode::Single,
-            this);
+            state_, clock_, *this,
+            state_.TwoPersons() ? DateDialogMode::Pair : DateDialogMode::Single, this);
     }
     dialog->Open();
 }
 
-void ChartWindow::Beep() { messages_.Beep(); }
+void ChartWindow::Beep() {
+    messages_.Beep();
+}
 
 void ChartWindow::ShowMessage(const std::string& title, const std::string& text) {
     messages_.ShowMessage(this, title, text);

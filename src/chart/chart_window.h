@@ -45,7 +45,7 @@ class PrintMonthsDialog;
 // command, and is the port through which the commands reach dialogs and message boxes.
 class ChartWindow final : public QMainWindow, public ChartPort {
     Q_OBJECT
-public:
+  public:
     ChartWindow(AppState& state, const Clock& clock, const CalendarNames& names,
                 std::filesystem::path settingsFile, MessagePresenter& messages,
                 QWidget* parent = nullptr);
@@ -85,11 +85,11 @@ public:
     void UseChartPicture(PictureUse use) override;
     void CloseProgram() override;
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void OpenDateDialog();
     void OpenCalendar();
     void OpenYear();

@@ -9,7 +9,9 @@ constexpr double kLastY = 12;
 constexpr double kStep = 0.04;
 }  // namespace
 
-int ClosingWipeLineCount() { return static_cast<int>((kLastY - kFirstY) / kStep + 0.5) + 1; }
+int ClosingWipeLineCount() {
+    return static_cast<int>((kLastY - kFirstY) / kStep + 0.5) + 1;
+}
 
 void DrawClosingWipeLines(Canvas& canvas, int first, int last) {
     canvas.SetPenWidth(8);

@@ -7,11 +7,15 @@
 namespace cyc {
 namespace {
 
-bool IntuitionalShown(const AppState& state) { return state.AllCurvesShown || state.CurveShown[4]; }
+bool IntuitionalShown(const AppState& state) {
+    return state.AllCurvesShown || state.CurveShown[4];
+}
 
 }  // namespace
 
-bool PickPending(const MenuState& menus) { return menus.Checked("Similar_Day"); }
+bool PickPending(const MenuState& menus) {
+    return menus.Checked("Similar_Day");
+}
 
 void ToggleSimilarDayPick(AppState& state, MenuState& menus, ChartPort& port) {
     if (!state.HasChart() || state.TwoPersons()) return;
@@ -50,7 +54,8 @@ void ToggleInterpretationPick(AppState& state, MenuState& menus, ChartPort& port
 void StartDaySearch(AppState& state, ChartPort& port, int mode) {
     state.SearchMode = static_cast<std::int16_t>(mode);
     port.SetChartEnabled(false);
-    state.SavedChartView = {state.DaysShown, state.ChartMonth, state.ChartStart, state.FirstDaysLived};
+    state.SavedChartView = {state.DaysShown, state.ChartMonth, state.ChartStart,
+                            state.FirstDaysLived};
     port.OpenWindow(ChartWindowId::DayList);
 }
 
@@ -68,13 +73,15 @@ void CompletePick(AppState& state, ChartPort& port, double x) {
     }
     pick.slopes[3] = SinglePrecision(pick.slopes[3]);
     port.SetChartEnabled(false);
-    state.SavedChartView = {state.DaysShown, state.ChartMonth, state.ChartStart, state.FirstDaysLived};
+    state.SavedChartView = {state.DaysShown, state.ChartMonth, state.ChartStart,
+                            state.FirstDaysLived};
     const int day = static_cast<int>(std::floor(x + 1));
     pick.date = MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, day);
     // From the date, so that a pick in the strip right of the last day counts its own day
     // too; inside the month this is the readout's FirstDaysLived + Int(x).
     pick.daysLived = pick.date - state.FirstBirthDate;
-    port.OpenWindow(state.InterpretationPick ? ChartWindowId::Interpretation : ChartWindowId::DayList);
+    port.OpenWindow(state.InterpretationPick ? ChartWindowId::Interpretation
+                                             : ChartWindowId::DayList);
 }
 
 void EndDayAnalysis(AppState& state, MenuState& menus, ChartPort& port) {

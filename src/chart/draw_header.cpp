@@ -9,14 +9,13 @@ namespace cyc {
 namespace {
 
 constexpr LegendColumn kColumns[] = {
-    {0, 0, 0, 0, 0},
-    {15, 18, 15, 15, 15},
-    {18.5, 21.5, 18.5, 18.5, 18.5},
-    {22, 25, 22, 22.5, 22},
-    {25.5, 28.5, 25.5, 25.5, 25.5},
+    {0, 0, 0, 0, 0},        {15, 18, 15, 15, 15},           {18.5, 21.5, 18.5, 18.5, 18.5},
+    {22, 25, 22, 22.5, 22}, {25.5, 28.5, 25.5, 25.5, 25.5},
 };
 
-int LastLegendSlot(const AppState& state) { return state.SecondaryShown() ? 3 : kLastSlot; }
+int LastLegendSlot(const AppState& state) {
+    return state.SecondaryShown() ? 3 : kLastSlot;
+}
 
 // A person's line: the name from the date book in bold dark blue, or the birth date.
 void WritePersonLine(Canvas& canvas, const AppState& state, const CalendarNames& names,
@@ -102,7 +101,9 @@ void DrawCompatibility(Canvas& canvas, const AppState& state, const ChartFigures
 
 }  // namespace
 
-const LegendColumn& LegendColumnOf(int slot) { return kColumns[slot]; }
+const LegendColumn& LegendColumnOf(int slot) {
+    return kColumns[slot];
+}
 
 void DrawHeader(Canvas& canvas, const AppState& state, const ChartFigures& figures,
                 const CalendarNames& names, const ChartLook& look) {

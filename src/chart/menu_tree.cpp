@@ -129,7 +129,8 @@ MenuState MakeDesignedMenuState() {
         item.enabled = entry.kind != MenuEntryKind::Rule;
         menus.Add(entry.name, item);
     }
-    for (const char* hidden : {"Sec", "Passion", "Wisdom", "Mastery"}) menus.SetVisible(hidden, false);
+    for (const char* hidden : {"Sec", "Passion", "Wisdom", "Mastery"})
+        menus.SetVisible(hidden, false);
     menus.SetChecked("One", true);
     return menus;
 }
@@ -140,10 +141,10 @@ namespace cyc {
 
 bool IsCheckItem(std::string_view name) {
     static constexpr std::string_view kCheckItems[] = {
-        "One",     "Two",     "RDays",   "Ampl",     "Compat",     "Zodiak",  "ShAll",
-        "ShPh",    "ShEm",    "ShInt",   "ShIntu",   "SaveIni",    "ToolTips", "SecondaryB",
-        "IChing",  "Narrow",  "Medium",  "Wide",     "NoGrid",     "Calendar", "Sec",
-        "Passion", "Wisdom",  "Mastery", "Similar_Day", "Interpretations"};
+        "One",     "Two",    "RDays",   "Ampl",        "Compat",         "Zodiak",   "ShAll",
+        "ShPh",    "ShEm",   "ShInt",   "ShIntu",      "SaveIni",        "ToolTips", "SecondaryB",
+        "IChing",  "Narrow", "Medium",  "Wide",        "NoGrid",         "Calendar", "Sec",
+        "Passion", "Wisdom", "Mastery", "Similar_Day", "Interpretations"};
     for (std::string_view item : kCheckItems) {
         if (item == name) return true;
     }

@@ -16,9 +16,9 @@ enum class MenuEntryKind {
 };
 
 struct MenuEntry {
-    std::string parent;  // control name of the menu that holds it; empty for the menu bar
-    std::string name;    // control name
-    std::string caption; // with '&' before the access key
+    std::string parent;   // control name of the menu that holds it; empty for the menu bar
+    std::string name;     // control name
+    std::string caption;  // with '&' before the access key
     MenuEntryKind kind = MenuEntryKind::Command;
 };
 

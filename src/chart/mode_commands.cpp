@@ -41,7 +41,8 @@ void ChartCommands::OnePerson() {
     if (state_.SecondaryShown()) {
         menus_.SetEnabled("RDays", false);
         state_.RiskyDaysOn = 0;
-        for (const char* item : {"Compat", "Findcl", "AdjustCycles"}) menus_.SetEnabled(item, false);
+        for (const char* item : {"Compat", "Findcl", "AdjustCycles"})
+            menus_.SetEnabled(item, false);
     }
     port_.RefreshChart();
 }
@@ -82,7 +83,8 @@ void ChartCommands::ToggleSecondary() {
     const bool onePerson = state_.OnePerson();
     if (on) {
         state_.RiskyDaysOn = 0;
-        for (const char* item : {"RDays", "ColCur", "StCur", "Findcl", "Similar_Day", "AdjustCycles"}) {
+        for (const char* item :
+             {"RDays", "ColCur", "StCur", "Findcl", "Similar_Day", "AdjustCycles"}) {
             menus_.SetEnabled(item, false);
         }
         menus_.SetChecked("Compat", false);
@@ -92,7 +94,8 @@ void ChartCommands::ToggleSecondary() {
         if (onePerson) {
             menus_.SetEnabled("RDays", true);
             if (menus_.Checked("RDays")) state_.RiskyDaysOn = 1;
-            for (const char* item : {"Ampl", "Findcl", "Similar_Day"}) menus_.SetEnabled(item, true);
+            for (const char* item : {"Ampl", "Findcl", "Similar_Day"})
+                menus_.SetEnabled(item, true);
         } else {
             menus_.SetEnabled("Compat", true);
         }
@@ -100,13 +103,16 @@ void ChartCommands::ToggleSecondary() {
     }
     for (const char* item : kCurveShowItems) menus_.SetVisible(item, !on);
     for (const char* item : kSecondaryShowItems) menus_.SetVisible(item, on);
-    for (std::size_t i = 0; i < kSecondaryShowItems.size(); ++i) CopyChecks(kSecondaryShowItems[i], kCurveShowItems[i]);
+    for (std::size_t i = 0; i < kSecondaryShowItems.size(); ++i)
+        CopyChecks(kSecondaryShowItems[i], kCurveShowItems[i]);
     // The shown items are the curve flags. Turning the secondary set off brings the
     // primary items back, so the flags follow them; otherwise a choice made among the
     // secondary curves would stay in force behind check marks that say otherwise.
     if (!on) {
         state_.AllCurvesShown = menus_.Checked("ShAll");
-        for (int slot = 1; slot <= kLastSlot; ++slot) state_.CurveShown[slot] = menus_.Checked(kCurveShowItems[static_cast<std::size_t>(slot)]);
+        for (int slot = 1; slot <= kLastSlot; ++slot)
+            state_.CurveShown[slot] =
+                menus_.Checked(kCurveShowItems[static_cast<std::size_t>(slot)]);
     }
     port_.RefreshChart();
 }

@@ -33,16 +33,20 @@ void MakeRoomForTitle(QMessageBox& box) {
 
 }  // namespace
 
-void QtMessagePresenter::Beep() { QApplication::beep(); }
+void QtMessagePresenter::Beep() {
+    QApplication::beep();
+}
 
-void QtMessagePresenter::ShowMessage(QWidget* parent, const std::string& title, const std::string& text) {
+void QtMessagePresenter::ShowMessage(QWidget* parent, const std::string& title,
+                                     const std::string& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), DisplayText(text),
                     QMessageBox::Ok, parent);
     MakeRoomForTitle(box);
     box.exec();
 }
 
-bool QtMessagePresenter::AskYesNo(QWidget* parent, const std::string& title, const std::string& text) {
+bool QtMessagePresenter::AskYesNo(QWidget* parent, const std::string& title,
+                                  const std::string& text) {
     QMessageBox box(QMessageBox::Question, QString::fromStdString(title), DisplayText(text),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);

@@ -7,19 +7,22 @@ void ApplyRefreshMenuRules(const AppState& state, MenuState& menus) {
 
     const bool chart = state.ChartMonth.Year > kNoChartYear;
     const bool pickable = chart && state.ChartStart != 0 && state.OnePerson();
-    for (const char* item : {"Findcl", "Similar_Day", "Interpretations"}) menus.SetEnabled(item, pickable);
+    for (const char* item : {"Findcl", "Similar_Day", "Interpretations"})
+        menus.SetEnabled(item, pickable);
     if (state.SecondaryShown()) menus.SetEnabled("Findcl", false);
 
     const bool yearView = chart && state.OnePerson();
     menus.SetEnabled("EntireYear", yearView);
     menus.SetEnabled("EntireYearPreview", yearView);
 
-    if (menus.Checked("SecondaryB") || menus.Checked("IChing")) menus.SetEnabled("Interpretations", false);
+    if (menus.Checked("SecondaryB") || menus.Checked("IChing"))
+        menus.SetEnabled("Interpretations", false);
 
     const bool fourCycles =
         !state.SecondaryShown() && (menus.Checked("ShAll") || menus.Checked("ShIntu"));
     if (fourCycles) {
-        for (const char* item : {"Interpretations", "Findcl", "Similar_Day"}) menus.SetEnabled(item, false);
+        for (const char* item : {"Interpretations", "Findcl", "Similar_Day"})
+            menus.SetEnabled(item, false);
     }
     // Say so where showing the main three cycles is all that is missing.
     const bool onlyMainCyclesMissing = fourCycles && pickable && !menus.Checked("IChing");
@@ -32,7 +35,8 @@ void ApplyRefreshMenuRules(const AppState& state, MenuState& menus) {
     if (menus.Checked("SecondaryB") && menus.Checked("Passion") && menus.Checked("Wisdom") &&
         menus.Checked("Mastery")) {
         menus.SetChecked("Sec", true);
-        for (std::size_t slot = 1; slot <= 3; ++slot) menus.SetChecked(kSecondaryShowItems[slot], false);
+        for (std::size_t slot = 1; slot <= 3; ++slot)
+            menus.SetChecked(kSecondaryShowItems[slot], false);
     }
 
     menus.SetEnabled("DBase", true);

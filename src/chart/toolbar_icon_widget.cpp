@@ -7,7 +7,8 @@
 
 namespace cyc {
 
-ToolbarIconWidget::ToolbarIconWidget(int index, QWidget* parent) : QAbstractButton(parent), index_(index) {
+ToolbarIconWidget::ToolbarIconWidget(int index, QWidget* parent)
+    : QAbstractButton(parent), index_(index) {
     setObjectName(QStringLiteral("Image1(%1)").arg(index));
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
@@ -19,7 +20,9 @@ void ToolbarIconWidget::paintEvent(QPaintEvent*) {
     PaintToolbarPicture(painter, QRectF(rect()), index_);
 }
 
-QRect ToolbarIconWidget::PlaceOnScreen() const { return {mapToGlobal(QPoint(0, 0)), size()}; }
+QRect ToolbarIconWidget::PlaceOnScreen() const {
+    return {mapToGlobal(QPoint(0, 0)), size()};
+}
 
 bool ToolbarIconWidget::hitButton(const QPoint& position) const {
     const QPoint onScreen = mapToGlobal(position);

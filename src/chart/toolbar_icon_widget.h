@@ -11,21 +11,21 @@ namespace cyc {
 // the pointer's distance from its top edge, and the release would otherwise miss it.
 class ToolbarIconWidget final : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     ToolbarIconWidget(int index, QWidget* parent);
     int Index() const { return index_; }
 
-signals:
+  signals:
     void pressedDown(int index, bool down);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool hitButton(const QPoint& position) const override;
 
-private:
+  private:
     QRect PlaceOnScreen() const;
 
     int index_;

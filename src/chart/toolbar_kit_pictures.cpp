@@ -70,7 +70,6 @@ void PaintTile(QPainter& p, bool sunken) {
     }
 }
 
-
 void PaintCalendar(QPainter& p, const CalendarPage& page) {
     const QRectF outline(page.left, page.top, page.right - page.left, page.bottom - page.top);
     p.setPen(Qt::NoPen);

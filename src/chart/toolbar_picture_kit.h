@@ -30,13 +30,13 @@ inline const QColor kBlue(0, 0, 255);
 inline const QColor kBlueLight(96, 140, 255);
 inline const QColor kMaroonLight(210, 80, 80);
 
-
 QPen Stroke(const QColor& colour, double width = 1.0, Qt::PenJoinStyle join = Qt::MiterJoin,
             Qt::PenCapStyle cap = Qt::SquareCap);
 QPen RoundStroke(const QColor& colour, double width);
 QLinearGradient Vertical(double top, double bottom, const QColor& upper, const QColor& lower);
 // A sine wave from x0 to x1, rising first like a curve that starts at its zero crossing.
-QPainterPath Wave(double x0, double x1, double middle, double amplitude, double period, double phase = 0);
+QPainterPath Wave(double x0, double x1, double middle, double amplitude, double period,
+                  double phase = 0);
 // The button face with a two-pixel bevel, light from the top left like the other controls.
 void PaintTile(QPainter& p, bool sunken);
 

@@ -37,10 +37,17 @@ void ChartCommands::SetGrid(GridChoice choice) {
     menus_.SetChecked("Wide", choice == GridChoice::Wide);
     menus_.SetChecked("NoGrid", choice == GridChoice::None);
     switch (choice) {
-        case GridChoice::Narrow: state_.GridSpacing = 2; break;
-        case GridChoice::Medium: state_.GridSpacing = 4; break;
-        case GridChoice::Wide: state_.GridSpacing = 7; break;
-        case GridChoice::None: break;
+        case GridChoice::Narrow:
+            state_.GridSpacing = 2;
+            break;
+        case GridChoice::Medium:
+            state_.GridSpacing = 4;
+            break;
+        case GridChoice::Wide:
+            state_.GridSpacing = 7;
+            break;
+        case GridChoice::None:
+            break;
     }
     const bool shown = choice != GridChoice::None;
     state_.GridShown = shown ? 1 : 0;

@@ -7,8 +7,8 @@ namespace cyc::cli {
 namespace {
 
 const std::map<std::string, Command> kCommands = {
-    {"chart", Command::Chart}, {"calendar", Command::Calendar}, {"year", Command::Year},
-    {"report", Command::Report}, {"find", Command::Find}, {"ics", Command::Ics},
+    {"chart", Command::Chart},   {"calendar", Command::Calendar}, {"year", Command::Year},
+    {"report", Command::Report}, {"find", Command::Find},         {"ics", Command::Ics},
 };
 
 const char* kPersonHelp =
@@ -44,7 +44,8 @@ std::string CommandHelp(Command command) {
             return "Usage: cyclarium-cli find good|bad|similar --month YYYY-MM [--at T] [--json] "
                    "PERSONS\n"
                    "Lists the closest good, bad or similar days after the month's first day.\n"
-                   "For similar days, T is the picked chart position (0 to the days of the month).\n";
+                   "For similar days, T is the picked chart position (0 to the days of the "
+                   "month).\n";
         case Command::Ics:
             return "Usage: cyclarium-cli ics --from YYYY-MM --months N -o FILE PERSONS\n"
                    "Writes the critical days of the shown cycles as an iCalendar file.\n";
@@ -84,10 +85,14 @@ Request ParseArguments(const std::vector<std::string>& args) {
     std::size_t i = 1;
     if (request.command == Command::Find && i < args.size() && args[i].rfind("-", 0) != 0) {
         const std::string& kind = args[i++];
-        if (kind == "good") request.findKind = FindKind::Good;
-        else if (kind == "bad") request.findKind = FindKind::Bad;
-        else if (kind == "similar") request.findKind = FindKind::Similar;
-        else throw UsageError("find takes good, bad or similar, not '" + kind + "'");
+        if (kind == "good")
+            request.findKind = FindKind::Good;
+        else if (kind == "bad")
+            request.findKind = FindKind::Bad;
+        else if (kind == "similar")
+            request.findKind = FindKind::Similar;
+        else
+            throw UsageError("find takes good, bad or similar, not '" + kind + "'");
     } else if (request.command == Command::Find) {
         bool helpAsked = false;
         for (const std::string& arg : args) helpAsked = helpAsked || arg == "--help" || arg == "-h";
@@ -103,10 +108,14 @@ Request ParseArguments(const std::vector<std::string>& args) {
         {"--settings", [](Request& r, const std::string& v) { r.settingsFile = v; }},
         {"--family",
          [](Request& r, const std::string& v) {
-             if (v == "primary") r.family = Family::Primary;
-             else if (v == "iching") r.family = Family::IChing;
-             else if (v == "secondary") r.family = Family::Secondary;
-             else throw UsageError("--family takes primary, iching or secondary, not '" + v + "'");
+             if (v == "primary")
+                 r.family = Family::Primary;
+             else if (v == "iching")
+                 r.family = Family::IChing;
+             else if (v == "secondary")
+                 r.family = Family::Secondary;
+             else
+                 throw UsageError("--family takes primary, iching or secondary, not '" + v + "'");
          }},
         {"--curves", [](Request& r, const std::string& v) { r.curves = v; }},
         {"--month", [](Request& r, const std::string& v) { r.month = v; }},

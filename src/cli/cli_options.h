@@ -9,14 +9,14 @@ namespace cyc::cli {
 
 // Bad usage: one line for the user, exit code 2.
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Good usage, but the output could not be written (full disk, no permission, closed
 // stream): one line for the user, exit code 1.
 class OutputError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -41,7 +41,7 @@ struct Request {
     std::optional<std::string> month;  // YYYY-MM
     std::optional<std::string> year;   // YYYY
     std::optional<std::string> output;
-    std::optional<std::string> size;   // WxH
+    std::optional<std::string> size;  // WxH
     bool compat = false;
     bool zodiac = false;
     bool calendars = false;

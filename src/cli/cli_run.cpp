@@ -51,7 +51,8 @@ const std::string& Required(const std::optional<std::string>& value, const char*
 }
 
 void ShowRequestedMonth(Session& session, const Request& request) {
-    const auto [year, month] = ParseYearMonth(Required(request.month, "--month YYYY-MM"), "--month");
+    const auto [year, month] =
+        ParseYearMonth(Required(request.month, "--month YYYY-MM"), "--month");
     session.ShowMonth(year, month);
 }
 
@@ -85,7 +86,8 @@ PictureJob MakePictureJob(Session& session, const Request& request) {
             ShowRequestedMonth(session, request);
             auto calendar = std::make_shared<CalendarState>();
             return {[&session, calendar](Canvas& canvas) {
-                        DrawCalendar(canvas, *calendar, session.State(), session.ClockInUse(), session.Names());
+                        DrawCalendar(canvas, *calendar, session.State(), session.ClockInUse(),
+                                     session.Names());
                     },
                     {800, 560}};
         }
@@ -97,7 +99,8 @@ PictureJob MakePictureJob(Session& session, const Request& request) {
                     },
                     {1600, 1000}};
         }
-        default: throw UsageError("this command makes no picture");
+        default:
+            throw UsageError("this command makes no picture");
     }
 }
 
@@ -118,8 +121,10 @@ int RunReport(Session& session, const Request& request, std::ostream& out) {
 double ParsePosition(const std::string& text, int days) {
     double t = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), t);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(t) || t < 0 || t >= days) {
-        throw UsageError("--at " + text + ": expected a chart position from 0 to below " + std::to_string(days));
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(t) || t < 0 ||
+        t >= days) {
+        throw UsageError("--at " + text + ": expected a chart position from 0 to below " +
+                         std::to_string(days));
     }
     return t;
 }
@@ -136,28 +141,38 @@ int RunFind(Session& session, const Request& request, std::ostream& out) {
         ChartCommands& commands = session.Commands();
         commands.FindSimilarDays();
         if (!session.Port().messages.empty()) {
-            throw UsageError("similar days are found from the three main cycles; add --curves main");
+            throw UsageError(
+                "similar days are found from the three main cycles; add --curves main");
         }
         // A left press at day position t in the middle of the plot; no screen is needed, the
         // pick depends only on the frame.
         const ChartFrame frame(state, kPictureSize.width, kPictureSize.height);
         const double middle = (ChartFrame::kPlotTop + ChartFrame::kPlotBottom) / 2;
-        const ReadoutContext context{state, session.Menus(), session.Port(), session.ClockInUse(), session.Names()};
+        const ReadoutContext context{state, session.Menus(), session.Port(), session.ClockInUse(),
+                                     session.Names()};
         TakePickStep(context, PickStepOfPress(frame, context, MouseButton::Left, t, middle), t);
     } else {
-        if (state.SecondaryShown()) throw UsageError("good and bad days are found from the primary cycles");
-        if (state.SlotShown(4)) throw UsageError("good and bad days are found from the three main cycles; add --curves main");
+        if (state.SecondaryShown())
+            throw UsageError("good and bad days are found from the primary cycles");
+        if (state.SlotShown(4))
+            throw UsageError(
+                "good and bad days are found from the three main cycles; add --curves main");
         kind = request.findKind == FindKind::Good ? SearchKind::Good : SearchKind::Bad;
         state.SearchMode = kind == SearchKind::Good ? 1 : 2;
     }
     const std::vector<FoundDay> days = FindDays(state, kind);
     if (request.json) {
-        out << "{\"kind\":" << JsonString(kind == SearchKind::Good ? "good" : kind == SearchKind::Bad ? "bad" : "similar")
-            << ",\"title\":" << JsonString(SearchTitle(kind, state.DayPick.date, session.Names())) << ",\"days\":[";
+        out << "{\"kind\":"
+            << JsonString(kind == SearchKind::Good  ? "good"
+                          : kind == SearchKind::Bad ? "bad"
+                                                    : "similar")
+            << ",\"title\":" << JsonString(SearchTitle(kind, state.DayPick.date, session.Names()))
+            << ",\"days\":[";
         for (std::size_t i = 0; i < days.size(); ++i) {
             const CivilDate civil = CivilFromDate(days[i].date);
-            out << (i ? "," : "") << JsonString(FormatPadded(civil.year, 4) + "-" + FormatPadded(civil.month, 2) + "-" +
-                                                FormatPadded(civil.day, 2));
+            out << (i ? "," : "")
+                << JsonString(FormatPadded(civil.year, 4) + "-" + FormatPadded(civil.month, 2) +
+                              "-" + FormatPadded(civil.day, 2));
         }
         out << "]}\n";
     } else {
@@ -171,14 +186,18 @@ int RunIcs(Session& session, const Request& request, const Clock& clock) {
     const auto [year, month] = ParseYearMonth(Required(request.from, "--from YYYY-MM"), "--from");
     const std::string& monthsText = Required(request.months, "--months N");
     int months = 0;
-    const auto [end, error] = std::from_chars(monthsText.data(), monthsText.data() + monthsText.size(), months);
-    if (error != std::errc() || end != monthsText.data() + monthsText.size() || months < 1 || months > 1200) {
+    const auto [end, error] =
+        std::from_chars(monthsText.data(), monthsText.data() + monthsText.size(), months);
+    if (error != std::errc() || end != monthsText.data() + monthsText.size() || months < 1 ||
+        months > 1200) {
         throw UsageError("--months " + monthsText + ": expected a number of months from 1 to 1200");
     }
-    CheckChartYear(year + (month - 1 + months - 1) / 12, "--from " + *request.from + " --months " + monthsText);
+    CheckChartYear(year + (month - 1 + months - 1) / 12,
+                   "--from " + *request.from + " --months " + monthsText);
     AppState& state = session.State();
     if (state.TwoPersons() || state.SecondaryShown()) {
-        throw UsageError("critical days are listed for one person and the primary or I-Ching cycles");
+        throw UsageError(
+            "critical days are listed for one person and the primary or I-Ching cycles");
     }
     std::vector<CriticalDay> days;
     for (int k = 0; k < months; ++k) {
@@ -196,8 +215,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, const Cl
                const DataFiles& files) {
     const Request request = ParseArguments(args);
     if (request.help) {
-        out << HelpText(args.empty() || args[0].rfind('-', 0) == 0 ? std::nullopt
-                                                                     : std::optional<Command>(request.command),
+        out << HelpText(args.empty() || args[0].rfind('-', 0) == 0
+                            ? std::nullopt
+                            : std::optional<Command>(request.command),
                         DataFilesHelp(files));
         return 0;
     }
@@ -205,10 +225,14 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, const Cl
     switch (request.command) {
         case Command::Chart:
         case Command::Calendar:
-        case Command::Year: return RunPicture(session, request);
-        case Command::Report: return RunReport(session, request, out);
-        case Command::Find: return RunFind(session, request, out);
-        case Command::Ics: return RunIcs(session, request, clock);
+        case Command::Year:
+            return RunPicture(session, request);
+        case Command::Report:
+            return RunReport(session, request, out);
+        case Command::Find:
+            return RunFind(session, request, out);
+        case Command::Ics:
+            return RunIcs(session, request, clock);
     }
     return 0;
 }
@@ -223,7 +247,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
            const Clock& clock, const DataFiles& files) {
     // Whatever the user typed is echoed safely: a line break or an escape sequence in an
     // argument must not turn one error line into several, or into terminal commands.
-    const auto say = [&err](const std::string& message) { err << "cyclarium-cli: " << EscapeControls(message) << "\n"; };
+    const auto say = [&err](const std::string& message) {
+        err << "cyclarium-cli: " << EscapeControls(message) << "\n";
+    };
     try {
         const int code = RunCommand(args, out, clock, files);
         // A run that exits 0 wrote everything it said: text lost on a full device or a
@@ -232,7 +258,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         out.flush();
         if (!out) {
             const int error = errno;
-            say(std::string("cannot write to standard output") + (error ? std::string(": ") + std::strerror(error) : ""));
+            say(std::string("cannot write to standard output") +
+                (error ? std::string(": ") + std::strerror(error) : ""));
             return 1;
         }
         return code;

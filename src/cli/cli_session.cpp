@@ -1,8 +1,8 @@
 #include "cli/cli_session.h"
 
-#include <charconv>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "chart/menu_tree.h"
 #include "chart/toolbar_layout.h"
@@ -27,13 +27,16 @@ int ParseNumber(std::string_view text, const std::string& what) {
 
 void CheckYear(int year, int first, int last, const std::string& what) {
     if (year < first || year > last) {
-        throw UsageError(what + ": the year must lie between " + std::to_string(first) + " and " + std::to_string(last));
+        throw UsageError(what + ": the year must lie between " + std::to_string(first) + " and " +
+                         std::to_string(last));
     }
 }
 
 }  // namespace
 
-void CheckChartYear(int year, const std::string& what) { CheckYear(year, kFirstChartYear, kLastChartYear, what); }
+void CheckChartYear(int year, const std::string& what) {
+    CheckYear(year, kFirstChartYear, kLastChartYear, what);
+}
 
 std::pair<int, int> ParseYearMonth(const std::string& text, const char* option) {
     const std::string what = std::string(option) + " " + text;
@@ -42,7 +45,8 @@ std::pair<int, int> ParseYearMonth(const std::string& text, const char* option) 
     const int year = ParseNumber(std::string_view(text).substr(0, dash), what);
     const int month = ParseNumber(std::string_view(text).substr(dash + 1), what);
     CheckChartYear(year, what);
-    if (month < 1 || month > 12) throw UsageError(what + ": there is no month " + std::to_string(month));
+    if (month < 1 || month > 12)
+        throw UsageError(what + ": there is no month " + std::to_string(month));
     return {year, month};
 }
 
@@ -69,8 +73,10 @@ BirthMoment ParseBirthMoment(const std::string& text, const char* option) {
     const int month = ParseNumber(date.substr(first + 1, second - first - 1), what);
     const int day = ParseNumber(date.substr(second + 1), what);
     CheckYear(year, kEarliestYear, kLatestYear, what);
-    if (month < 1 || month > 12) throw UsageError(what + ": there is no month " + std::to_string(month));
-    if (day < 1 || day > DaysInMonth(year, month)) throw UsageError(what + ": that day does not exist");
+    if (month < 1 || month > 12)
+        throw UsageError(what + ": there is no month " + std::to_string(month));
+    if (day < 1 || day > DaysInMonth(year, month))
+        throw UsageError(what + ": that day does not exist");
     if (hour < 0 || hour > 24) throw UsageError(what + ": the hour must lie between 0 and 24");
     return {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
             static_cast<std::int16_t>(day), static_cast<std::int16_t>(hour)};
@@ -86,9 +92,11 @@ Session::Session(const Request& request, const Clock& clock, const DataFiles& fi
         settings = *request.settingsFile;
         std::error_code error;
         const std::filesystem::file_status status = std::filesystem::status(settings, error);
-        if (!std::filesystem::exists(status)) throw UsageError("--settings " + settings.string() + ": no such file");
+        if (!std::filesystem::exists(status))
+            throw UsageError("--settings " + settings.string() + ": no such file");
         if (std::filesystem::is_directory(status)) {
-            throw UsageError("--settings " + settings.string() + ": is a folder, not a settings file");
+            throw UsageError("--settings " + settings.string() +
+                             ": is a folder, not a settings file");
         }
         if (!std::filesystem::is_regular_file(status)) {
             throw UsageError("--settings " + settings.string() + ": is not a regular file");
@@ -117,31 +125,36 @@ std::string Trimmed(std::string text) {
 BirthMoment TakeFromBook(const std::filesystem::path& file, const std::string& name,
                          std::string& takenName, const char* option) {
     const BirthListRead book = ReadBirthList(file);
-    if (book.status == BirthListStatus::Missing) throw UsageError(std::string(option) + ": there is no " + file.string());
-    if (book.status == BirthListStatus::Unreadable) throw UsageError(std::string(option) + ": cannot read " + file.string());
+    if (book.status == BirthListStatus::Missing)
+        throw UsageError(std::string(option) + ": there is no " + file.string());
+    if (book.status == BirthListStatus::Unreadable)
+        throw UsageError(std::string(option) + ": cannot read " + file.string());
     // The file holds Windows-1252; the name given here is UTF-8 text.
     const Windows1252Encoding wanted = Utf8ToWindows1252(name);
     const std::optional<BirthRecord> record =
         wanted.Complete() ? FindByName(book.records, wanted.bytes) : std::nullopt;
-    if (!record) throw UsageError(std::string(option) + ": nobody named '" + name + "' in " + file.string());
+    if (!record)
+        throw UsageError(std::string(option) + ": nobody named '" + name + "' in " + file.string());
     const int year = LeadingNumber(record->year);
     const int month = LeadingNumber(record->month);
     const int day = LeadingNumber(record->day);
     const int hour = LeadingNumber(record->hour);
-    if (year < kEarliestYear || year > kLatestYear || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 24) {
-        throw UsageError(std::string(option) + ": the entry for '" + name + "' holds no valid birth moment");
+    if (year < kEarliestYear || year > kLatestYear || month < 1 || month > 12 || day < 1 ||
+        day > DaysInMonth(year, month) || hour < 0 || hour > 24) {
+        throw UsageError(std::string(option) + ": the entry for '" + name +
+                         "' holds no valid birth moment");
     }
     takenName = Windows1252ToUtf8(Trimmed(record->name));
-    return {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
-            static_cast<std::int16_t>(hour)};
+    return {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
+            static_cast<std::int16_t>(day), static_cast<std::int16_t>(hour)};
 }
 
 BirthMoment PersonFrom(const PersonArg& person, const std::filesystem::path& birthList,
                        std::string& takenName, bool& fromBook, const char* momentOption,
                        const char* bookOption) {
     if (person.moment && person.bookName) {
-        throw UsageError(std::string(momentOption) + " and " + bookOption + " name the same person twice");
+        throw UsageError(std::string(momentOption) + " and " + bookOption +
+                         " name the same person twice");
     }
     if (person.bookName) {
         fromBook = true;
@@ -200,13 +213,18 @@ void Session::SetCurves(const std::string& curves) {
     std::size_t start = 0;
     while (start <= curves.size()) {
         const auto comma = curves.find(',', start);
-        std::string name = curves.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::string name =
+            curves.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         int slot = 0;
         if (state_.SecondaryShown()) {
             slot = name == "P" ? 1 : name == "W" ? 2 : name == "M" ? 3 : 0;
         } else {
-            slot = name == "P" ? 1 : name == "E" ? 2 : (name == "I" || name == "IN") ? 3 : name == "IU" ? 4 : 0;
+            slot = name == "P"                     ? 1
+                   : name == "E"                   ? 2
+                   : (name == "I" || name == "IN") ? 3
+                   : name == "IU"                  ? 4
+                                                   : 0;
             if (slot == 4 && state_.Family == CycleFamily::IChing) slot = 0;
         }
         if (slot == 0) throw UsageError("--curves: unknown curve '" + name + "'");
@@ -218,7 +236,8 @@ void Session::SetCurves(const std::string& curves) {
         commands_.ShowAllSecondary();
         // From the whole set, the first curve checked shows alone; each further one joins it.
         for (int slot = 1; slot <= 3; ++slot) {
-            if (std::find(slots.begin(), slots.end(), slot) != slots.end()) commands_.ToggleSecondaryCurve(slot);
+            if (std::find(slots.begin(), slots.end(), slot) != slots.end())
+                commands_.ToggleSecondaryCurve(slot);
         }
         return;
     }

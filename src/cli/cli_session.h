@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "chart/chart_commands.h"
 #include "cli/cli_options.h"
 #include "cli/headless_port.h"
-#include "chart/chart_commands.h"
 #include "core/app_state.h"
 #include "core/calendar_names.h"
 #include "core/clock.h"
@@ -17,7 +17,7 @@ namespace cyc::cli {
 // The program's state set up from a request the way a user would set it up in the chart
 // window: settings file, persons, cycle set, shown curves, then the chart month.
 class Session {
-public:
+  public:
     // `files` says where the saved settings and the birth date book are.
     Session(const Request& request, const Clock& clock, const DataFiles& files);
 
@@ -34,7 +34,7 @@ public:
     const CalendarNames& Names() const { return names_; }
     const Clock& ClockInUse() const { return clock_; }
 
-private:
+  private:
     void SetPersons(const Request& request, const std::filesystem::path& birthList);
     void SetCycleSet(const Request& request);
     void SetCurves(const std::string& curves);

@@ -10,10 +10,12 @@ namespace cyc::cli {
 // The chart window's port without a window: the commands run exactly as they do in the
 // program, and whatever they would show is kept for the caller.
 class HeadlessPort final : public ChartPort {
-public:
+  public:
     void RefreshChart() override {}
     void Beep() override {}
-    void ShowMessage(const std::string&, const std::string& text) override { messages.push_back(text); }
+    void ShowMessage(const std::string&, const std::string& text) override {
+        messages.push_back(text);
+    }
     void OpenWindow(ChartWindowId window) override { opened.push_back(window); }
     Colour ChooseColour(Colour initial) override { return initial; }
     void SetPointer(PointerShape) override {}

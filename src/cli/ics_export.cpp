@@ -49,9 +49,11 @@ std::vector<CriticalDay> CriticalDaysOfMonth(const AppState& state) {
     for (int day = 1; day <= state.DaysShown; ++day) {
         for (int slot = 1; slot <= kLastSlot; ++slot) {
             const auto s = static_cast<std::size_t>(slot);
-            if (!state.SlotShown(slot) || figures.RiskyDay[s][static_cast<std::size_t>(day - 1)] == -1) continue;
-            days.push_back({MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, day), figures.legendName[s],
-                            CycleRisesDuringDay(figures, slot, day)});
+            if (!state.SlotShown(slot) ||
+                figures.RiskyDay[s][static_cast<std::size_t>(day - 1)] == -1)
+                continue;
+            days.push_back({MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, day),
+                            figures.legendName[s], CycleRisesDuringDay(figures, slot, day)});
         }
     }
     return days;
@@ -62,7 +64,8 @@ std::string ICalendarText(const std::vector<CriticalDay>& days, const BirthMomen
     const std::string person = FormatPadded(birth.Year, 4) + FormatPadded(birth.Month, 2) +
                                FormatPadded(birth.Day, 2) + "T" + FormatPadded(birth.Hour, 2);
     const std::string stamp = FormatPadded(createdUtc.year, 4) + FormatPadded(createdUtc.month, 2) +
-                              FormatPadded(createdUtc.day, 2) + "T" + FormatPadded(createdUtc.hour, 2) + "0000Z";
+                              FormatPadded(createdUtc.day, 2) + "T" +
+                              FormatPadded(createdUtc.hour, 2) + "0000Z";
     std::string out;
     AddLine(out, "BEGIN:VCALENDAR");
     AddLine(out, "VERSION:2.0");
@@ -76,7 +79,8 @@ std::string ICalendarText(const std::vector<CriticalDay>& days, const BirthMomen
         AddLine(out, "DTSTAMP:" + stamp);
         AddLine(out, "DTSTART;VALUE=DATE:" + date);
         AddLine(out, "DTEND;VALUE=DATE:" + BasicDate(day.date + 1));
-        AddLine(out, "SUMMARY:" + EscapedText(day.cycle + " critical day (" + (day.rising ? "rising" : "falling") + ")"));
+        AddLine(out, "SUMMARY:" + EscapedText(day.cycle + " critical day (" +
+                                              (day.rising ? "rising" : "falling") + ")"));
         AddLine(out, "TRANSP:TRANSPARENT");
         AddLine(out, "CATEGORIES:Biorhythm");
         AddLine(out, "END:VEVENT");

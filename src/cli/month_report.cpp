@@ -31,7 +31,8 @@ std::string FourDecimals(double value) {
 MonthReport MakeMonthReport(const AppState& state) {
     const ChartFigures figures = ComputeChartFigures(state);
     MonthReport report;
-    report.month = FormatPadded(state.ChartMonth.Year, 4) + "-" + FormatPadded(state.ChartMonth.Month, 2);
+    report.month =
+        FormatPadded(state.ChartMonth.Year, 4) + "-" + FormatPadded(state.ChartMonth.Month, 2);
     report.days = state.DaysShown;
     for (int slot = 1; slot <= LastSlotOf(state); ++slot) {
         const std::string& label = figures.curveLabel[static_cast<std::size_t>(slot)];
@@ -43,13 +44,16 @@ MonthReport MakeMonthReport(const AppState& state) {
         if (state.RiskyDaysListed() && state.SlotShown(slot)) {
             std::vector<int>& days = report.risky[label];
             for (int i = 0; i < state.DaysShown && i < kDayArraySize; ++i) {
-                if (figures.RiskyDay[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)] != -1) days.push_back(i + 1);
+                if (figures.RiskyDay[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)] !=
+                    -1)
+                    days.push_back(i + 1);
             }
         }
     }
     for (int day = 1; day <= state.DaysShown; ++day) {
         report.labels.push_back(CalendarDayLabel(state, figures, day));
-        report.moon.push_back(MoonPhaseIndex(MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, day)));
+        report.moon.push_back(
+            MoonPhaseIndex(MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, day)));
     }
     const bool twoPersons = state.SecondPersonEntered();
     if (twoPersons && !state.SecondaryShown()) {
@@ -71,11 +75,21 @@ std::string JsonString(const std::string& text) {
     std::string json = "\"";
     for (const unsigned char c : text) {
         switch (c) {
-            case '"': json += "\\\""; break;
-            case '\\': json += "\\\\"; break;
-            case '\n': json += "\\n"; break;
-            case '\r': json += "\\r"; break;
-            case '\t': json += "\\t"; break;
+            case '"':
+                json += "\\\"";
+                break;
+            case '\\':
+                json += "\\\\";
+                break;
+            case '\n':
+                json += "\\n";
+                break;
+            case '\r':
+                json += "\\r";
+                break;
+            case '\t':
+                json += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char escaped[8];
@@ -91,16 +105,19 @@ std::string JsonString(const std::string& text) {
 
 std::string ReportJson(const MonthReport& report) {
     std::ostringstream out;
-    out << "{\"month\":" << JsonString(report.month) << ",\"days\":" << report.days << ",\"values\":{";
+    out << "{\"month\":" << JsonString(report.month) << ",\"days\":" << report.days
+        << ",\"values\":{";
     for (std::size_t k = 0; k < report.cycles.size(); ++k) {
         const std::string& label = report.cycles[k];
         out << (k ? "," : "") << JsonString(label) << ":[";
         const std::vector<double>& values = report.values.at(label);
-        for (std::size_t i = 0; i < values.size(); ++i) out << (i ? "," : "") << FourDecimals(values[i]);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            out << (i ? "," : "") << FourDecimals(values[i]);
         out << "]";
     }
     out << "},\"labels\":[";
-    for (std::size_t i = 0; i < report.labels.size(); ++i) out << (i ? "," : "") << JsonString(report.labels[i]);
+    for (std::size_t i = 0; i < report.labels.size(); ++i)
+        out << (i ? "," : "") << JsonString(report.labels[i]);
     out << "],\"moon\":[";
     for (std::size_t i = 0; i < report.moon.size(); ++i) out << (i ? "," : "") << report.moon[i];
     out << "],\"risky\":{";
@@ -109,7 +126,8 @@ std::string ReportJson(const MonthReport& report) {
         const auto days = report.risky.find(label);
         if (days == report.risky.end()) continue;
         out << (first ? "" : ",") << JsonString(label) << ":[";
-        for (std::size_t i = 0; i < days->second.size(); ++i) out << (i ? "," : "") << days->second[i];
+        for (std::size_t i = 0; i < days->second.size(); ++i)
+            out << (i ? "," : "") << days->second[i];
         out << "]";
         first = false;
     }
@@ -126,7 +144,8 @@ std::string ReportJson(const MonthReport& report) {
         out << "}";
     }
     out << ",\"zodiac\":[";
-    for (std::size_t i = 0; i < report.zodiac.size(); ++i) out << (i ? "," : "") << JsonString(report.zodiac[i]);
+    for (std::size_t i = 0; i < report.zodiac.size(); ++i)
+        out << (i ? "," : "") << JsonString(report.zodiac[i]);
     out << "]}\n";
     return out.str();
 }
@@ -143,12 +162,14 @@ std::string ReportText(const MonthReport& report) {
     out << "\n";
     for (int day = 1; day <= report.days; ++day) {
         char row[64];
-        std::snprintf(row, sizeof row, "%3d  %-16s %4d", day, report.labels[static_cast<std::size_t>(day - 1)].c_str(),
+        std::snprintf(row, sizeof row, "%3d  %-16s %4d", day,
+                      report.labels[static_cast<std::size_t>(day - 1)].c_str(),
                       report.moon[static_cast<std::size_t>(day - 1)]);
         out << row;
         for (const std::string& label : report.cycles) {
             char cell[16];
-            std::snprintf(cell, sizeof cell, " %8.4f", report.values.at(label)[static_cast<std::size_t>(day - 1)]);
+            std::snprintf(cell, sizeof cell, " %8.4f",
+                          report.values.at(label)[static_cast<std::size_t>(day - 1)]);
             out << cell;
         }
         out << "\n";
@@ -167,7 +188,8 @@ std::string ReportText(const MonthReport& report) {
         out << "\nCompatibility:\n";
         for (const std::string& label : report.cycles) {
             const auto percent = report.compatibility->find(label);
-            if (percent != report.compatibility->end()) out << "  " << label << ": " << percent->second << " %\n";
+            if (percent != report.compatibility->end())
+                out << "  " << label << ": " << percent->second << " %\n";
         }
     }
     out << "\nZodiac:";

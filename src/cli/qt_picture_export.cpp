@@ -26,7 +26,8 @@ void ExportPicture(const std::filesystem::path& file, int width, int height,
 
 void WriteTextFile(const std::filesystem::path& path, const std::string& text) {
     std::error_code error;
-    if (!ReplaceFileWith(path, text, error)) throw OutputError("cannot write " + path.string() + ": " + error.message());
+    if (!ReplaceFileWith(path, text, error))
+        throw OutputError("cannot write " + path.string() + ": " + error.message());
 }
 
 }  // namespace cyc::cli

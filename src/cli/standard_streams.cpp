@@ -14,7 +14,7 @@ namespace {
 
 // Where the text for a closed standard output goes: nowhere, and every write says so.
 class ClosedStreamBuffer final : public std::streambuf {
-protected:
+  protected:
     int_type overflow(int_type) override {
         errno = EBADF;
         return traits_type::eof();

@@ -29,8 +29,9 @@ void PaintAppIcon(QPainter& painter, double size) {
         QPainterPath wave;
         for (int i = 0; i <= 48; ++i) {
             const double x = face.left() + face.width() * i / 48.0;
-            const double y = size / 2.0 -
-                             size * 0.28 * std::sin(i / 48.0 * 6.283186 * 1.2 / periods[c] + c * 0.9);
+            const double y =
+                size / 2.0 -
+                size * 0.28 * std::sin(i / 48.0 * 6.283186 * 1.2 / periods[c] + c * 0.9);
             if (i == 0)
                 wave.moveTo(x, y);
             else

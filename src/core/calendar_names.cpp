@@ -5,13 +5,15 @@
 namespace cyc {
 namespace {
 
-constexpr std::array<const char*, 12> kMonths = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonths = {"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
 constexpr std::array<const char*, 7> kWeekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                   "Thursday", "Friday", "Saturday"};
 
-int Wrap(int value, int count) { return ((value - 1) % count + count) % count; }
+int Wrap(int value, int count) {
+    return ((value - 1) % count + count) % count;
+}
 
 }  // namespace
 

@@ -12,7 +12,7 @@ struct Moment {
 
 // Where "today" and "now" come from. The program asks the system; tests inject a fixed one.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual Moment Now() const = 0;
     // The same moment in universal time, for time stamps in files.
@@ -20,18 +20,18 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     Moment Now() const override;
     Moment NowUtc() const override;
 };
 
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(Moment now) : now_(now) {}
     Moment Now() const override { return now_; }
     void Set(Moment now) { now_ = now; }
 
-private:
+  private:
     Moment now_;
 };
 

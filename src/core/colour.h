@@ -11,9 +11,15 @@ using Colour = std::int32_t;
 constexpr Colour MakeColour(int red, int green, int blue) {
     return static_cast<Colour>((blue << 16) | (green << 8) | red);
 }
-constexpr int RedOf(Colour c) { return c & 0xFF; }
-constexpr int GreenOf(Colour c) { return (c >> 8) & 0xFF; }
-constexpr int BlueOf(Colour c) { return (c >> 16) & 0xFF; }
+constexpr int RedOf(Colour c) {
+    return c & 0xFF;
+}
+constexpr int GreenOf(Colour c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr int BlueOf(Colour c) {
+    return (c >> 16) & 0xFF;
+}
 
 // The fixed sixteen-colour palette that many defaults are given in.
 constexpr std::array<Colour, 16> kPalette = {
@@ -25,6 +31,8 @@ constexpr std::array<Colour, 16> kPalette = {
     MakeColour(255, 255, 255),
 };
 
-constexpr Colour Palette(int n) { return kPalette.at(static_cast<std::size_t>(n)); }
+constexpr Colour Palette(int n) {
+    return kPalette.at(static_cast<std::size_t>(n));
+}
 
 }  // namespace cyc

@@ -13,13 +13,19 @@ double Argument(const AppState& state, int slot, Person person, double t) {
     return kFullTurn / state.CyclePeriod[slot] * PhaseDays(state, person, t);
 }
 
-int PairPartner(int slot) { return slot == 3 ? 1 : slot + 1; }
+int PairPartner(int slot) {
+    return slot == 3 ? 1 : slot + 1;
+}
 
-int Sign(double v) { return (v > 0) - (v < 0); }
+int Sign(double v) {
+    return (v > 0) - (v < 0);
+}
 
 }  // namespace
 
-double SinglePrecision(double value) { return static_cast<double>(static_cast<float>(value)); }
+double SinglePrecision(double value) {
+    return static_cast<double>(static_cast<float>(value));
+}
 
 double DaysLived(const AppState& state, Person person) {
     return person == Person::First ? state.FirstDaysLived : state.SecondDaysLived;
@@ -34,14 +40,15 @@ double CycleValue(const AppState& state, int slot, Person person, double t) {
 }
 
 double SecondaryValue(const AppState& state, int slot, Person person, double t) {
-    return (CycleValue(state, slot, person, t) +
-            CycleValue(state, PairPartner(slot), person, t)) / 2;
+    return (CycleValue(state, slot, person, t) + CycleValue(state, PairPartner(slot), person, t)) /
+           2;
 }
 
 double CycleSlope(const AppState& state, int slot, Person person, double t) {
     if (state.SecondaryShown() && slot <= 3) {
         return (std::cos(Argument(state, slot, person, t)) +
-                std::cos(Argument(state, PairPartner(slot), person, t))) / 2;
+                std::cos(Argument(state, PairPartner(slot), person, t))) /
+               2;
     }
     return std::cos(Argument(state, slot, person, t));
 }
@@ -59,7 +66,8 @@ DayArray RiskyDaysOf(const AppState& state, int slot) {
     DayArray risky;
     risky.fill(-1);
     for (int i = 0; i < state.DaysShown && i + 1 < kDayArraySize; ++i) {
-        if (CycleSign(state, slot, Person::First, i) != CycleSign(state, slot, Person::First, i + 1)) {
+        if (CycleSign(state, slot, Person::First, i) !=
+            CycleSign(state, slot, Person::First, i + 1)) {
             risky[static_cast<std::size_t>(i)] = i;
         }
     }
@@ -75,7 +83,8 @@ Compatibility CompatibilityOf(const AppState& state) {
         const double percent = 100 * std::fabs(1 - 2 * (ratio - std::trunc(ratio)));
         result.CompatRatio[static_cast<std::size_t>(slot)] = ratio;
         // Slot 4's percentage is kept as a whole number, halves going to the even neighbour.
-        result.CompatPercent[static_cast<std::size_t>(slot)] = slot == 4 ? std::nearbyint(percent) : percent;
+        result.CompatPercent[static_cast<std::size_t>(slot)] =
+            slot == 4 ? std::nearbyint(percent) : percent;
     }
     return result;
 }
@@ -84,9 +93,11 @@ void SetChartMonth(AppState& state, int year, int month) {
     state.ChartStart = MakeDate(year, month, 1);
     state.DaysShown = static_cast<std::int16_t>(MakeDate(year, month + 1, 1) - state.ChartStart);
     const CivilDate start = CivilFromDate(state.ChartStart);
-    state.ChartMonth = {static_cast<std::int16_t>(start.year), static_cast<std::int16_t>(start.month)};
+    state.ChartMonth = {static_cast<std::int16_t>(start.year),
+                        static_cast<std::int16_t>(start.month)};
     state.FirstDaysLived = state.ChartStart - state.FirstBirthDate;
-    if (state.SecondBirthDate != 0) state.SecondDaysLived = state.ChartStart - state.SecondBirthDate;
+    if (state.SecondBirthDate != 0)
+        state.SecondDaysLived = state.ChartStart - state.SecondBirthDate;
 }
 
 }  // namespace cyc

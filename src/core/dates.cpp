@@ -50,6 +50,8 @@ int WeekdayOf(Date date) {
     return static_cast<int>(shifted - FloorDiv(shifted, 7) * 7) + 1;
 }
 
-int DaysInMonth(int year, int month) { return MakeDate(year, month + 1, 1) - MakeDate(year, month, 1); }
+int DaysInMonth(int year, int month) {
+    return MakeDate(year, month + 1, 1) - MakeDate(year, month, 1);
+}
 
 }  // namespace cyc

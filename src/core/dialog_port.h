@@ -7,7 +7,7 @@ namespace cyc {
 // What a dialog needs from the window that opened it: a redraw of the chart once the
 // dialog has stored its result, and the beep and message box for a warning.
 class DialogPort {
-public:
+  public:
     virtual ~DialogPort() = default;
     // Redraws the chart and reapplies the menu rules.
     virtual void RefreshChart() = 0;

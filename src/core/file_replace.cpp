@@ -30,7 +30,8 @@ std::uint64_t RandomSalt() {
         std::random_device device;
         return (std::uint64_t{device()} << 32) | device();
     } catch (...) {
-        return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        return static_cast<std::uint64_t>(
+            std::chrono::steady_clock::now().time_since_epoch().count());
     }
 }
 
@@ -91,7 +92,8 @@ bool WriteAll(int fd, std::string_view bytes, std::error_code& error) {
 
 // A device or a pipe is written to as it is: replacing it would put a regular file where
 // the device node was.
-bool WriteDirectly(const std::filesystem::path& file, std::string_view bytes, std::error_code& error) {
+bool WriteDirectly(const std::filesystem::path& file, std::string_view bytes,
+                   std::error_code& error) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return Fail(error, errno);
     bool ok = WriteAll(fd, bytes, error);
@@ -106,13 +108,15 @@ mode_t ModeForNewFiles() {
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);  // some file systems cannot sync a folder; the rename has happened anyway
     ::close(fd);
 }
 
-bool ReplaceWith(const std::filesystem::path& requested, std::string_view bytes, std::error_code& error) {
+bool ReplaceWith(const std::filesystem::path& requested, std::string_view bytes,
+                 std::error_code& error) {
     std::filesystem::path file = requested;
     if (!ResolveLinks(file, error)) return false;
 
@@ -158,7 +162,8 @@ bool ReplaceWith(const std::filesystem::path& requested, std::string_view bytes,
 
 #else
 
-bool ReplaceWith(const std::filesystem::path& requested, std::string_view bytes, std::error_code& error) {
+bool ReplaceWith(const std::filesystem::path& requested, std::string_view bytes,
+                 std::error_code& error) {
     std::filesystem::path file = requested;
     if (!ResolveLinks(file, error)) return false;
     if (std::filesystem::is_directory(file, error)) return Fail(error, EISDIR);
@@ -192,12 +197,14 @@ bool ReplaceWith(const std::filesystem::path& requested, std::string_view bytes,
 
 bool IsReplacementTemporaryOf(const std::filesystem::path& file, const std::string& name) {
     const std::string prefix = file.filename().string() + ".";
-    if (name.size() <= prefix.size() + kTemporarySuffix.size() || name.rfind(prefix, 0) != 0) return false;
-    if (name.compare(name.size() - kTemporarySuffix.size(), kTemporarySuffix.size(), kTemporarySuffix) != 0) {
+    if (name.size() <= prefix.size() + kTemporarySuffix.size() || name.rfind(prefix, 0) != 0)
+        return false;
+    if (name.compare(name.size() - kTemporarySuffix.size(), kTemporarySuffix.size(),
+                     kTemporarySuffix) != 0) {
         return false;
     }
-    const std::string_view salt =
-        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - kTemporarySuffix.size());
+    const std::string_view salt = std::string_view(name).substr(
+        prefix.size(), name.size() - prefix.size() - kTemporarySuffix.size());
     if (salt.size() > 16) return false;
     for (const char c : salt) {
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
@@ -213,12 +220,14 @@ bool ReplaceFile(const std::filesystem::path& file, const std::function<bool(std
     return ReplaceWith(file, contents.view(), error);
 }
 
-bool ReplaceFile(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& fill) {
+bool ReplaceFile(const std::filesystem::path& file,
+                 const std::function<bool(std::ostream&)>& fill) {
     std::error_code ignored;
     return ReplaceFile(file, fill, ignored);
 }
 
-bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes, std::error_code& error) {
+bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes,
+                     std::error_code& error) {
     return ReplaceWith(file, bytes, error);
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <system_error>
 
 namespace cyc {
 
@@ -29,7 +28,8 @@ bool ReplaceFile(const std::filesystem::path& file, const std::function<bool(std
 bool ReplaceFile(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& fill);
 
 // The same for contents held in memory.
-bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes, std::error_code& error);
+bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes,
+                     std::error_code& error);
 bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes);
 
 // Whether `name` is one of the temporary names ReplaceFile uses for `file`.

@@ -20,6 +20,8 @@ const MenuItemState& MenuState::Item(std::string_view name) const {
     return it->second;
 }
 
-bool MenuState::Has(std::string_view name) const { return items_.find(name) != items_.end(); }
+bool MenuState::Has(std::string_view name) const {
+    return items_.find(name) != items_.end();
+}
 
 }  // namespace cyc

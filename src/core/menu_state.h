@@ -32,7 +32,7 @@ inline constexpr std::array<const char*, 4> kSecondaryShowItems = {"Sec", "Passi
 // keyed by control name, plus the toolbar icons' visibility and tool tips. This is the one
 // place those states live; the chart window copies it onto its actions after each command.
 class MenuState {
-public:
+  public:
     // Items are added once, from the menu tree; asking for an unknown name throws, so a
     // misspelt control name fails loudly instead of creating a stray entry.
     void Add(std::string name, MenuItemState state);
@@ -55,7 +55,7 @@ public:
     std::array<bool, kToolbarIconCount> iconVisible{};
     std::array<std::string, kToolbarIconCount> iconToolTip{};
 
-private:
+  private:
     std::map<std::string, MenuItemState, std::less<>> items_;
 };
 

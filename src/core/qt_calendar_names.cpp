@@ -4,7 +4,9 @@
 
 namespace cyc {
 namespace {
-int Wrap(int value, int count) { return ((value - 1) % count + count) % count + 1; }
+int Wrap(int value, int count) {
+    return ((value - 1) % count + count) % count + 1;
+}
 }  // namespace
 
 std::string SystemCalendarNames::MonthName(int month) const {

@@ -6,7 +6,7 @@ namespace cyc {
 
 // Month and weekday names in the system's language.
 class SystemCalendarNames final : public CalendarNames {
-public:
+  public:
     std::string MonthName(int month) const override;
     std::string MonthAbbreviation(int month) const override;
     std::string WeekdayName(int weekday) const override;

@@ -101,7 +101,8 @@ QRect TwipsRect(const QWidget& widget, double x, double y, double width, double 
     const double dpiY = widget.logicalDpiY();
     const int left = TwipsToPixels(x, dpiX);
     const int top = TwipsToPixels(y, dpiY);
-    return QRect(left, top, TwipsToPixels(x + width, dpiX) - left, TwipsToPixels(y + height, dpiY) - top);
+    return QRect(left, top, TwipsToPixels(x + width, dpiX) - left,
+                 TwipsToPixels(y + height, dpiY) - top);
 }
 
 }  // namespace cyc

@@ -20,20 +20,20 @@ constexpr std::size_t kSignificantDigits = 40;
 constexpr std::int64_t kExponentCap = 100000;
 
 class TextSource {
-public:
+  public:
     explicit TextSource(std::string_view text) : text_(text) {}
     int Peek() const {
         return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : kEnd;
     }
     void Advance() { ++pos_; }
 
-private:
+  private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
 
 class StreamSource {
-public:
+  public:
     StreamSource(std::streambuf& input, std::size_t limit) : input_(input), left_(limit) {}
     int Peek() {
         if (left_ == 0) return kEnd;
@@ -46,14 +46,20 @@ public:
         --left_;
     }
 
-private:
+  private:
     std::streambuf& input_;
     std::size_t left_;
 };
 
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-bool IsBlank(int c) { return c == ' ' || c == '\t'; }
-bool EndsField(int c) { return c == kEnd || c == ',' || c == '\r' || c == '\n'; }
+bool IsDigit(int c) {
+    return c >= '0' && c <= '9';
+}
+bool IsBlank(int c) {
+    return c == ' ' || c == '\t';
+}
+bool EndsField(int c) {
+    return c == kEnd || c == ',' || c == '\r' || c == '\n';
+}
 
 template <typename Source>
 void SkipBlanks(Source& in) {

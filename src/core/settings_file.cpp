@@ -1,7 +1,5 @@
 #include "core/settings_file.h"
 
-#include "core/file_replace.h"
-
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -17,6 +15,7 @@
 
 #include "core/cycle_model.h"
 #include "core/data_files.h"
+#include "core/file_replace.h"
 #include "core/settings_fields.h"
 
 namespace cyc {
@@ -42,7 +41,9 @@ std::string FormatRecord(double value) {
     return text;
 }
 
-double Flag(bool on) { return on ? 1.0 : 0.0; }
+double Flag(bool on) {
+    return on ? 1.0 : 0.0;
+}
 
 double ShownRecord(const MenuState& menus, const char* item) {
     return Flag(menus.Checked(item) || menus.Checked("ShAll"));
@@ -54,24 +55,42 @@ std::array<double, kSettingsRecordCount> Records(const AppState& s, const MenuSt
     const bool iChing = s.CyclePeriod[1] > 40;
     const PerSlot<double>& periods = iChing ? s.SavedPrimaryPeriod : s.CyclePeriod;
     return {
-        double(s.BackColor),          double(s.CurveColor[1]),
-        double(s.CurveColor[2]),      double(s.CurveColor[3]),
-        double(s.GridColor),          double(s.CurveStyle[1]),
-        double(s.CurveStyle[2]),      double(s.CurveStyle[3]),
-        double(s.GridStyle),          double(s.GridSpacing),
-        double(s.GridShown),          ShownRecord(menus, "ShPh"),
-        ShownRecord(menus, "ShEm"),   ShownRecord(menus, "ShInt"),
-        double(s.RiskyDaysOn),        Flag(menus.Checked("Ampl")),
-        double(s.FirstBirth.Year),    double(s.FirstBirth.Month),
-        double(s.FirstBirth.Day),     double(s.FirstBirth.Hour),
-        double(s.SecondBirth.Year),   double(s.SecondBirth.Month),
-        double(s.SecondBirth.Day),    double(s.SecondBirth.Hour),
-        Flag(menus.Checked("Zodiak")), Flag(menus.Checked("SaveIni")),
-        periods[1] * kPeriodScale,    periods[2] * kPeriodScale,
-        periods[3] * kPeriodScale,    Flag(menus.Checked("ToolTips")),
-        double(s.LunarPhaseOn),       double(s.YearBackColor),
-        double(s.CalendarBackColor),  double(s.CurveColor[4]),
-        double(s.CurveStyle[4]),      ShownRecord(menus, "ShIntu"),
+        double(s.BackColor),
+        double(s.CurveColor[1]),
+        double(s.CurveColor[2]),
+        double(s.CurveColor[3]),
+        double(s.GridColor),
+        double(s.CurveStyle[1]),
+        double(s.CurveStyle[2]),
+        double(s.CurveStyle[3]),
+        double(s.GridStyle),
+        double(s.GridSpacing),
+        double(s.GridShown),
+        ShownRecord(menus, "ShPh"),
+        ShownRecord(menus, "ShEm"),
+        ShownRecord(menus, "ShInt"),
+        double(s.RiskyDaysOn),
+        Flag(menus.Checked("Ampl")),
+        double(s.FirstBirth.Year),
+        double(s.FirstBirth.Month),
+        double(s.FirstBirth.Day),
+        double(s.FirstBirth.Hour),
+        double(s.SecondBirth.Year),
+        double(s.SecondBirth.Month),
+        double(s.SecondBirth.Day),
+        double(s.SecondBirth.Hour),
+        Flag(menus.Checked("Zodiak")),
+        Flag(menus.Checked("SaveIni")),
+        periods[1] * kPeriodScale,
+        periods[2] * kPeriodScale,
+        periods[3] * kPeriodScale,
+        Flag(menus.Checked("ToolTips")),
+        double(s.LunarPhaseOn),
+        double(s.YearBackColor),
+        double(s.CalendarBackColor),
+        double(s.CurveColor[4]),
+        double(s.CurveStyle[4]),
+        ShownRecord(menus, "ShIntu"),
         s.CyclePeriod[4] * kPeriodScale,
     };
 }
@@ -114,39 +133,82 @@ struct MenuRecords {
 bool ApplyRecord(std::size_t record, float value, AppState& s, MenuRecords& pending) {
     if (!std::isfinite(value)) return false;  // beyond single precision
     switch (record) {
-        case 1: return ToWhole(value, s.BackColor);
-        case 2: case 3: case 4: return ToWhole(value, s.CurveColor[record - 1]);
-        case 5: return ToWhole(value, s.GridColor);
-        case 6: case 7: case 8: return ToWhole(value, s.CurveStyle[record - 5]);
-        case 9: return ToWhole(value, s.GridStyle);
-        case 10: return ToWhole(value, s.GridSpacing);
-        case 11: return ToWhole(value, s.GridShown);
-        case 12: case 13: case 14: pending.shown[record - 11] = value; return true;
-        case 15: return ToWhole(value, s.RiskyDaysOn);
-        case 16: return ToWhole(value, pending.amplitudes);
-        case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 24: {
+        case 1:
+            return ToWhole(value, s.BackColor);
+        case 2:
+        case 3:
+        case 4:
+            return ToWhole(value, s.CurveColor[record - 1]);
+        case 5:
+            return ToWhole(value, s.GridColor);
+        case 6:
+        case 7:
+        case 8:
+            return ToWhole(value, s.CurveStyle[record - 5]);
+        case 9:
+            return ToWhole(value, s.GridStyle);
+        case 10:
+            return ToWhole(value, s.GridSpacing);
+        case 11:
+            return ToWhole(value, s.GridShown);
+        case 12:
+        case 13:
+        case 14:
+            pending.shown[record - 11] = value;
+            return true;
+        case 15:
+            return ToWhole(value, s.RiskyDaysOn);
+        case 16:
+            return ToWhole(value, pending.amplitudes);
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+        case 22:
+        case 23:
+        case 24: {
             BirthMoment& birth = record <= 20 ? s.FirstBirth : s.SecondBirth;
             const std::array<std::int16_t*, 4> parts{&birth.Year, &birth.Month, &birth.Day,
                                                      &birth.Hour};
             return ToWhole(value, *parts[(record - 17) % 4]);
         }
-        case 25: pending.zodiac = value; return true;
-        case 26: pending.saveOnExit = value; return true;
-        case 27: case 28: case 29: s.CyclePeriod[record - 26] = ToPeriod(value); return true;
-        case 30: pending.toolTips = value; return true;
-        case 31: s.LunarPhaseOn = value; return true;
-        case 32: return ToWhole(value, s.YearBackColor);
-        case 33: return ToWhole(value, s.CalendarBackColor);
-        case 34: return ToWhole(value, s.CurveColor[4]);
-        case 35: return ToWhole(value, s.CurveStyle[4]);
+        case 25:
+            pending.zodiac = value;
+            return true;
+        case 26:
+            pending.saveOnExit = value;
+            return true;
+        case 27:
+        case 28:
+        case 29:
+            s.CyclePeriod[record - 26] = ToPeriod(value);
+            return true;
+        case 30:
+            pending.toolTips = value;
+            return true;
+        case 31:
+            s.LunarPhaseOn = value;
+            return true;
+        case 32:
+            return ToWhole(value, s.YearBackColor);
+        case 33:
+            return ToWhole(value, s.CalendarBackColor);
+        case 34:
+            return ToWhole(value, s.CurveColor[4]);
+        case 35:
+            return ToWhole(value, s.CurveStyle[4]);
         case 36: {
             std::int16_t shown = 0;
             if (!ToWhole(value, shown)) return false;
             pending.shown[4] = shown;
             return true;
         }
-        case 37: s.CyclePeriod[4] = ToPeriod(value); return true;
-        default: return false;
+        case 37:
+            s.CyclePeriod[4] = ToPeriod(value);
+            return true;
+        default:
+            return false;
     }
 }
 

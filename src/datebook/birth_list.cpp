@@ -1,8 +1,5 @@
 #include "datebook/birth_list.h"
 
-#include "core/data_files.h"
-#include "core/file_replace.h"
-
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -10,6 +7,9 @@
 #include <functional>
 #include <random>
 #include <system_error>
+
+#include "core/data_files.h"
+#include "core/file_replace.h"
 
 namespace cyc {
 namespace {
@@ -22,7 +22,7 @@ constexpr std::size_t kChunk = 1 << 16;
 // Byte-wise look at an input read in chunks. A read error is only reported once the bytes
 // that did arrive are used up, so the lines they complete still count.
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::istream& input) : input_(input) {}
 
     int Peek() {
@@ -36,7 +36,7 @@ public:
     std::uint64_t Position() const { return position_; }
     bool Failed() const { return failed_; }
 
-private:
+  private:
     bool Fill() {
         if (ended_) return false;
         if (failPending_) {
@@ -90,7 +90,9 @@ bool CopyTail(const fs::path& file, const UnreadTail& tail, std::ostream& out) {
 
 }  // namespace
 
-fs::path BirthListPath(const fs::path& directory) { return directory / kBirthListFileName; }
+fs::path BirthListPath(const fs::path& directory) {
+    return directory / kBirthListFileName;
+}
 
 std::string BirthListMissingMessage(const fs::path& file) {
     return "File " + file.string() +
@@ -98,7 +100,9 @@ std::string BirthListMissingMessage(const fs::path& file) {
            "program will create Birth Date Database for you.";
 }
 
-bool BirthListFull(std::size_t entries) { return entries >= kBirthListCapacity; }
+bool BirthListFull(std::size_t entries) {
+    return entries >= kBirthListCapacity;
+}
 
 BirthListRead ParseBirthList(std::istream& input, std::size_t readLimit) {
     BirthListRead result;

@@ -10,10 +10,16 @@
 namespace cyc {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-char FoldCase(char c) { return Windows1252Lower(c); }
+char FoldCase(char c) {
+    return Windows1252Lower(c);
+}
 
 std::string Fitted(std::string_view text, std::size_t width) {
     std::string out(text.substr(0, width));
@@ -31,9 +37,9 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return FoldCase(x) == FoldCase(y);
+           });
 }
 
 // The line as it files alphabetically: letters in lower case and without accents. The name
@@ -108,8 +114,7 @@ std::string RecordLine(const BirthRecord& record) {
 }
 
 BirthRecord EntryFromBoxes(const BirthRecord& boxes) {
-    BirthRecord entry{Fitted(boxes.name, kBirthNameWidth),
-                      Patterned(boxes.year, kBirthYearWidth),
+    BirthRecord entry{Fitted(boxes.name, kBirthNameWidth), Patterned(boxes.year, kBirthYearWidth),
                       Patterned(boxes.month, kBirthPartWidth),
                       Patterned(boxes.day, kBirthPartWidth),
                       Patterned(boxes.hour, kBirthPartWidth)};
@@ -118,9 +123,9 @@ BirthRecord EntryFromBoxes(const BirthRecord& boxes) {
 }
 
 BirthRecord MakeBirthRecord(std::string_view name, const BirthMoment& birth) {
-    return RecordFromLine(RecordLine({std::string(name), FormatPadded(birth.Year, 4),
-                                      FormatPadded(birth.Month, 2), FormatPadded(birth.Day, 2),
-                                      FormatPadded(birth.Hour, 2)}));
+    return RecordFromLine(
+        RecordLine({std::string(name), FormatPadded(birth.Year, 4), FormatPadded(birth.Month, 2),
+                    FormatPadded(birth.Day, 2), FormatPadded(birth.Hour, 2)}));
 }
 
 int LeadingNumber(std::string_view text) {
@@ -151,8 +156,8 @@ bool EntryConfirmable(const BirthRecord& boxes, bool editWithoutSelection) {
     if (boxes.name.size() < 3 || boxes.name.front() == ' ') return false;
     // Only an all-blank year is refused; a year that is no number at all passes, and a
     // take then keeps the year it had.
-    const bool blankYear = std::all_of(boxes.year.begin(), boxes.year.end(),
-                                       [](char c) { return c == ' '; });
+    const bool blankYear =
+        std::all_of(boxes.year.begin(), boxes.year.end(), [](char c) { return c == ' '; });
     return !blankYear && !editWithoutSelection;
 }
 

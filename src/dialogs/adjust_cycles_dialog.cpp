@@ -1,6 +1,5 @@
 #include "dialogs/adjust_cycles_dialog.h"
 
-
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -17,8 +16,8 @@
 #include "core/qt_fonts.h"
 #include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
-#include "dialogs/scroll_keys.h"
 #include "core/twips.h"
+#include "dialogs/scroll_keys.h"
 
 namespace cyc {
 namespace {
@@ -259,7 +258,8 @@ void AdjustCyclesDialog::Reset() {
 void AdjustCyclesDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QtCanvas canvas(this, width(), height());
-    canvas.SetScale(0, 0, PixelsToTwips(width(), logicalDpiX()), PixelsToTwips(height(), logicalDpiY()));
+    canvas.SetScale(0, 0, PixelsToTwips(width(), logicalDpiX()),
+                    PixelsToTwips(height(), logicalDpiY()));
     DrawHourScale(canvas);
     canvas.Finish();
 }

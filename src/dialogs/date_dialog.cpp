@@ -14,9 +14,9 @@
 
 #include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
+#include "core/twips.h"
 #include "dialogs/focus_scroll_bar.h"
 #include "dialogs/scroll_keys.h"
-#include "core/twips.h"
 
 namespace cyc {
 namespace {

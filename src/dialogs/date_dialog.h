@@ -3,9 +3,9 @@
 #include <QDialog>
 #include <array>
 
-#include "core/dialog_port.h"
 #include "core/app_state.h"
 #include "core/clock.h"
+#include "core/dialog_port.h"
 #include "dialogs/date_steps.h"
 
 class QLabel;

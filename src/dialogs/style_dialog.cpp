@@ -230,7 +230,8 @@ void StyleDialog::keyPressEvent(QKeyEvent* event) {
 void StyleDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QtCanvas canvas(this, width(), height());
-    canvas.SetScale(0, 0, PixelsToTwips(width(), logicalDpiX()), PixelsToTwips(height(), logicalDpiY()));
+    canvas.SetScale(0, 0, PixelsToTwips(width(), logicalDpiX()),
+                    PixelsToTwips(height(), logicalDpiY()));
     DrawStyleMarker(canvas, state_);
     canvas.Finish();
 

@@ -6,10 +6,20 @@ namespace cyc {
 namespace {
 
 constexpr std::array<const char*, 14> kTips = {
-    " Exit ",          " New ",         " Print ",           " Previous Month ",
-    " Next Month ",    " Calendar ",    " One Person Mode ", " Two Persons Mode ",
-    " Enter Dates ",   " About this Program ", " One Person Mode ", " Two Persons Mode ",
-    " Find Similar Days ", " DataBase ",
+    " Exit ",
+    " New ",
+    " Print ",
+    " Previous Month ",
+    " Next Month ",
+    " Calendar ",
+    " One Person Mode ",
+    " Two Persons Mode ",
+    " Enter Dates ",
+    " About this Program ",
+    " One Person Mode ",
+    " Two Persons Mode ",
+    " Find Similar Days ",
+    " DataBase ",
 };
 
 }  // namespace

@@ -55,7 +55,8 @@ YearWindow::YearWindow(AppState& state, const MenuState& chartMenus, const Calen
     };
     connect(view_, &PictureViewWidget::resized, this, [this] { DrawYear(); });
     setWindowTitle(Q(YearCaption(state_)));
-    new MinimumSizeSnap(this, {kMinimumWidthTwips, kMinimumHeightTwips}, {kSnapWidthTwips, kSnapHeightTwips});
+    new MinimumSizeSnap(this, {kMinimumWidthTwips, kMinimumHeightTwips},
+                        {kSnapWidthTwips, kSnapHeightTwips});
     resize(TwipsToPx(kDesignWidthTwips), TwipsToPx(kDesignHeightTwips));
 }
 
@@ -162,7 +163,8 @@ void YearWindow::DrawYear() {
     QImage picture = view_->NewPicture();
     {
         QtCanvas canvas(&picture, view_->width(), view_->height());
-        cyc::DrawYear(canvas, state_, chartMenus_, names_, Mode(), /*onPaper=*/false, /*scaleTextWithWindow=*/true);
+        cyc::DrawYear(canvas, state_, chartMenus_, names_, Mode(), /*onPaper=*/false,
+                      /*scaleTextWithWindow=*/true);
     }
     view_->SetBackground(ToQColor(state_.YearBackColor));
     view_->SetPicture(std::move(picture));

@@ -21,7 +21,9 @@ namespace {
 using test::ChartFor;
 using DayTest = std::function<bool(int)>;
 
-int SignOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+int SignOf(double v) {
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
 
 double Value(const AppState& s, int slot, double t) {
     return CycleValue(s, slot, Person::First, t);
@@ -51,8 +53,8 @@ bool BadDay(const AppState& s, int i) {
 bool SimilarDay(const AppState& s, int i) {
     for (int slot = 1; slot <= 3; ++slot) {
         if (!s.AllCurvesShown && !s.CurveShown[slot]) continue;
-        const double y = s.SecondaryShown() ? SecondaryValue(s, slot, Person::First, i)
-                                              : Value(s, slot, i);
+        const double y =
+            s.SecondaryShown() ? SecondaryValue(s, slot, Person::First, i) : Value(s, slot, i);
         const double ref = s.DayPick.values[static_cast<std::size_t>(slot)];
         if (!(y > ref - 0.2 && y < ref + 0.2)) return false;
         if (SignOf(CycleSlope(s, slot, Person::First, i)) !=
@@ -96,10 +98,9 @@ AppState Born(BirthMoment birth, int year, int month) {
 }
 
 std::vector<AppState> Charts() {
-    std::vector<AppState> charts = {ChartFor(1964, 12), ChartFor(2024, 2),
-                                    Born({1971, 4, 2, 20}, 2030, 7),
-                                    Born({2001, 9, 30, 0}, 2001, 10),
-                                    Born({1955, 1, 31, 24}, 1999, 12)};
+    std::vector<AppState> charts = {
+        ChartFor(1964, 12), ChartFor(2024, 2), Born({1971, 4, 2, 20}, 2030, 7),
+        Born({2001, 9, 30, 0}, 2001, 10), Born({1955, 1, 31, 24}, 1999, 12)};
     AppState iChing = ChartFor(2010, 6);
     SetCycleFamily(iChing, CycleFamily::IChing);
     charts.push_back(iChing);
@@ -118,10 +119,10 @@ TEST(FindDays, GoodAndBadListTheFirstPassingDaysAndSkipAfterEach) {
         const auto bad = FindDays(s, SearchKind::Bad);
         EXPECT_EQ(good.size(), 10u);
         EXPECT_EQ(bad.size(), 10u);
-        goodSkipped += ExpectFirstPassingDaysWithSkips(s, good, 0, 8,
-                                                       [&](int i) { return GoodDay(s, i); });
-        badSkipped += ExpectFirstPassingDaysWithSkips(s, bad, 0, 4,
-                                                      [&](int i) { return BadDay(s, i); });
+        goodSkipped +=
+            ExpectFirstPassingDaysWithSkips(s, good, 0, 8, [&](int i) { return GoodDay(s, i); });
+        badSkipped +=
+            ExpectFirstPassingDaysWithSkips(s, bad, 0, 4, [&](int i) { return BadDay(s, i); });
     }
     EXPECT_GT(goodSkipped, 0) << "no good day fell inside a skip: the test proves nothing";
     EXPECT_GT(badSkipped, 0) << "no bad day fell inside a skip: the test proves nothing";
@@ -162,9 +163,8 @@ AppState FirstLivedWhere(const std::function<bool(const AppState&)>& wanted) {
 }
 
 TEST(FindDays, BadDayIsTwoSignChangesOrAllThreeBelowMinusEight) {
-    const AppState twoChanges = FirstLivedWhere([](const AppState& s) {
-        return SignChangesAfter(s, 0) == 2 && !AllBelowMinusEight(s, 0);
-    });
+    const AppState twoChanges = FirstLivedWhere(
+        [](const AppState& s) { return SignChangesAfter(s, 0) == 2 && !AllBelowMinusEight(s, 0); });
     // Crossing slots are close to zero: the change, not the level, makes the day bad.
     for (int slot = 1; slot <= 3; ++slot) {
         if (SignOf(Value(twoChanges, slot, 0)) != SignOf(Value(twoChanges, slot, 1))) {
@@ -173,14 +173,12 @@ TEST(FindDays, BadDayIsTwoSignChangesOrAllThreeBelowMinusEight) {
     }
     EXPECT_EQ(FindDays(twoChanges, SearchKind::Bad).front().offset, 0);
 
-    const AppState allLow = FirstLivedWhere([](const AppState& s) {
-        return AllBelowMinusEight(s, 0) && SignChangesAfter(s, 0) == 0;
-    });
+    const AppState allLow = FirstLivedWhere(
+        [](const AppState& s) { return AllBelowMinusEight(s, 0) && SignChangesAfter(s, 0) == 0; });
     EXPECT_EQ(FindDays(allLow, SearchKind::Bad).front().offset, 0);
 
-    const AppState oneChange = FirstLivedWhere([](const AppState& s) {
-        return SignChangesAfter(s, 0) == 1 && !AllBelowMinusEight(s, 0);
-    });
+    const AppState oneChange = FirstLivedWhere(
+        [](const AppState& s) { return SignChangesAfter(s, 0) == 1 && !AllBelowMinusEight(s, 0); });
     EXPECT_GT(FindDays(oneChange, SearchKind::Bad).front().offset, 0);
 }
 
@@ -199,7 +197,7 @@ TEST(FindDays, IChingSearchesUseTheIChingPeriods) {
 }
 
 class SimilarDays : public ::testing::Test {
-protected:
+  protected:
     // The chart click that picks a moment, as the user makes it.
     void Pick(AppState& s, double x) {
         s.SearchMode = 3;
@@ -219,9 +217,9 @@ TEST_F(SimilarDays, ListFromOffset30TheDaysLikeThePickedMoment) {
                 SCOPED_TRACE(std::to_string(s.ChartStart) + " x " + std::to_string(x) +
                              " secondary " + std::to_string(secondary));
                 Pick(s, x);
-                skipped += ExpectFirstPassingDaysWithSkips(
-                    s, FindDays(s, SearchKind::Similar), 30, 5,
-                    [&](int i) { return SimilarDay(s, i); });
+                skipped +=
+                    ExpectFirstPassingDaysWithSkips(s, FindDays(s, SearchKind::Similar), 30, 5,
+                                                    [&](int i) { return SimilarDay(s, i); });
             }
         }
     }

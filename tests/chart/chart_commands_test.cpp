@@ -1,22 +1,23 @@
+#include "chart/chart_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "support/scratch_folder.h"
-#include "chart/chart_commands.h"
 #include "chart/menu_tree.h"
 #include "chart/refresh_rules.h"
 #include "chart/toolbar_layout.h"
 #include "core/defaults.h"
 #include "support/chart_fixture.h"
 #include "support/fake_chart_port.h"
+#include "support/scratch_folder.h"
 
 namespace cyc {
 namespace {
 
 class ChartCommandsTest : public ::testing::Test {
-protected:
+  protected:
     ChartCommandsTest()
         : menus(MakeDesignedMenuState()),
           clock(Moment{2026, 12, 13, 15}),
@@ -42,7 +43,8 @@ TEST_F(ChartCommandsTest, StartsInTheOnePersonLookWithNothingToNavigate) {
     EXPECT_TRUE(menus.Checked("Narrow"));
     EXPECT_TRUE(menus.Checked("RDays"));
     EXPECT_FALSE(menus.Enabled("Compat"));
-    for (const char* item : {"Neww", "Findcl", "Similar_Day", "Interpretations", "EntireYear", "EntireYearPreview"}) {
+    for (const char* item :
+         {"Neww", "Findcl", "Similar_Day", "Interpretations", "EntireYear", "EntireYearPreview"}) {
         EXPECT_FALSE(menus.Enabled(item)) << item;
     }
     EXPECT_TRUE(menus.iconVisible[6] && menus.iconVisible[11]);
@@ -60,7 +62,8 @@ TEST_F(ChartCommandsTest, PreviousFromTheBirthMonthBeepsAndWarns) {
     commands.PreviousMonth();
     EXPECT_EQ(port.beeps, 1);
     ASSERT_EQ(port.messages.size(), 1u);
-    EXPECT_EQ(port.messages[0], "Warning|Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!");
+    EXPECT_EQ(port.messages[0],
+              "Warning|Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!");
     EXPECT_EQ(port.refreshes, 0);
     commands.NextMonth();
     EXPECT_EQ(state.ChartMonth.Month, 12);
@@ -198,7 +201,8 @@ TEST(RefreshRules, SecondaryChoiceCollapsesToTheWholeSet) {
     AppState state = test::ChartFor(2024, 5);
     state.SecondaryMode = 1;
     MenuState menus = MakeDesignedMenuState();
-    for (const char* item : {"SecondaryB", "Passion", "Wisdom", "Mastery"}) menus.SetChecked(item, true);
+    for (const char* item : {"SecondaryB", "Passion", "Wisdom", "Mastery"})
+        menus.SetChecked(item, true);
     ApplyRefreshMenuRules(state, menus);
     EXPECT_TRUE(menus.Checked("Sec"));
     EXPECT_FALSE(menus.Checked("Passion") || menus.Checked("Wisdom") || menus.Checked("Mastery"));

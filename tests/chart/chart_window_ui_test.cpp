@@ -12,7 +12,6 @@
 #include <sstream>
 
 #include "canvas/picture_view_widget.h"
-#include "support/scratch_folder.h"
 #include "chart/chart_window.h"
 #include "chart/message_presenter.h"
 #include "chart/toolbar_icon_widget.h"
@@ -22,6 +21,7 @@
 #include "core/twips.h"
 #include "dialogs/date_dialog.h"
 #include "help/help_window.h"
+#include "support/scratch_folder.h"
 #include "views/calendar_window.h"
 #include "views/year_window.h"
 
@@ -29,7 +29,7 @@ namespace cyc {
 namespace {
 
 class ScriptedMessages final : public MessagePresenter {
-public:
+  public:
     void Beep() override { ++beeps; }
     void ShowMessage(QWidget*, const std::string& title, const std::string& text) override {
         shown.push_back(title + "|" + text);
@@ -45,13 +45,12 @@ public:
 };
 
 class ChartWindowTest : public ::testing::Test {
-protected:
-    ChartWindowTest()
-        : clock(Moment{2026, 12, 13, 15}),
-          directory(scratch.Path()) {}
+  protected:
+    ChartWindowTest() : clock(Moment{2026, 12, 13, 15}), directory(scratch.Path()) {}
 
     ChartWindow& Open() {
-        window = std::make_unique<ChartWindow>(state, clock, names, SettingsFilePath(directory), messages);
+        window = std::make_unique<ChartWindow>(state, clock, names, SettingsFilePath(directory),
+                                               messages);
         window->SetQuitHandler([this] { ++quits; });
         window->RefreshChartWindow();
         window->show();
@@ -99,7 +98,8 @@ TEST_F(ChartWindowTest, FirstStartShowsTheGridAndToolbarButNoChart) {
     ASSERT_FALSE(picture.isNull());
     const int gridX = qRound(w.View()->width() * 2.0 / 30.05 * picture.devicePixelRatio());
     bool blue = false;
-    for (int y = 0; y < picture.height() && !blue; ++y) blue = picture.pixelColor(gridX, y) == QColor(0, 0, 255);
+    for (int y = 0; y < picture.height() && !blue; ++y)
+        blue = picture.pixelColor(gridX, y) == QColor(0, 0, 255);
     EXPECT_TRUE(blue);
 }
 
@@ -230,7 +230,8 @@ TEST_F(ChartWindowTest, AClickWritesTheReadoutOnScreenUntilTheNextRedraw) {
     ShowMay2024(state);
     w.RefreshChartWindow();
     const QImage before = w.View()->Screen();
-    const QPoint day4(qRound(w.View()->width() * 3.5 / 31.05), qRound(w.View()->height() * 6.0 / 14));
+    const QPoint day4(qRound(w.View()->width() * 3.5 / 31.05),
+                      qRound(w.View()->height() * 6.0 / 14));
     QTest::mouseClick(w.View(), Qt::LeftButton, {}, day4);
     EXPECT_GT(DifferingPixels(before, w.View()->Screen()), 20);
     EXPECT_EQ(DifferingPixels(before, w.View()->Picture()), 0);  // the kept picture is untouched
@@ -266,7 +267,8 @@ TEST_F(ChartWindowTest, ASimilarDayPickShowsACrosshairAndEndsCleanly) {
     // Other icons do nothing while the pick is pending.
     QTest::mouseClick(w.Icon(4), Qt::LeftButton);
     EXPECT_EQ(state.ChartMonth.Month, 5);
-    const QPoint day10(qRound(w.View()->width() * 9.5 / 31.05), qRound(w.View()->height() * 6.0 / 14));
+    const QPoint day10(qRound(w.View()->width() * 9.5 / 31.05),
+                       qRound(w.View()->height() * 6.0 / 14));
     QTest::mouseClick(w.View(), Qt::LeftButton, {}, day10);
     EXPECT_EQ(state.DayPick.date, MakeDate(2024, 5, 10));
     QWidget* list = w.findChild<QWidget*>("Form10");
@@ -291,7 +293,8 @@ TEST_F(ChartWindowTest, AnInterpretationPickLeavesTheChartDrawable) {
     Trigger("MainCycles");
     Trigger("Interpretations");
     EXPECT_EQ(w.View()->cursor().shape(), Qt::SizeAllCursor);
-    const QPoint day3(qRound(w.View()->width() * 2.5 / 31.05), qRound(w.View()->height() * 6.0 / 14));
+    const QPoint day3(qRound(w.View()->width() * 2.5 / 31.05),
+                      qRound(w.View()->height() * 6.0 / 14));
     QTest::mouseClick(w.View(), Qt::LeftButton, {}, day3);
     EXPECT_EQ(state.DayPick.date, MakeDate(2024, 5, 3));
     QWidget* interpretation = w.findChild<QWidget*>("Form16");

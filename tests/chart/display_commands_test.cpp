@@ -17,8 +17,10 @@ namespace {
 
 // The commands of the View, Show and Options menus, driven without widgets.
 class DisplayCommandsTest : public ::testing::Test {
-protected:
-    DisplayCommandsTest() : menus(MakeDesignedMenuState()), clock(Moment{2026, 12, 13, 15}),
+  protected:
+    DisplayCommandsTest()
+        : menus(MakeDesignedMenuState()),
+          clock(Moment{2026, 12, 13, 15}),
           commands(state, menus, port, clock, "/nonexistent/wavedays.ini") {
         SetDesignedToolbar(menus);
         ApplyDefaults(state, menus, clock, "/nonexistent/wavedays.ini");
@@ -44,7 +46,8 @@ TEST_F(DisplayCommandsTest, EveryMenuCommandOfTheTreeHasAHandler) {
         MenuState scratchMenus = MakeDesignedMenuState();
         SetDesignedToolbar(scratchMenus);
         test::FakeChartPort scratchPort;
-        ChartCommands scratchCommands(scratch, scratchMenus, scratchPort, clock, "/nonexistent/x.ini");
+        ChartCommands scratchCommands(scratch, scratchMenus, scratchPort, clock,
+                                      "/nonexistent/x.ini");
         EXPECT_TRUE(scratchCommands.RunMenuCommand(entry.name)) << entry.name;
     }
 }
@@ -56,22 +59,28 @@ TEST_F(DisplayCommandsTest, CheckingTheFourCurvesOneByOneEndsWithAllCurves) {
     Run({"ShIntu"});
     EXPECT_TRUE(state.AllCurvesShown);
     EXPECT_TRUE(menus.Checked("ShAll"));
-    for (const char* item : {"ShPh", "ShEm", "ShInt", "ShIntu"}) EXPECT_FALSE(menus.Checked(item)) << item;
+    for (const char* item : {"ShPh", "ShEm", "ShInt", "ShIntu"})
+        EXPECT_FALSE(menus.Checked(item)) << item;
     for (int slot = 1; slot <= 4; ++slot) EXPECT_FALSE(state.CurveShown[slot]);
 }
 
 TEST_F(DisplayCommandsTest, MainCyclesEnablesTheSearchesThatAllCurvesDisables) {
     Refresh();
-    for (const char* item : {"Findcl", "Similar_Day", "Interpretations"}) EXPECT_FALSE(menus.Enabled(item));
+    for (const char* item : {"Findcl", "Similar_Day", "Interpretations"})
+        EXPECT_FALSE(menus.Enabled(item));
     Run({"MainCycles"});
     Refresh();
-    for (const char* item : {"Findcl", "Similar_Day", "Interpretations"}) EXPECT_TRUE(menus.Enabled(item));
+    for (const char* item : {"Findcl", "Similar_Day", "Interpretations"})
+        EXPECT_TRUE(menus.Enabled(item));
     EXPECT_FALSE(state.CurveShown[4]);
 }
 
 TEST_F(DisplayCommandsTest, GridItemsAreExclusiveAndNoGridDisablesItsColourAndStyle) {
-    const struct { const char* item; int spacing; int shown; } cases[] = {
-        {"Medium", 4, 1}, {"Wide", 7, 1}, {"NoGrid", 7, 0}, {"Narrow", 2, 1}};
+    const struct {
+        const char* item;
+        int spacing;
+        int shown;
+    } cases[] = {{"Medium", 4, 1}, {"Wide", 7, 1}, {"NoGrid", 7, 0}, {"Narrow", 2, 1}};
     for (const auto& c : cases) {
         Run({c.item});
         EXPECT_EQ(state.GridSpacing, c.spacing) << c.item;
@@ -101,9 +110,12 @@ TEST_F(DisplayCommandsTest, TogglesFlipTheirFlagAndAmplitudesDoesNotRedraw) {
 TEST_F(DisplayCommandsTest, EachCheckMarkToggledTwiceComesBackAndTheSettingsFileHoldsIt) {
     // Compatibility lives for the session only and is offered in two-person mode; the
     // others are records of the settings file.
-    const struct { const char* item; bool stored; bool twoPersons; } cases[] = {
-        {"SaveIni", true, false}, {"Ampl", true, false},  {"Zodiak", true, false},
-        {"RDays", true, false},   {"ToolTips", true, false}, {"Compat", false, true}};
+    const struct {
+        const char* item;
+        bool stored;
+        bool twoPersons;
+    } cases[] = {{"SaveIni", true, false}, {"Ampl", true, false},     {"Zodiak", true, false},
+                 {"RDays", true, false},   {"ToolTips", true, false}, {"Compat", false, true}};
     for (const auto& c : cases) {
         if (c.twoPersons) Run({"Two"});
         const bool checked = menus.Checked(c.item);
@@ -165,7 +177,8 @@ TEST_F(DisplayCommandsTest, IChingRenamesShowsThreeAndRestoresAdjustedPeriods) {
     EXPECT_FALSE(menus.Visible("ShAll") || menus.Visible("ShIntu"));
     EXPECT_FALSE(menus.Checked("ShAll") || menus.Checked("ShIntu"));
     EXPECT_TRUE(state.CurveShown[1] && state.CurveShown[2] && state.CurveShown[3]);
-    EXPECT_FALSE(menus.Enabled("SecondaryB") || menus.Enabled("AdjustCycles") || menus.Enabled("ColCur"));
+    EXPECT_FALSE(menus.Enabled("SecondaryB") || menus.Enabled("AdjustCycles") ||
+                 menus.Enabled("ColCur"));
     Run({"IChing"});
     EXPECT_EQ(state.CyclePeriod[1], 23.5);
     EXPECT_EQ(state.CyclePeriod[3], static_cast<double>(33.011806f));
@@ -197,8 +210,10 @@ TEST_F(DisplayCommandsTest, AllColoursAsksFourTimesAndGoesOnAfterACancel) {
 }
 
 TEST_F(DisplayCommandsTest, StyleItemsSetTheirTargetAndOpenTheStyleDialog) {
-    const struct { const char* item; int target; } cases[] = {
-        {"PSt", 1}, {"ESt", 2}, {"ISt", 3}, {"StGrid", 4}, {"AllSt", 5}, {"IntuiSt", 6}};
+    const struct {
+        const char* item;
+        int target;
+    } cases[] = {{"PSt", 1}, {"ESt", 2}, {"ISt", 3}, {"StGrid", 4}, {"AllSt", 5}, {"IntuiSt", 6}};
     for (const auto& c : cases) {
         Run({c.item});
         EXPECT_EQ(state.StyleTarget, c.target) << c.item;
@@ -252,11 +267,18 @@ TEST_F(DisplayCommandsTest, InterpretationPickSharesTheFlagAndDoesNothingInOther
 }
 
 TEST_F(DisplayCommandsTest, WindowCommandsOpenTheirWindows) {
-    const struct { const char* item; ChartWindowId window; } cases[] = {
-        {"AdjustCycles", ChartWindowId::AdjustCycles}, {"About", ChartWindowId::About},
-        {"AbBio", ChartWindowId::Reader},              {"HelpIndex", ChartWindowId::Help},
-        {"EntireYear", ChartWindowId::EntireYear},     {"EntireYearPreview", ChartWindowId::EntireYear},
-        {"printlarge", ChartWindowId::PrintMonths},    {"Calendar", ChartWindowId::Calendar},
+    const struct {
+        const char* item;
+        ChartWindowId window;
+    } cases[] = {
+        {"AdjustCycles", ChartWindowId::AdjustCycles},
+        {"About", ChartWindowId::About},
+        {"AbBio", ChartWindowId::Reader},
+        {"HelpIndex", ChartWindowId::Help},
+        {"EntireYear", ChartWindowId::EntireYear},
+        {"EntireYearPreview", ChartWindowId::EntireYear},
+        {"printlarge", ChartWindowId::PrintMonths},
+        {"Calendar", ChartWindowId::Calendar},
         {"DBview", ChartWindowId::DateBook},
     };
     for (const auto& c : cases) {
@@ -265,7 +287,10 @@ TEST_F(DisplayCommandsTest, WindowCommandsOpenTheirWindows) {
     }
     EXPECT_TRUE(menus.Checked("Calendar"));
     EXPECT_EQ(state.DateBookMode, 2);
-    const struct { const char* item; int mode; } book[] = {{"DBtake", 1}, {"DBadd", 3}, {"DBedit", 5}, {"DBdelete", 4}};
+    const struct {
+        const char* item;
+        int mode;
+    } book[] = {{"DBtake", 1}, {"DBadd", 3}, {"DBedit", 5}, {"DBdelete", 4}};
     for (const auto& b : book) {
         Run({b.item});
         EXPECT_EQ(state.DateBookMode, b.mode) << b.item;

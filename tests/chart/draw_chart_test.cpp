@@ -1,10 +1,11 @@
+#include "chart/draw_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "canvas/recording_canvas.h"
-#include "chart/draw_chart.h"
 #include "core/calendar_names.h"
 #include "support/chart_fixture.h"
 
@@ -22,12 +23,15 @@ RecordingCanvas Draw(AppState& state, bool capture = false) {
     return canvas;
 }
 
-bool IsVertical(const RecordedOp& op) { return op.a.x == op.b.x; }
+bool IsVertical(const RecordedOp& op) {
+    return op.a.x == op.b.x;
+}
 
 std::vector<double> VerticalGridXs(const RecordingCanvas& canvas, Colour grid) {
     std::vector<double> xs;
     for (const RecordedOp& op : canvas.Lines()) {
-        if (op.pen.colour == grid && IsVertical(op) && op.a.y == 0 && op.b.y == 10) xs.push_back(op.a.x);
+        if (op.pen.colour == grid && IsVertical(op) && op.a.y == 0 && op.b.y == 10)
+            xs.push_back(op.a.x);
     }
     return xs;
 }
@@ -112,8 +116,9 @@ TEST(DrawChart, GridPenWidthFollowsItsStyle) {
         state.GridStyle = static_cast<std::int16_t>(style);
         const RecordingCanvas canvas = Draw(state);
         const auto lines = canvas.Lines();
-        const auto grid = std::find_if(lines.begin(), lines.end(),
-                                       [&](const RecordedOp& op) { return op.pen.colour == state.GridColor; });
+        const auto grid = std::find_if(lines.begin(), lines.end(), [&](const RecordedOp& op) {
+            return op.pen.colour == state.GridColor;
+        });
         ASSERT_NE(grid, lines.end());
         EXPECT_EQ(grid->pen.style, style);
         EXPECT_EQ(grid->pen.width, style == 6 ? 2 : 1);

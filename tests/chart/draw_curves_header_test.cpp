@@ -7,8 +7,8 @@
 #include "canvas/recording_canvas.h"
 #include "chart/draw_chart.h"
 #include "chart/zodiac.h"
-#include "core/chart_figures.h"
 #include "core/calendar_names.h"
+#include "core/chart_figures.h"
 #include "support/chart_fixture.h"
 
 namespace cyc {
@@ -31,11 +31,13 @@ RecordingCanvas Draw(AppState& state) {
 }
 
 // Curve segments (half-day steps) grouped by colour, in drawing order.
-std::map<Colour, std::vector<RecordedOp>> CurveSegments(const RecordingCanvas& canvas, const AppState& state) {
+std::map<Colour, std::vector<RecordedOp>> CurveSegments(const RecordingCanvas& canvas,
+                                                        const AppState& state) {
     std::map<Colour, std::vector<RecordedOp>> curves;
     for (const RecordedOp& op : canvas.Lines()) {
         for (int slot = 1; slot <= 4; ++slot) {
-            if (op.pen.colour == state.CurveColor[slot] && std::fabs(op.b.x - op.a.x - 0.5) < 1e-9) {
+            if (op.pen.colour == state.CurveColor[slot] &&
+                std::fabs(op.b.x - op.a.x - 0.5) < 1e-9) {
                 curves[op.pen.colour].push_back(op);
             }
         }
@@ -92,9 +94,9 @@ TEST(ChartFigures, SlotFourKeepsItsHalfDayValuesWithEvenRounding) {
     AppState state = ChartFor(2024, 2);
     const ChartFigures figures = ComputeChartFigures(state);
     auto y4 = [&](double t) { return -4.9 * CycleValue(state, 4, Person::First, t); };
-    EXPECT_NEAR(figures.DayValue[4][0], y4(0.5), 1e-12);   // 0.5 rounds to 0
+    EXPECT_NEAR(figures.DayValue[4][0], y4(0.5), 1e-12);  // 0.5 rounds to 0
     EXPECT_NEAR(figures.DayValue[4][1], y4(1), 1e-12);
-    EXPECT_NEAR(figures.DayValue[4][2], y4(2.5), 1e-12);   // 1.5 and 2.5 round to 2; 2.5 is last
+    EXPECT_NEAR(figures.DayValue[4][2], y4(2.5), 1e-12);  // 1.5 and 2.5 round to 2; 2.5 is last
     EXPECT_NEAR(figures.DayValue[4][3], y4(3), 1e-12);
 }
 
@@ -106,7 +108,8 @@ TEST(DrawCurve, SecondaryModeDrawsThreeAveragesWithEndLabelsOnly) {
     const auto curves = CurveSegments(canvas, state);
     EXPECT_EQ(curves.size(), 3u);
     EXPECT_EQ(curves.count(state.CurveColor[4]), 0u);
-    const double passion0 = (CycleValue(state, 1, Person::First, 0) + CycleValue(state, 2, Person::First, 0)) / 2;
+    const double passion0 =
+        (CycleValue(state, 1, Person::First, 0) + CycleValue(state, 2, Person::First, 0)) / 2;
     EXPECT_DOUBLE_EQ(curves.at(state.CurveColor[1]).front().a.y, 5 - 5 * passion0);
     EXPECT_EQ(ComputeChartFigures(state).DayValue[1][0], -1);  // not computed
     for (const char* label : {"P", "W", "M"}) {
@@ -130,8 +133,8 @@ TEST(DrawCurve, TwoPersonsWithoutASecondBirthDrawOnlyTheUpperBand) {
     EXPECT_EQ(TextsAt(canvas, SecondLineY(canvas)).size(), 0u);
     int bandAxes = 0;
     for (const RecordedOp& op : canvas.Lines()) {
-        if (op.pen.colour == Palette(0) && op.a.x == 0 && op.b.x == 29 && (op.a.y == 2 || op.a.y == 8) &&
-            op.a.y == op.b.y) {
+        if (op.pen.colour == Palette(0) && op.a.x == 0 && op.b.x == 29 &&
+            (op.a.y == 2 || op.a.y == 8) && op.a.y == op.b.y) {
             ++bandAxes;
         }
     }
@@ -166,7 +169,8 @@ TEST(DrawHeader, OnePersonTitleBirthLineLegendAndRiskyDays) {
         for (std::size_t k = 0; k < days.size(); ++k) {
             bool found = false;
             for (const RecordedOp& op : canvas.Texts()) {
-                found |= op.a.y == 11 && op.a.x == firstX[slot] + k && op.text == " " + std::to_string(days[k]) + " ";
+                found |= op.a.y == 11 && op.a.x == firstX[slot] + k &&
+                         op.text == " " + std::to_string(days[k]) + " ";
             }
             EXPECT_TRUE(found) << "slot " << slot << " day " << days[k];
         }
@@ -218,7 +222,10 @@ TEST(DrawHeader, PercentagesAreCutForThreeSlotsAndRoundedForTheFourth) {
 TEST(DrawHeader, TheFourthPercentageAtAnExactHalfGoesToTheEvenNeighbour) {
     // D = 7.125 days: 7.125 / 38 = 0.1875 exactly, so slot 4 is 62.5 %, shown as 62; a
     // shift of 9.5 days gives 50 %, and 2.375 days gives 87.5 %, shown as 88.
-    const struct { double shift; const char* shown; } cases[] = {{7.125, " 62  %"}, {9.5, " 50  %"}, {2.375, " 88  %"}};
+    const struct {
+        double shift;
+        const char* shown;
+    } cases[] = {{7.125, " 62  %"}, {9.5, " 50  %"}, {2.375, " 88  %"}};
     for (const auto& c : cases) {
         AppState state = ChartFor(2024, 3, 2);
         state.RiskyDaysOn = 0;
@@ -247,11 +254,14 @@ TEST(DrawHeader, NamesFromTheDateBookReplaceTheBirthLines) {
 }
 
 TEST(Zodiac, SignBoundaries) {
-    const struct { int month, day; char glyph; } cases[] = {
-        {11, 18, '8'}, {11, 21, '8'}, {11, 22, '9'}, {1, 19, '0'}, {1, 20, '-'},
-        {2, 29, '='},  {12, 22, '0'}, {3, 21, '1'},  {3, 20, '='}, {12, 21, '9'}};
+    const struct {
+        int month, day;
+        char glyph;
+    } cases[] = {{11, 18, '8'}, {11, 21, '8'}, {11, 22, '9'}, {1, 19, '0'}, {1, 20, '-'},
+                 {2, 29, '='},  {12, 22, '0'}, {3, 21, '1'},  {3, 20, '='}, {12, 21, '9'}};
     for (const auto& c : cases) {
-        EXPECT_EQ(ZodiacGlyphOf(MakeDate(2000, c.month, c.day)), c.glyph) << c.month << "/" << c.day;
+        EXPECT_EQ(ZodiacGlyphOf(MakeDate(2000, c.month, c.day)), c.glyph)
+            << c.month << "/" << c.day;
     }
     EXPECT_EQ(ZodiacSignName('8'), "Scorpio");
     EXPECT_EQ(ZodiacSymbol('1'), "\u2648");
@@ -260,15 +270,18 @@ TEST(Zodiac, SignBoundaries) {
 
 TEST(Zodiac, EverySignStartsOnItsDayAndTheDayBeforeBelongsToThePreviousSign) {
     // Each sign's first day, its glyph, and the glyph of the sign before it.
-    const struct { int month, day; char glyph, before; } starts[] = {
-        {3, 21, '1', '='}, {4, 21, '2', '1'},  {5, 22, '3', '2'},  {6, 21, '4', '3'},
-        {7, 23, '5', '4'}, {8, 23, '6', '5'},  {9, 23, '7', '6'},  {10, 23, '8', '7'},
-        {11, 22, '9', '8'}, {12, 22, '0', '9'}, {1, 20, '-', '0'}, {2, 19, '=', '-'}};
+    const struct {
+        int month, day;
+        char glyph, before;
+    } starts[] = {{3, 21, '1', '='},  {4, 21, '2', '1'},  {5, 22, '3', '2'}, {6, 21, '4', '3'},
+                  {7, 23, '5', '4'},  {8, 23, '6', '5'},  {9, 23, '7', '6'}, {10, 23, '8', '7'},
+                  {11, 22, '9', '8'}, {12, 22, '0', '9'}, {1, 20, '-', '0'}, {2, 19, '=', '-'}};
     for (const auto& s : starts) {
         for (const int year : {1999, 2000}) {
             const Date first = MakeDate(year, s.month, s.day);
             EXPECT_EQ(ZodiacGlyphOf(first), s.glyph) << year << "-" << s.month << "-" << s.day;
-            EXPECT_EQ(ZodiacGlyphOf(first - 1), s.before) << "the day before " << year << "-" << s.month << "-" << s.day;
+            EXPECT_EQ(ZodiacGlyphOf(first - 1), s.before)
+                << "the day before " << year << "-" << s.month << "-" << s.day;
         }
     }
     EXPECT_EQ(ZodiacGlyphOf(MakeDate(2000, 1, 1)), '0');  // Capricorn runs over the new year

@@ -1,6 +1,7 @@
+#include "chart/month_navigation.h"
+
 #include <gtest/gtest.h>
 
-#include "chart/month_navigation.h"
 #include "support/chart_fixture.h"
 
 namespace cyc {
@@ -9,11 +10,13 @@ namespace {
 using test::ChartFor;
 
 TEST(MonthNavigation, StepsAcrossYearsWithTheRightMonthLengths) {
-    const struct { int year, month; bool next; int toYear, toMonth, days; } cases[] = {
-        {2024, 12, true, 2025, 1, 31},
-        {2024, 3, false, 2024, 2, 29},
-        {2023, 3, false, 2023, 2, 28},
-        {2024, 1, false, 2023, 12, 31},
+    const struct {
+        int year, month;
+        bool next;
+        int toYear, toMonth, days;
+    } cases[] = {
+        {2024, 12, true, 2025, 1, 31}, {2024, 3, false, 2024, 2, 29},
+        {2023, 3, false, 2023, 2, 28}, {2024, 1, false, 2023, 12, 31},
         {3001, 12, true, 3002, 1, 31},
     };
     for (const auto& c : cases) {

@@ -1,3 +1,5 @@
+#include "chart/readout.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include "canvas/recording_canvas.h"
 #include "chart/day_pick.h"
 #include "chart/menu_tree.h"
-#include "chart/readout.h"
 #include "core/calendar_names.h"
 #include "core/date_format.h"
 #include "core/defaults.h"
@@ -17,12 +18,14 @@ namespace cyc {
 namespace {
 
 class ReadoutTest : public ::testing::Test {
-protected:
+  protected:
     ReadoutTest() : menus(MakeDesignedMenuState()), clock(Moment{2024, 5, 17, 15}) {
         state = test::ChartFor(2024, 5);
         canvas.SetScale(0, -2, 31.05, 12);
     }
-    ChartFrame Frame() const { return ChartFrame(state, canvas.DeviceWidth(), canvas.DeviceHeight()); }
+    ChartFrame Frame() const {
+        return ChartFrame(state, canvas.DeviceWidth(), canvas.DeviceHeight());
+    }
 
     // As the window does it: the drawing first, then, with no painter open, what it started.
     // The drawing itself must ask nothing of the window: a refresh or a new window while the
@@ -155,7 +158,8 @@ TEST_F(ReadoutTest, LabelsFollowTheFamilyAndTheSecondarySet) {
     EXPECT_EQ(items[0].x, 0.5);
     EXPECT_EQ(items[1].x, 3.5);
     EXPECT_EQ(items[2].x, 6);
-    EXPECT_EQ(items[2].text, " M  " + FormatTwoDecimals(SecondaryValue(secondary, 3, Person::First, 2)));
+    EXPECT_EQ(items[2].text,
+              " M  " + FormatTwoDecimals(SecondaryValue(secondary, 3, Person::First, 2)));
 }
 
 TEST_F(ReadoutTest, APendingPickShowsTheDateUnderThePointerInPurple) {
@@ -192,7 +196,8 @@ TEST_F(ReadoutTest, ALeftClickCompletesThePickForTheRightWindow) {
     EXPECT_EQ(state.DayPick.date, MakeDate(2024, 5, 10));
     EXPECT_EQ(state.DayPick.values[1], CycleValue(state, 1, Person::First, 9.75));
     EXPECT_EQ(state.DayPick.slopes[2], CycleSlope(state, 2, Person::First, 9.75));
-    EXPECT_EQ(state.DayPick.slopes[3], static_cast<double>(static_cast<float>(CycleSlope(state, 3, Person::First, 9.75))));
+    EXPECT_EQ(state.DayPick.slopes[3],
+              static_cast<double>(static_cast<float>(CycleSlope(state, 3, Person::First, 9.75))));
     EXPECT_EQ(state.SavedChartView.ChartStart, state.ChartStart);
     EXPECT_FALSE(port.chartEnabled);
     ASSERT_EQ(port.opened.size(), 1u);

@@ -10,8 +10,8 @@
 #include <cstdio>
 
 #include "analysis/day_search.h"
-#include "canvas/recording_canvas.h"
 #include "canvas/picture_view_widget.h"
+#include "canvas/recording_canvas.h"
 #include "chart/chart_window.h"
 #include "chart/draw_chart.h"
 #include "chart/message_presenter.h"
@@ -32,7 +32,7 @@ namespace cyc {
 namespace {
 
 class NoMessages final : public MessagePresenter {
-public:
+  public:
     void Beep() override {}
     void ShowMessage(QWidget*, const std::string&, const std::string&) override {}
     bool AskYesNo(QWidget*, const std::string&, const std::string&) override { return false; }
@@ -40,7 +40,7 @@ public:
 
 // The window, driven as a user drives it: menus, the date dialog's bars and OK.
 class WindowPath {
-public:
+  public:
     WindowPath(const Clock& clock, const std::filesystem::path& directory)
         : window(state, clock, names, SettingsFilePath(directory), messages) {
         window.SetQuitHandler([] {});
@@ -79,16 +79,17 @@ std::vector<std::string> Describe(const RecordingCanvas& canvas) {
     std::vector<std::string> ops;
     for (const RecordedOp& op : canvas.Ops()) {
         char text[256];
-        std::snprintf(text, sizeof text, "%d %.9g %.9g %.9g %.9g %d %d %d %d %s %g %d", static_cast<int>(op.kind),
-                      op.a.x, op.a.y, op.b.x, op.b.y, op.pen.colour, op.pen.style, op.pen.width, op.filled,
-                      op.text.c_str(), op.font.pointSize, op.font.bold);
+        std::snprintf(text, sizeof text, "%d %.9g %.9g %.9g %.9g %d %d %d %d %s %g %d",
+                      static_cast<int>(op.kind), op.a.x, op.a.y, op.b.x, op.b.y, op.pen.colour,
+                      op.pen.style, op.pen.width, op.filled, op.text.c_str(), op.font.pointSize,
+                      op.font.bold);
         ops.push_back(text);
     }
     return ops;
 }
 
 class CliAgreesWithWindow : public test::CliTest {
-protected:
+  protected:
     RecordingCanvas CliPicture(const std::vector<std::string>& args) {
         const cli::Request request = cli::ParseArguments(args);
         session = std::make_unique<cli::Session>(
@@ -105,7 +106,8 @@ TEST_F(CliAgreesWithWindow, TheChartIsTheWindowsDrawingForOneAndTwoPersons) {
     one.EnterDates({{1964, 11, 18, 9}}, 2024, 5);
     RecordingCanvas window(1280, 800);
     DrawChart(window, one.state, one.names, ChartDrawOptions{true});
-    const RecordingCanvas cli = CliPicture({"chart", "--month", "2024-05", "--birth", "1964-11-18T09", "-o", "x.png"});
+    const RecordingCanvas cli =
+        CliPicture({"chart", "--month", "2024-05", "--birth", "1964-11-18T09", "-o", "x.png"});
     EXPECT_EQ(Describe(cli), Describe(window));
 
     WindowPath two(clock, directory);
@@ -114,8 +116,9 @@ TEST_F(CliAgreesWithWindow, TheChartIsTheWindowsDrawingForOneAndTwoPersons) {
     two.EnterDates({{1964, 11, 18, 9}, {1971, 4, 2, 20}}, 2024, 5);
     RecordingCanvas windowTwo(1280, 800);
     DrawChart(windowTwo, two.state, two.names, ChartDrawOptions{true});
-    const RecordingCanvas cliTwo = CliPicture({"chart", "--month", "2024-05", "--birth", "1964-11-18T09", "--second",
-                                               "1971-04-02T20", "--compat", "--zodiac", "-o", "x.png"});
+    const RecordingCanvas cliTwo =
+        CliPicture({"chart", "--month", "2024-05", "--birth", "1964-11-18T09", "--second",
+                    "1971-04-02T20", "--compat", "--zodiac", "-o", "x.png"});
     EXPECT_EQ(Describe(cliTwo), Describe(windowTwo));
 }
 
@@ -125,8 +128,8 @@ TEST_F(CliAgreesWithWindow, SecondaryAndIChingChartsToo) {
     secondary.EnterDates({{1980, 2, 29, 23}}, 2030, 2);
     RecordingCanvas window(1280, 800);
     DrawChart(window, secondary.state, secondary.names, ChartDrawOptions{true});
-    EXPECT_EQ(Describe(CliPicture({"chart", "--month", "2030-02", "--birth", "1980-02-29T23", "--family", "secondary",
-                                   "-o", "x.png"})),
+    EXPECT_EQ(Describe(CliPicture({"chart", "--month", "2030-02", "--birth", "1980-02-29T23",
+                                   "--family", "secondary", "-o", "x.png"})),
               Describe(window));
 
     WindowPath iching(clock, directory);
@@ -134,8 +137,8 @@ TEST_F(CliAgreesWithWindow, SecondaryAndIChingChartsToo) {
     iching.EnterDates({{1980, 2, 29, 23}}, 2030, 2);
     RecordingCanvas windowIChing(1280, 800);
     DrawChart(windowIChing, iching.state, iching.names, ChartDrawOptions{true});
-    EXPECT_EQ(Describe(CliPicture({"chart", "--month", "2030-02", "--birth", "1980-02-29T23", "--family", "iching",
-                                   "-o", "x.png"})),
+    EXPECT_EQ(Describe(CliPicture({"chart", "--month", "2030-02", "--birth", "1980-02-29T23",
+                                   "--family", "iching", "-o", "x.png"})),
               Describe(windowIChing));
 }
 
@@ -147,15 +150,18 @@ TEST_F(CliAgreesWithWindow, TheCalendarAndTheYearAreTheWindowsDrawings) {
     CalendarState fields = one.window.Calendar()->Fields();
     RecordingCanvas calendar(1280, 800);
     DrawCalendar(calendar, fields, one.state, clock, one.names);
-    EXPECT_EQ(Describe(CliPicture({"calendar", "--month", "2024-05", "--birth", "1964-11-18T09", "-o", "x.png"})),
+    EXPECT_EQ(Describe(CliPicture(
+                  {"calendar", "--month", "2024-05", "--birth", "1964-11-18T09", "-o", "x.png"})),
               Describe(calendar));
 
     one.Trigger("EntireYear");
     ASSERT_NE(one.window.Year(), nullptr);
     for (const bool calendars : {false, true}) {
         RecordingCanvas year(1280, 800);
-        DrawYear(year, one.state, one.window.Menus(), one.names, calendars ? YearMode::Calendars : YearMode::Charts);
-        std::vector<std::string> args = {"year", "--year", "2024", "--birth", "1964-11-18T09", "-o", "x.png"};
+        DrawYear(year, one.state, one.window.Menus(), one.names,
+                 calendars ? YearMode::Calendars : YearMode::Charts);
+        std::vector<std::string> args = {"year",          "--year", "2024", "--birth",
+                                         "1964-11-18T09", "-o",     "x.png"};
         if (calendars) args.push_back("--calendars");
         EXPECT_EQ(Describe(CliPicture(args)), Describe(year)) << calendars;
     }
@@ -166,7 +172,8 @@ TEST_F(CliAgreesWithWindow, TheReportHoldsWhatTheWindowShows) {
     one.Trigger("MainCycles");
     one.Trigger("ShIntu");  // all four again, chosen one by one
     one.EnterDates({{1964, 11, 18, 9}}, 2024, 5);
-    ASSERT_EQ(Run({"report", "--month", "2024-05", "--birth", "1964-11-18T09", "--json"}), 0) << err.str();
+    ASSERT_EQ(Run({"report", "--month", "2024-05", "--birth", "1964-11-18T09", "--json"}), 0)
+        << err.str();
     EXPECT_EQ(out.str(), cli::ReportJson(cli::MakeMonthReport(one.state)));
     // The risky days in the report are the numbers the chart writes on its last line.
     RecordingCanvas chart(1280, 800);
@@ -179,7 +186,8 @@ TEST_F(CliAgreesWithWindow, TheReportHoldsWhatTheWindowShows) {
     const auto physical = json.find("\"risky\":{\"P\":[");
     ASSERT_NE(physical, std::string::npos) << json;
     std::string listed;
-    for (std::size_t i = json.find('[', physical) + 1; json[i] != ']'; ++i) listed += json[i] == ',' ? "  " : std::string(1, json[i]);
+    for (std::size_t i = json.find('[', physical) + 1; json[i] != ']'; ++i)
+        listed += json[i] == ',' ? "  " : std::string(1, json[i]);
     EXPECT_EQ(written, " " + listed + " ");
 }
 
@@ -197,22 +205,25 @@ TEST_F(CliAgreesWithWindow, FoundDaysAreTheWindowsForThePickedMoment) {
 
     char at[64];
     std::snprintf(at, sizeof at, "%.17g", t);
-    ASSERT_EQ(Run({"find", "similar", "--month", "2024-05", "--at", at, "--birth", "1964-11-18T09", "--curves", "main",
-                   "--json"}),
+    ASSERT_EQ(Run({"find", "similar", "--month", "2024-05", "--at", at, "--birth", "1964-11-18T09",
+                   "--curves", "main", "--json"}),
               0)
         << err.str();
     std::string expected;
     for (const FoundDay& day : windowDays) {
         const CivilDate c = CivilFromDate(day.date);
-        expected += (expected.empty() ? "\"" : ",\"") + FormatPadded(c.year, 4) + "-" + FormatPadded(c.month, 2) + "-" +
-                    FormatPadded(c.day, 2) + "\"";
+        expected += (expected.empty() ? "\"" : ",\"") + FormatPadded(c.year, 4) + "-" +
+                    FormatPadded(c.month, 2) + "-" + FormatPadded(c.day, 2) + "\"";
     }
     EXPECT_NE(out.str().find("\"days\":[" + expected + "]"), std::string::npos) << out.str();
 
-    ASSERT_EQ(Run({"find", "bad", "--month", "2024-05", "--birth", "1964-11-18T09", "--curves", "main", "--json"}), 0);
+    ASSERT_EQ(Run({"find", "bad", "--month", "2024-05", "--birth", "1964-11-18T09", "--curves",
+                   "main", "--json"}),
+              0);
     const std::vector<FoundDay> bad = FindDays(one.state, SearchKind::Bad);
     const CivilDate first = CivilFromDate(bad.front().date);
-    EXPECT_NE(out.str().find("\"days\":[\"" + FormatPadded(first.year, 4) + "-" + FormatPadded(first.month, 2)),
+    EXPECT_NE(out.str().find("\"days\":[\"" + FormatPadded(first.year, 4) + "-" +
+                             FormatPadded(first.month, 2)),
               std::string::npos);
 }
 

@@ -19,7 +19,7 @@ namespace cyc {
 namespace {
 
 class CliBinary : public test::CliTest {
-protected:
+  protected:
     struct Result {
         int code;
         std::string out;
@@ -48,7 +48,9 @@ protected:
 
     Result Cli(const QStringList& args) { return Exec(QStringLiteral(CYCLARIUM_CLI), args); }
 
-    static QString Tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+    static QString Tool(const char* name) {
+        return QStandardPaths::findExecutable(QString::fromLatin1(name));
+    }
 
     std::string Path(const char* name) const { return (directory / name).string(); }
     std::filesystem::path Home() const { return directory / "home"; }
@@ -61,38 +63,50 @@ TEST_F(CliBinary, PicturesOpenInRealViewers) {
     for (const char* command : {"chart", "calendar"}) {
         for (const char* extension : {"png", "pdf", "svg"}) {
             const QString file = QString("%1.%2").arg(command, extension);
-            const Result run = Cli(QStringList{command, "--month", "2024-05", "-o", file} + kPerson);
+            const Result run =
+                Cli(QStringList{command, "--month", "2024-05", "-o", file} + kPerson);
             ASSERT_EQ(run.code, 0) << command << " " << extension << ": " << run.err;
             EXPECT_TRUE(run.err.empty()) << run.err;
         }
     }
     ASSERT_EQ(Cli(QStringList{"year", "--year", "2024", "-o", "year.pdf"} + kPerson).code, 0);
-    ASSERT_EQ(Cli(QStringList{"year", "--year", "2024", "--calendars", "-o", "year.svg"} + kPerson).code, 0);
+    ASSERT_EQ(
+        Cli(QStringList{"year", "--year", "2024", "--calendars", "-o", "year.svg"} + kPerson).code,
+        0);
 
     const QImage png(QString::fromStdString(Path("chart.png")));
     EXPECT_EQ(png.size(), QSize(1280, 800));
 
     const QString pdftoppm = Tool("pdftoppm");
     const QString rsvg = Tool("rsvg-convert");
-    if (pdftoppm.isEmpty() || rsvg.isEmpty()) GTEST_SKIP() << "poppler-utils or librsvg2-bin missing";
+    if (pdftoppm.isEmpty() || rsvg.isEmpty())
+        GTEST_SKIP() << "poppler-utils or librsvg2-bin missing";
     for (const char* pdf : {"chart.pdf", "calendar.pdf", "year.pdf"}) {
         const Result info = Exec(Tool("pdfinfo"), {QString::fromStdString(Path(pdf))}, false);
         EXPECT_EQ(info.code, 0) << pdf << info.err;
         const auto pages = info.out.find("Pages:");
         ASSERT_NE(pages, std::string::npos) << info.out;
         EXPECT_EQ(std::stoi(info.out.substr(pages + 6)), 1) << info.out;
-        EXPECT_EQ(Exec(pdftoppm, {"-r", "30", "-png", QString::fromStdString(Path(pdf)),
-                                  QString::fromStdString(Path(pdf) + "-page")}, false).code, 0);
+        EXPECT_EQ(Exec(pdftoppm,
+                       {"-r", "30", "-png", QString::fromStdString(Path(pdf)),
+                        QString::fromStdString(Path(pdf) + "-page")},
+                       false)
+                      .code,
+                  0);
     }
     for (const char* svg : {"chart.svg", "calendar.svg", "year.svg"}) {
-        const Result convert = Exec(rsvg, {QString::fromStdString(Path(svg)), "-o", QString::fromStdString(Path(svg) + ".png")}, false);
+        const Result convert = Exec(
+            rsvg,
+            {QString::fromStdString(Path(svg)), "-o", QString::fromStdString(Path(svg) + ".png")},
+            false);
         EXPECT_EQ(convert.code, 0) << svg << convert.err;
         const QImage rendered(QString::fromStdString(Path(svg) + ".png"));
         EXPECT_FALSE(rendered.isNull()) << svg;
     }
     // A vector PDF: the curves are paths, not one big picture.
     std::ifstream pdf(Path("chart.pdf"), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(pdf)), std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(pdf)),
+                            std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
 }
 
@@ -111,12 +125,16 @@ TEST_F(CliBinary, OutputsThatCannotBeWrittenFailAndLeaveNothing) {
         std::string script;
         std::string says;
     } cases[] = {
-        {cli + " report --month 2024-05 --birth 1990-01-01 > /dev/full", "cannot write to standard output"},
-        {cli + " find good --curves main --month 2024-05 --birth 1990-01-01 >&-", "cannot write to standard output"},
+        {cli + " report --month 2024-05 --birth 1990-01-01 > /dev/full",
+         "cannot write to standard output"},
+        {cli + " find good --curves main --month 2024-05 --birth 1990-01-01 >&-",
+         "cannot write to standard output"},
         {cli + " --help >&-", "cannot write to standard output"},
-        {"trap '' XFSZ; ulimit -f 2; " + cli + " chart --month 2024-05 --birth 1990-01-01 -o half.pdf",
+        {"trap '' XFSZ; ulimit -f 2; " + cli +
+             " chart --month 2024-05 --birth 1990-01-01 -o half.pdf",
          "cannot write"},
-        {"trap '' XFSZ; ulimit -f 2; " + cli + " ics --from 2024-01 --months 600 --birth 1990-01-01 -o half.ics",
+        {"trap '' XFSZ; ulimit -f 2; " + cli +
+             " ics --from 2024-01 --months 600 --birth 1990-01-01 -o half.ics",
          "cannot write"},
     };
     for (const auto& c : cases) {
@@ -130,18 +148,22 @@ TEST_F(CliBinary, OutputsThatCannotBeWrittenFailAndLeaveNothing) {
 }
 
 TEST_F(CliBinary, DevicesAndPipesAreWrittenToAndStayWhatTheyWere) {
-    const Result toNull = Cli(QStringList{"ics", "--from", "2024-05", "--months", "2", "-o", "/dev/null"} + kPerson);
+    const Result toNull =
+        Cli(QStringList{"ics", "--from", "2024-05", "--months", "2", "-o", "/dev/null"} + kPerson);
     EXPECT_EQ(toNull.code, 0) << toNull.err;
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 
     // A named pipe with a reader on the other end gets the whole picture.
     const Result piped =
-        Exec("/bin/sh", {"-c", QStringLiteral("mkfifo chart.png && (cat chart.png > copy.png &) && %1 chart "
-                                              "--month 2024-05 --birth 1990-01-01 -o chart.png && wait")
-                                   .arg(QStringLiteral(CYCLARIUM_CLI))});
+        Exec("/bin/sh",
+             {"-c", QStringLiteral("mkfifo chart.png && (cat chart.png > copy.png &) && %1 chart "
+                                   "--month 2024-05 --birth 1990-01-01 -o chart.png && wait")
+                        .arg(QStringLiteral(CYCLARIUM_CLI))});
     EXPECT_EQ(piped.code, 0) << piped.err;
     EXPECT_TRUE(std::filesystem::is_fifo(directory / "chart.png"));
-    for (int wait = 0; wait < 100 && QImage(QString::fromStdString(Path("copy.png"))).isNull(); ++wait) QTest::qWait(20);
+    for (int wait = 0; wait < 100 && QImage(QString::fromStdString(Path("copy.png"))).isNull();
+         ++wait)
+        QTest::qWait(20);
     EXPECT_EQ(QImage(QString::fromStdString(Path("copy.png"))).size(), QSize(1280, 800));
 }
 
@@ -180,13 +202,16 @@ TEST_F(CliBinary, ARemovedStartFolderFallsBackToTheDataFolder) {
 }
 
 TEST_F(CliBinary, CriticalDaysReadBackWithAnICalendarParser) {
-    const Result run = Cli(QStringList{"ics", "--from", "2024-05", "--months", "3", "-o", "days.ics"} + kPerson);
+    const Result run =
+        Cli(QStringList{"ics", "--from", "2024-05", "--months", "3", "-o", "days.ics"} + kPerson);
     ASSERT_EQ(run.code, 0) << run.err;
     const Result report = Cli(QStringList{"report", "--month", "2024-05", "--json"} + kPerson);
     ASSERT_EQ(report.code, 0);
 
     // Debian's own interpreter, which the python3-icalendar package serves.
-    const QString python = QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : Tool("python3");
+    const QString python = QFileInfo::exists("/usr/bin/python3")
+                               ? QStringLiteral("/usr/bin/python3")
+                               : Tool("python3");
     if (python.isEmpty()) GTEST_SKIP() << "python3 missing";
     const char* script =
         "import sys, icalendar\n"
@@ -198,8 +223,10 @@ TEST_F(CliBinary, CriticalDaysReadBackWithAnICalendarParser) {
         "    start = e.decoded('DTSTART'); end = e.decoded('DTEND')\n"
         "    assert (end - start).days == 1, 'not one whole day'\n"
         "    print(start.isoformat(), e['SUMMARY'])\n";
-    const Result parsed = Exec(python, {"-c", script, QString::fromStdString(Path("days.ics"))}, false);
-    if (parsed.err.find("No module named 'icalendar'") != std::string::npos) GTEST_SKIP() << "python3-icalendar missing";
+    const Result parsed =
+        Exec(python, {"-c", script, QString::fromStdString(Path("days.ics"))}, false);
+    if (parsed.err.find("No module named 'icalendar'") != std::string::npos)
+        GTEST_SKIP() << "python3-icalendar missing";
     ASSERT_EQ(parsed.code, 0) << parsed.err;
     EXPECT_NE(parsed.out.find("critical day (rising)"), std::string::npos) << parsed.out;
     EXPECT_NE(parsed.out.find("critical day (falling)"), std::string::npos);
@@ -212,11 +239,16 @@ TEST_F(CliBinary, CriticalDaysReadBackWithAnICalendarParser) {
     EXPECT_NE(parsed.out.find(line), std::string::npos) << parsed.out;
 
     // Written again, the same events keep their UIDs.
-    ASSERT_EQ(Cli(QStringList{"ics", "--from", "2024-05", "--months", "3", "-o", "again.ics"} + kPerson).code, 0);
+    ASSERT_EQ(
+        Cli(QStringList{"ics", "--from", "2024-05", "--months", "3", "-o", "again.ics"} + kPerson)
+            .code,
+        0);
     std::ifstream a(Path("days.ics")), b(Path("again.ics"));
     std::string lineA, lineB, uidsA, uidsB;
-    while (std::getline(a, lineA)) if (lineA.rfind("UID:", 0) == 0) uidsA += lineA;
-    while (std::getline(b, lineB)) if (lineB.rfind("UID:", 0) == 0) uidsB += lineB;
+    while (std::getline(a, lineA))
+        if (lineA.rfind("UID:", 0) == 0) uidsA += lineA;
+    while (std::getline(b, lineB))
+        if (lineB.rfind("UID:", 0) == 0) uidsB += lineB;
     EXPECT_FALSE(uidsA.empty());
     EXPECT_EQ(uidsA, uidsB);
 }

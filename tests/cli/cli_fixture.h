@@ -7,19 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "support/scratch_folder.h"
 #include "cli/cli_run.h"
 #include "core/clock.h"
+#include "support/scratch_folder.h"
 
 namespace cyc::test {
 
 // A scratch working directory and a fixed clock for running command lines in-process. The
 // data folder lies inside the scratch directory, so the user's own files never take part.
 class CliTest : public ::testing::Test {
-protected:
-    CliTest()
-        : clock(Moment{2026, 12, 13, 15}),
-          directory(scratch.Path()) {}
+  protected:
+    CliTest() : clock(Moment{2026, 12, 13, 15}), directory(scratch.Path()) {}
 
     int Run(const std::vector<std::string>& args) {
         out.str("");

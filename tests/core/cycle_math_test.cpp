@@ -1,8 +1,9 @@
+#include "core/cycle_math.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "core/cycle_math.h"
 #include "core/dates.h"
 #include "support/chart_fixture.h"
 
@@ -21,9 +22,12 @@ TEST(Dates, CarryMonthAndDayOverflowAndKnowTheirWeekday) {
     EXPECT_EQ(CivilFromDate(MakeDate(3001, 12, 31)), (CivilDate{3001, 12, 31}));
     EXPECT_EQ(WeekdayOf(MakeDate(2024, 1, 1)), 2);  // a Monday
     EXPECT_EQ(WeekdayOf(MakeDate(101, 1, 1)), WeekdayOf(MakeDate(101, 1, 8)));
-    const struct { int year, month, days; } lengths[] = {
-        {2024, 2, 29}, {2023, 2, 28}, {1900, 2, 28}, {2000, 2, 29}, {2024, 4, 30}, {2024, 12, 31}};
-    for (const auto& c : lengths) EXPECT_EQ(DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
+    const struct {
+        int year, month, days;
+    } lengths[] = {{2024, 2, 29}, {2023, 2, 28}, {1900, 2, 28},
+                   {2000, 2, 29}, {2024, 4, 30}, {2024, 12, 31}};
+    for (const auto& c : lengths)
+        EXPECT_EQ(DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
 }
 
 TEST(CycleValue, FirstDecemberAfterTheDefaultBirthUsesTheBirthHour) {
@@ -44,7 +48,8 @@ TEST(CycleValue, HourTwentyFourEqualsHourZeroOfTheNextDay) {
     early.FirstBirthDate = MakeDate(1990, 3, 5);
     SetChartMonth(early, 2000, 5);
     for (int slot = 1; slot <= 4; ++slot) {
-        EXPECT_NEAR(CycleValue(late, slot, Person::First, 7.5), CycleValue(early, slot, Person::First, 7.5), 1e-12);
+        EXPECT_NEAR(CycleValue(late, slot, Person::First, 7.5),
+                    CycleValue(early, slot, Person::First, 7.5), 1e-12);
     }
 }
 
@@ -59,7 +64,8 @@ TEST(CycleValue, SecondaryValuesAverageTheirPairs) {
     EXPECT_DOUBLE_EQ(SecondaryValue(state, 3, Person::First, 3.5), (i + p) / 2);
     const double arg1 = 6.283186 / 23 * PhaseDays(state, Person::First, 3.5);
     const double arg2 = 6.283186 / 28 * PhaseDays(state, Person::First, 3.5);
-    EXPECT_DOUBLE_EQ(CycleSlope(state, 1, Person::First, 3.5), (std::cos(arg1) + std::cos(arg2)) / 2);
+    EXPECT_DOUBLE_EQ(CycleSlope(state, 1, Person::First, 3.5),
+                     (std::cos(arg1) + std::cos(arg2)) / 2);
 }
 
 TEST(RiskyDays, AZeroExactlyOnADayBoundaryMarksBothNeighbours) {

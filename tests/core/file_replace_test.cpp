@@ -34,11 +34,12 @@ void WriteAll(const fs::path& file, const std::string& bytes) {
 }
 
 int FilesIn(const fs::path& folder) {
-    return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    return static_cast<int>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
 class FileReplaceTest : public ::testing::Test {
-protected:
+  protected:
     test::ScratchFolder scratch{"cyclarium-replace-"};
     fs::path file = scratch.Path() / "birthdat.lst";
 };
@@ -176,10 +177,11 @@ TEST(ReplacementTemporaries, AreToldApartByTheirWholeName) {
         const char* name;
         bool ours;
     };
-    for (const Case& c : {Case{"wavedays.ini.1f.tmp", true}, Case{"wavedays.ini.0123456789abcdef.tmp", true},
-                          Case{"wavedays.ini.0123456789abcdef0.tmp", false}, Case{"wavedays.ini..tmp", false},
-                          Case{"wavedays.ini.1F.tmp", false}, Case{"other.ini.1f.tmp", false},
-                          Case{"wavedays.ini.1f.tmp.bak", false}, Case{"wavedays.ini", false}}) {
+    for (const Case& c :
+         {Case{"wavedays.ini.1f.tmp", true}, Case{"wavedays.ini.0123456789abcdef.tmp", true},
+          Case{"wavedays.ini.0123456789abcdef0.tmp", false}, Case{"wavedays.ini..tmp", false},
+          Case{"wavedays.ini.1F.tmp", false}, Case{"other.ini.1f.tmp", false},
+          Case{"wavedays.ini.1f.tmp.bak", false}, Case{"wavedays.ini", false}}) {
         EXPECT_EQ(IsReplacementTemporaryOf(file, c.name), c.ours) << c.name;
     }
 }

@@ -84,7 +84,7 @@ struct Started {
 };
 
 class SettingsFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { file_ = SettingsFilePath(dir_); }
 
     // The program's first start: designed menus and toolbar, defaults, then the file.
@@ -216,9 +216,14 @@ struct PeriodCase {
 
 TEST_F(SettingsFileTest, PeriodsOutsideADayOfNominalFallBack) {
     const PeriodCase cases[] = {
-        {27, "25000000", 1, 23}, {27, "22000000", 1, 22}, {27, "21999998", 1, 23},
-        {28, "-28000000", 2, 28}, {29, "34000000", 3, 34}, {37, "39000004", 4, 38},
-        {37, "36999996", 4, 38}, {37, "00000000", 4, 38},
+        {27, "25000000", 1, 23},
+        {27, "22000000", 1, 22},
+        {27, "21999998", 1, 23},
+        {28, "-28000000", 2, 28},
+        {29, "34000000", 3, 34},
+        {37, "39000004", 4, 38},
+        {37, "36999996", 4, 38},
+        {37, "00000000", 4, 38},
         // Fields are single precision: 21999999 is read as 22000000, a period of 22.
         {27, "21999999", 1, 22},
     };
@@ -270,8 +275,8 @@ struct GridCase {
 
 TEST_F(SettingsFileTest, GridRecordsSetTheGridItems) {
     const GridCase cases[] = {
-        {"2", "1", "Narrow", true, 2}, {"4", "1", "Medium", true, 4},
-        {"7", "1", "Wide", true, 7},   {"3", "1", nullptr, true, 3},
+        {"2", "1", "Narrow", true, 2},  {"4", "1", "Medium", true, 4},
+        {"7", "1", "Wide", true, 7},    {"3", "1", nullptr, true, 3},
         {"4", "0", "NoGrid", false, 4}, {"3", "0", "NoGrid", false, 3},
     };
     for (const GridCase& c : cases) {
@@ -289,8 +294,8 @@ TEST_F(SettingsFileTest, GridRecordsSetTheGridItems) {
 }
 
 TEST_F(SettingsFileTest, CheckMarksAndTheirFlagsFollowTheRecords) {
-    const Started on = StartWith(
-        FileText(RecordsWith({{15, "0"}, {16, "1"}, {25, "1"}, {26, "1"}, {30, "1"}})));
+    const Started on =
+        StartWith(FileText(RecordsWith({{15, "0"}, {16, "1"}, {25, "1"}, {26, "1"}, {30, "1"}})));
     EXPECT_FALSE(on.menus.Checked("RDays"));
     EXPECT_FALSE(on.state.RiskyDaysChecked);
     EXPECT_EQ(on.state.RiskyDaysOn, 0);
@@ -336,8 +341,14 @@ TEST_F(SettingsFileTest, FileThatEndsEarlyOrIsMissingLeavesEveryDefault) {
 
 TEST_F(SettingsFileTest, ValueBeyondSixteenBitsStopsWithEarlierRecordsApplied) {
     const Started s = StartWith(FileText(RecordsWith({
-        {1, "255"}, {6, "4"}, {9, "3"}, {10, "99999"},        // applied up to record 9
-        {11, "0"}, {12, "0"}, {17, "2000"}, {27, "23500000"},  // never applied
+        {1, "255"},
+        {6, "4"},
+        {9, "3"},
+        {10, "99999"},  // applied up to record 9
+        {11, "0"},
+        {12, "0"},
+        {17, "2000"},
+        {27, "23500000"},  // never applied
     })));
     EXPECT_EQ(s.state.BackColor, 255);
     EXPECT_EQ(s.state.CurveStyle[1], 4);
@@ -363,11 +374,10 @@ TEST_F(SettingsFileTest, ValueThatDoesNotFitItsFieldStopsAtItsRecord) {
     const std::map<int, std::string> changed = {
         {1, "00000255"}, {6, "00000004"}, {17, "00002000"}, {31, "00000001"}, {34, "00000255"}};
     const StopCase cases[] = {
-        {2, "4294967296"},  // beyond a 32-bit colour
-        {10, "99999"},      {16, "40000"},  {17, "-32769"},
-        {20, "1e999"},      // beyond single precision
-        {21, "32767.5"},    // rounds to the even 32768
-        {25, "1e39"},       {33, "3e9"},    {36, "-40000"},
+        {2, "4294967296"},                                                // beyond a 32-bit colour
+        {10, "99999"},     {16, "40000"}, {17, "-32769"}, {20, "1e999"},  // beyond single precision
+        {21, "32767.5"},  // rounds to the even 32768
+        {25, "1e39"},      {33, "3e9"},   {36, "-40000"},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.record);
@@ -384,8 +394,8 @@ TEST_F(SettingsFileTest, ValueThatDoesNotFitItsFieldStopsAtItsRecord) {
 
 TEST_F(SettingsFileTest, WholeNumberFieldsRoundHalvesToEven) {
     const std::pair<const char*, int> cases[] = {
-        {"1964.5", 1964}, {"1965.5", 1966}, {"1970.4", 1970}, {"32766.5", 32766},
-        {"-1.5", -2},     {"2e3", 2000},
+        {"1964.5", 1964},   {"1965.5", 1966}, {"1970.4", 1970},
+        {"32766.5", 32766}, {"-1.5", -2},     {"2e3", 2000},
     };
     for (const auto& [text, year] : cases) {
         SCOPED_TRACE(text);
@@ -427,7 +437,10 @@ TEST(SettingsFieldValueTest, TakesTheLeadingNumericPart) {
         {"2.5e-1", 0.25f},
         {"12abc", 12.0f},
         {"1 2", 1.0f},
-        {std::string("7\0" "5", 3), 7.0f},
+        {std::string("7\0"
+                     "5",
+                     3),
+         7.0f},
         {"0x10", 0.0f},
         {"", 0.0f},
         {"-", 0.0f},
@@ -472,9 +485,15 @@ std::string Mutate(std::string bytes, Dice& dice) {
                     bytes[at] = static_cast<char>(bytes[at] ^ (1 << dice.Below(8)));
                 }
                 break;
-            case 1: if (at < bytes.size()) bytes[at] = dice.Byte(); break;
-            case 2: bytes.resize(at); break;
-            case 3: bytes.insert(at, dice.Bytes(1 + dice.Below(40))); break;
+            case 1:
+                if (at < bytes.size()) bytes[at] = dice.Byte();
+                break;
+            case 2:
+                bytes.resize(at);
+                break;
+            case 3:
+                bytes.insert(at, dice.Bytes(1 + dice.Below(40)));
+                break;
             case 4: {  // repeat the line that holds `at`
                 const std::size_t start = bytes.rfind('\n', at == 0 ? 0 : at - 1);
                 const std::size_t from = start == std::string::npos ? 0 : start + 1;
@@ -485,7 +504,9 @@ std::string Mutate(std::string bytes, Dice& dice) {
                 bytes.insert(from, line);
                 break;
             }
-            default: bytes.erase(at, dice.Below(30)); break;
+            default:
+                bytes.erase(at, dice.Below(30));
+                break;
         }
     }
     return bytes;
@@ -493,18 +514,22 @@ std::string Mutate(std::string bytes, Dice& dice) {
 
 // A record text of any kind: plausible, out of range or malformed.
 std::string RandomRecord(Dice& dice) {
-    static const char* kOdd[] = {"99999", "-40000", "1e39", "1e999", "3e9", "-", ".", "", "0.5",
-                                 "2147483520", "-2147483648", "23011806", "25000000"};
+    static const char* kOdd[] = {"99999",       "-40000",   "1e39",    "1e999", "3e9",
+                                 "-",           ".",        "",        "0.5",   "2147483520",
+                                 "-2147483648", "23011806", "25000000"};
     switch (dice.Below(3)) {
-        case 0: return std::to_string(static_cast<long>(dice.Below(80000)) - 40000);
-        case 1: return kOdd[dice.Below(std::size(kOdd))];
-        default: return std::to_string(dice.Below(100000000));
+        case 0:
+            return std::to_string(static_cast<long>(dice.Below(80000)) - 40000);
+        case 1:
+            return kOdd[dice.Below(std::size(kOdd))];
+        default:
+            return std::to_string(dice.Below(100000000));
     }
 }
 
 TEST_F(SettingsFileTest, AnyBytesLeaveASaneState) {
-    const std::string valid = FileText(RecordsWith({{1, "255"}, {10, "7"}, {12, "0"},
-                                                    {27, "23500000"}, {30, "1"}}));
+    const std::string valid =
+        FileText(RecordsWith({{1, "255"}, {10, "7"}, {12, "0"}, {27, "23500000"}, {30, "1"}}));
     const std::string designedTip = "  Biorhythms Interpretations ";
     const auto expectSane = [&](const Started& s) {
         const AppState& st = s.state;

@@ -1,6 +1,4 @@
 #include "datebook/birth_list.h"
-#include "support/dice.h"
-#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +12,9 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/dice.h"
+#include "support/scratch_folder.h"
 
 namespace cyc {
 namespace {
@@ -53,7 +54,7 @@ BirthListRead Parse(const std::string& bytes, std::size_t limit = kBirthListRead
 }
 
 class BirthListTest : public ::testing::Test {
-protected:
+  protected:
     test::ScratchFolder scratch_{"cyclarium-book-"};
     fs::path dir_ = scratch_.Path();
     fs::path file_ = BirthListPath(dir_);
@@ -154,11 +155,11 @@ TEST(BirthRecordTest, SortIsByTheWholeLineIgnoringCase) {
         MakeBirthRecord("Bo", {2000, 1, 1, 1}),
     };
     SortBirthRecords(book);
-    EXPECT_EQ(LinesOf(book), LinesOf({MakeBirthRecord("Anna", {1980, 1, 1, 1}),
-                                      MakeBirthRecord("Bo", {2000, 1, 1, 1}),
-                                      MakeBirthRecord("BOB", {1960, 1, 1, 1}),
-                                      MakeBirthRecord("bob", {1960, 1, 1, 1}),
-                                      MakeBirthRecord("bob", {1970, 1, 1, 1})}));
+    EXPECT_EQ(
+        LinesOf(book),
+        LinesOf({MakeBirthRecord("Anna", {1980, 1, 1, 1}), MakeBirthRecord("Bo", {2000, 1, 1, 1}),
+                 MakeBirthRecord("BOB", {1960, 1, 1, 1}), MakeBirthRecord("bob", {1960, 1, 1, 1}),
+                 MakeBirthRecord("bob", {1970, 1, 1, 1})}));
 }
 
 TEST_F(BirthListTest, WrittenBookReadsBackAndWritesTheSameBytes) {
@@ -186,8 +187,8 @@ TEST_F(BirthListTest, HandMadeLinesGoBackUnchangedExceptForTheirWidth) {
     // Lines that the book would never write: blank or odd columns, other line breaks, a
     // short and a long line, an empty line, no break at the end.
     const std::string odd = "Blank Year" + std::string(30, ' ') + "    03 7  ";
-    const std::string text = odd + "\n" + "Short 1970\r" + "\r\n" +
-                             std::string(60, 'L') + "\r\n" + std::string(3, '\0') + "\xff\xfe";
+    const std::string text = odd + "\n" + "Short 1970\r" + "\r\n" + std::string(60, 'L') + "\r\n" +
+                             std::string(3, '\0') + "\xff\xfe";
     WriteBytes(file_, text);
     const BirthListRead read = ReadBirthList(file_);
     ASSERT_EQ(read.status, BirthListStatus::Read);
@@ -209,8 +210,8 @@ TEST(ParseBirthListTest, LineBreaksAndEmptyInput) {
         std::string bytes;
         std::size_t entries;
     } cases[] = {
-        {"", 0},          {"\r\n", 1},       {"a", 1},         {"a\r\n", 1},   {"a\r", 1},
-        {"a\n\n", 2},     {"a\r\r\n", 2},    {"a\n\rb", 3},    {"a\r\nb", 2},
+        {"", 0},      {"\r\n", 1},    {"a", 1},      {"a\r\n", 1},  {"a\r", 1},
+        {"a\n\n", 2}, {"a\r\r\n", 2}, {"a\n\rb", 3}, {"a\r\nb", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.bytes));
@@ -302,11 +303,11 @@ TEST_F(BirthListTest, MissingFileGivesTheMessageAndAddCreatesIt) {
 
 // Hands out `bytes` in small pieces, then fails as a disk error would.
 class FailingBuffer : public std::streambuf {
-public:
+  public:
     FailingBuffer(std::string bytes, std::size_t failAt)
         : bytes_(std::move(bytes)), failAt_(failAt) {}
 
-protected:
+  protected:
     int_type underflow() override {
         if (at_ >= failAt_) throw std::runtime_error("read error");
         const std::size_t n = std::min<std::size_t>({7, failAt_ - at_, bytes_.size() - at_});
@@ -317,7 +318,7 @@ protected:
         return traits_type::to_int_type(piece_[0]);
     }
 
-private:
+  private:
     std::string bytes_;
     std::size_t failAt_;
     std::size_t at_ = 0;
@@ -391,10 +392,18 @@ std::string Mutate(std::string bytes, Dice& dice) {
                     bytes[at] = static_cast<char>(bytes[at] ^ (1 << dice.Below(8)));
                 }
                 break;
-            case 1: bytes.resize(at); break;
-            case 2: bytes.insert(at, dice.Bytes(1 + dice.Below(80))); break;
-            case 3: bytes.insert(at, bytes.substr(at, dice.Below(400))); break;
-            default: bytes.erase(at, dice.Below(120)); break;
+            case 1:
+                bytes.resize(at);
+                break;
+            case 2:
+                bytes.insert(at, dice.Bytes(1 + dice.Below(80)));
+                break;
+            case 3:
+                bytes.insert(at, bytes.substr(at, dice.Below(400)));
+                break;
+            default:
+                bytes.erase(at, dice.Below(120));
+                break;
         }
     }
     return bytes;
@@ -407,10 +416,18 @@ TEST_F(BirthListTest, AnyBytesReadSafelyAndSurviveARewrite) {
     for (int round = 0; round < 600 && !HasFailure(); ++round) {
         std::string bytes;
         switch (round % 4) {
-            case 0: bytes = dice.Bytes(dice.Below(3000)); break;
-            case 1: bytes = Mutate(book, dice); break;
-            case 2: bytes = Mutate(fullBook, dice); break;
-            default: bytes = Mutate(Mutate(book, dice), dice); break;
+            case 0:
+                bytes = dice.Bytes(dice.Below(3000));
+                break;
+            case 1:
+                bytes = Mutate(book, dice);
+                break;
+            case 2:
+                bytes = Mutate(fullBook, dice);
+                break;
+            default:
+                bytes = Mutate(Mutate(book, dice), dice);
+                break;
         }
         SCOPED_TRACE("round " + std::to_string(round));
         // A small limit now and then, so that cut-short reading gets its share.
@@ -436,8 +453,8 @@ TEST_F(BirthListTest, AnyBytesReadSafelyAndSurviveARewrite) {
     }
 
     // Megabytes without a line break, and megabytes of line breaks.
-    for (const std::string& huge : {dice.Bytes(6 << 20), std::string(6 << 20, '\n'),
-                                    std::string(6 << 20, '7')}) {
+    for (const std::string& huge :
+         {dice.Bytes(6 << 20), std::string(6 << 20, '\n'), std::string(6 << 20, '7')}) {
         WriteBytes(file_, huge);
         const BirthListRead read = ReadBirthList(file_);
         EXPECT_LE(read.records.size(), kBirthListCapacity);

@@ -12,7 +12,8 @@ namespace cyc::test {
 inline AppState ChartFor(int year, int month, int personMode = 1) {
     AppState state;
     state.PersonMode = static_cast<std::int16_t>(personMode);
-    state.FirstBirthDate = MakeDate(state.FirstBirth.Year, state.FirstBirth.Month, state.FirstBirth.Day);
+    state.FirstBirthDate =
+        MakeDate(state.FirstBirth.Year, state.FirstBirth.Month, state.FirstBirth.Day);
     SetChartMonth(state, year, month);
     return state;
 }

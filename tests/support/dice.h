@@ -12,7 +12,7 @@ namespace cyc::test {
 // Half the bytes are any byte at all, half come from `likely`, the characters a reader of
 // that kind of file cares about.
 class Dice {
-public:
+  public:
     Dice(std::uint32_t seed, std::string likely) : engine_(seed), likely_(std::move(likely)) {}
     std::size_t Below(std::size_t n) { return n == 0 ? 0 : engine_() % n; }
     char Byte() {
@@ -24,7 +24,7 @@ public:
         return bytes;
     }
 
-private:
+  private:
     std::mt19937 engine_;
     std::string likely_;
 };

@@ -9,7 +9,7 @@ namespace cyc::test {
 
 // Records what the commands ask of the window.
 class FakeChartPort final : public ChartPort {
-public:
+  public:
     void RefreshChart() override { ++refreshes; }
     void OpenWindow(ChartWindowId window) override {
         opened.push_back(window);

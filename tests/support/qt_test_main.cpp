@@ -8,7 +8,8 @@ QtMessageHandler qtDefaultHandler = nullptr;
 
 // A painter warning means a picture was drawn on twice at once or replaced under its
 // painter; that is a fault in whatever test is running, even when nothing crashes.
-void FailOnPainterWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void FailOnPainterWarnings(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
     if (type != QtDebugMsg && type != QtInfoMsg && message.contains("QPainter")) {
         ADD_FAILURE() << "Qt: " << message.toStdString();
     }

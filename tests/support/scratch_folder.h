@@ -11,12 +11,13 @@ namespace cyc::test {
 // ends. Its name is new even when several runs of the suite share the machine: the folder
 // is created only if nobody has it yet.
 class ScratchFolder {
-public:
+  public:
     explicit ScratchFolder(const std::string& prefix = "cyclarium-test-") {
         std::random_device random;
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::filesystem::path candidate =
-                std::filesystem::temp_directory_path() / (prefix + std::to_string(random()) + std::to_string(random()));
+                std::filesystem::temp_directory_path() /
+                (prefix + std::to_string(random()) + std::to_string(random()));
             if (std::filesystem::create_directory(candidate)) {
                 path_ = candidate;
                 return;
@@ -34,7 +35,7 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     operator const std::filesystem::path&() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

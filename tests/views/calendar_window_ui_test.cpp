@@ -11,12 +11,12 @@
 #include <QTimer>
 #include <memory>
 
+#include "canvas/picture_view_widget.h"
 #include "canvas/qt_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "chart/draw_chart.h"
 #include "core/twips.h"
 #include "support/chart_fixture.h"
-#include "canvas/picture_view_widget.h"
 #include "views/calendar_window.h"
 #include "views/moon_phase.h"
 #include "views/moon_pictures.h"

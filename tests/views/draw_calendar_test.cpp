@@ -7,9 +7,9 @@
 
 #include "canvas/recording_canvas.h"
 #include "chart/draw_chart.h"
+#include "core/calendar_marks.h"
 #include "core/clock.h"
 #include "support/chart_fixture.h"
-#include "core/calendar_marks.h"
 #include "views/month_grid.h"
 
 namespace cyc {

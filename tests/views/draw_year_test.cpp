@@ -79,7 +79,8 @@ TEST(DrawYearCharts, WindowTextGrowsWithALargerWindowOnly) {
         SCOPED_TRACE(c.width);
         AppState state = YearOf(2024);
         RecordingCanvas canvas(c.width, c.height);
-        DrawYear(canvas, state, MakeDesignedMenuState(), kNames, YearMode::Charts, /*onPaper=*/false, c.scaled);
+        DrawYear(canvas, state, MakeDesignedMenuState(), kNames, YearMode::Charts,
+                 /*onPaper=*/false, c.scaled);
         const auto texts = canvas.Texts();
         ASSERT_FALSE(texts.empty());
         for (const RecordedOp& text : texts) EXPECT_NEAR(text.font.pointSize, c.pointSize, 1e-9);
@@ -353,7 +354,8 @@ TEST(DrawYearCalendars, LongMonthsStartingFridayOrSaturdayUseTheSixthRow) {
         const UserPoint last{8.0 * place + c.lastColumn + 2, 8.0 * band + 10};
         ASSERT_TRUE(LabelOfDay(canvas, 31, last).has_value()) << c.year << "-" << c.month;
         // Day 1 sits in row 1 under its weekday.
-        EXPECT_TRUE(LabelOfDay(canvas, 1, {8.0 * place + c.weekday + 2, 8.0 * band + 5}).has_value());
+        EXPECT_TRUE(
+            LabelOfDay(canvas, 1, {8.0 * place + c.weekday + 2, 8.0 * band + 5}).has_value());
         EXPECT_FALSE(LabelOfDay(canvas, 31, last)->font.bold);
         EXPECT_EQ(LabelOfDay(canvas, 31, last)->pen.colour, Palette(0));
     }
@@ -387,7 +389,8 @@ TEST(DrawYearCalendars, DayLabelsCarrySignChangesOfTheFirstPersonsCycles) {
 
     // The drawing writes the same label in its cell: Thursday, third row of November.
     const RecordingCanvas canvas = Draw(state, YearMode::Calendars);
-    const std::optional<RecordedOp> label = LabelOfDay(canvas, 13, {8.0 * 2 + 5 + 2, 8.0 * 2 + 3 + 4});
+    const std::optional<RecordedOp> label =
+        LabelOfDay(canvas, 13, {8.0 * 2 + 5 + 2, 8.0 * 2 + 3 + 4});
     ASSERT_TRUE(label.has_value());
     EXPECT_EQ(label->text, " 13P-In+");
 }
