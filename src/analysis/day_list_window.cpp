@@ -30,8 +30,6 @@ constexpr int kButtonHeight = 315;
 constexpr double kRightOfChartTwips = -50;
 constexpr double kAboveChartBottomTwips = 200;
 
-const QColor kGrey(0xC0, 0xC0, 0xC0);
-
 }  // namespace
 
 DayListWindow::DayListWindow(AppState& state, MenuState& menus, ChartPort& port,
@@ -47,15 +45,7 @@ DayListWindow::DayListWindow(AppState& state, MenuState& menus, ChartPort& port,
     SetHelpTopic(this, QStringLiteral("find_days.html"));
     setModal(false);
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kGrey);
-    setPalette(palette);
-    setAutoFillBackground(true);
-
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    ApplyClassicDialogLook(this);
 
     BuildControls();
     setFixedSize(TwipsRect(0, 0, kInsideWidth, kInsideHeight).size());

@@ -1,10 +1,13 @@
 #include "core/qt_window_behaviour.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDialog>
 #include <QEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -118,6 +121,17 @@ bool MinimumSizeSnap::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [this] { SnapNow(); });
     }
     return false;
+}
+
+void ApplyClassicDialogLook(QWidget* window, const QString& fontFamily) {
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    QFont font(fontFamily);
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    window->setFont(font);
 }
 
 }  // namespace cyc

@@ -16,6 +16,10 @@ namespace cyc {
 // open, and closes only when some other window of the program takes activation.
 void CloseOnDeactivateOrEscape(QDialog* dialog, std::function<void()> cancel = {});
 
+// The look the program's small windows share: a light grey surface and bold 8.25 pt text in
+// `fontFamily` (Arial unless the window is designed with another).
+void ApplyClassicDialogLook(QWidget* window, const QString& fontFamily = QStringLiteral("Arial"));
+
 // The help page (such as "dates.html") that F1 opens over `window`.
 void SetHelpTopic(QWidget* window, const QString& page);
 // The help page of `window`, or of the window it belongs to; empty when none is set.

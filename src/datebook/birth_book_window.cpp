@@ -80,15 +80,7 @@ BirthBookWindow::BirthBookWindow(AppState& state, ChartPort& port, MessagePresen
     setWindowTitle(QString::fromStdString(kBookTitle));
     setModal(false);
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(palette);
-    setAutoFillBackground(true);
-
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    ApplyClassicDialogLook(this);
 
     BuildControls();
     setFixedSize(TwipsRect(0, 0, kInsideWidth, kInsideHeight).size());

@@ -76,15 +76,7 @@ AdjustCyclesDialog::AdjustCyclesDialog(AppState& state, DialogPort& port, QWidge
     setModal(false);
     CloseOnDeactivateOrEscape(this);
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(palette);
-    setAutoFillBackground(true);
-
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    ApplyClassicDialogLook(this);
 
     BuildControls();
     SetWide(false);

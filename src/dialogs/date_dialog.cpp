@@ -62,15 +62,7 @@ DateDialog::DateDialog(AppState& state, const Clock& clock, DialogPort& port, Da
     // Escape follows the Cancel rules instead of the plain rejection QDialog gives it.
     CloseOnDeactivateOrEscape(this, [this] { Cancel(); });
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(palette);
-    setAutoFillBackground(true);
-
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    ApplyClassicDialogLook(this);
 
     BuildControls();
     setFixedSize(TwipsRect(0, 0, kInsideWidth, kInsideHeight).size());

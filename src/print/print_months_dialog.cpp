@@ -50,14 +50,7 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
     setWindowTitle(QStringLiteral("Print Months"));
     setModal(false);
     CloseOnDeactivateOrEscape(this, [this] { Cancel(); });
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(palette);
-    setAutoFillBackground(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    ApplyClassicDialogLook(this, QStringLiteral("MS Sans Serif"));
 
     frame_ = new QGroupBox(QStringLiteral("Months"), this);
     frame_->setObjectName(QStringLiteral("Frame1"));
@@ -104,7 +97,7 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
     note_->setObjectName(QStringLiteral("Text1"));
     note_->setGeometry(0, Px(2040), Px(kWidth), Px(540));
     note_->setTabChangesFocus(true);
-    QFont noteFont = font;
+    QFont noteFont = font();
     noteFont.setBold(false);
     note_->setFont(noteFont);
     connect(note_, &QPlainTextEdit::textChanged, this, &PrintMonthsDialog::LimitNote);
