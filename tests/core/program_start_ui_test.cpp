@@ -105,16 +105,24 @@ TEST_F(ProgramStart, AStartInARemovedFolderGoesOnWithTheDataFolder) {
     fs::create_directories(gone);
     QProcess process;
     Start(process, gone, true, {});
-    // The splash lasts two seconds; the chart window, which reads the settings, follows.
-    const bool ended = process.waitForFinished(4000);
-    const std::string err = process.readAllStandardError().toStdString();
+    // The note comes as the program starts; on a busy machine that may take a while, so it
+    // is waited for rather than timed. Then the splash (two seconds) and the chart window,
+    // which reads the settings, follow: the program must still be running after them.
+    std::string err;
+    const std::string note = "cyclarium: the folder it was started in cannot be read";
+    for (int waited = 0; waited < 300 && err.find(note) == std::string::npos; ++waited) {
+        if (process.waitForFinished(100)) break;
+        err += process.readAllStandardError().toStdString();
+    }
+    process.waitForFinished(3000);
+    const bool ended = process.state() == QProcess::NotRunning;
+    err += process.readAllStandardError().toStdString();
     if (!ended) {
         process.kill();
         process.waitForFinished();
     }
     EXPECT_FALSE(ended) << "exit code " << process.exitCode() << ": " << err;
-    EXPECT_NE(err.find("cyclarium: the folder it was started in cannot be read"), std::string::npos)
-        << err;
+    EXPECT_NE(err.find(note), std::string::npos) << err;
     EXPECT_NE(err.find("starting with the settings in " + (DataFolder() / "wavedays.ini").string()),
               std::string::npos)
         << err;
