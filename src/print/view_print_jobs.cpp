@@ -47,7 +47,7 @@ PrintJob YearPageJob(const AppState& state, const MenuState& chartMenus, const C
     auto kept = std::make_shared<const Kept>(Kept{state, chartMenus});
     job.drawPage = [kept, &names, mode](Canvas& page, int) {
         AppState shown = kept->state;
-        DrawYear(page, shown, kept->menus, names, mode, true);
+        DrawYear(page, shown, kept->menus, names, mode, YearSurface::Paper);
     };
     return job;
 }

@@ -42,12 +42,13 @@ Colour CheckYearBackColor(AppState& state) {
 }
 
 void DrawYear(Canvas& canvas, AppState& state, const MenuState& chartMenus,
-              const CalendarNames& names, YearMode mode, bool onPaper, bool scaleTextWithWindow) {
+              const CalendarNames& names, YearMode mode, YearSurface surface) {
     // Without a chart there is no year to show; the window keeps its last picture.
     if (!state.HasChart()) return;
+    const bool onPaper = surface == YearSurface::Paper;
     FontSpec font = YearFont();
     // The year window's inside at its designed size.
-    if (scaleTextWithWindow) font.pointSize *= WindowTextScale(canvas, 665, 356);
+    if (surface == YearSurface::Window) font.pointSize *= WindowTextScale(canvas, 665, 356);
     canvas.SetFont(font);
     if (!onPaper) canvas.Clear(CheckYearBackColor(state));
     canvas.SetLineStyle(kSolid);

@@ -32,11 +32,14 @@ std::string YearCalendarDayLabel(const AppState& state, int year, int month, int
 // Draws the whole year of ChartMonth's year for the first person. Without a chart it
 // draws nothing, so that the last picture stays. The secondary curves to show are read
 // from the chart window's Sec, Passion, Wisdom and Mastery check marks.
-// On paper the surface is not cleared and the drawing leaves margins on the right and at
-// the bottom of the page. `scaleTextWithWindow`: for the window, whose text grows when it
-// is larger than designed.
+// Where the year is drawn:
+// - a picture (a file, a test) at the designed text size;
+// - the year window, whose text grows when the window is larger than designed;
+// - paper, where the surface is not cleared and the drawing leaves margins on the right
+//   and at the bottom of the page.
+enum class YearSurface { Picture, Window, Paper };
 void DrawYear(Canvas& canvas, AppState& state, const MenuState& chartMenus,
-              const CalendarNames& names, YearMode mode, bool onPaper = false,
-              bool scaleTextWithWindow = false);
+              const CalendarNames& names, YearMode mode,
+              YearSurface surface = YearSurface::Picture);
 
 }  // namespace cyc

@@ -163,8 +163,7 @@ void YearWindow::DrawYear() {
     QImage picture = view_->NewPicture();
     {
         QtCanvas canvas(&picture, view_->width(), view_->height());
-        cyc::DrawYear(canvas, state_, chartMenus_, names_, Mode(), /*onPaper=*/false,
-                      /*scaleTextWithWindow=*/true);
+        cyc::DrawYear(canvas, state_, chartMenus_, names_, Mode(), YearSurface::Window);
     }
     view_->SetBackground(ToQColor(state_.YearBackColor));
     view_->SetPicture(std::move(picture));

@@ -78,7 +78,7 @@ TEST(YearPage, LeavesMarginsAndWritesTheBornOnLineInBlue) {
     AppState a = state;
     DrawYear(screen, a, menus, kNames, YearMode::Charts);
     AppState b = state;
-    DrawYear(paper, b, menus, kNames, YearMode::Charts, true);
+    DrawYear(paper, b, menus, kNames, YearMode::Charts, YearSurface::Paper);
     EXPECT_DOUBLE_EQ(screen.ScaleWidth(), 130);
     EXPECT_DOUBLE_EQ(paper.ScaleWidth(), 136);
     EXPECT_DOUBLE_EQ(paper.ScaleHeight(), 82);
@@ -94,7 +94,7 @@ TEST(YearPage, LeavesMarginsAndWritesTheBornOnLineInBlue) {
 
     paper.Reset();
     const FontSpec before = paper.Font();
-    DrawYear(paper, b, menus, kNames, YearMode::Calendars, true);
+    DrawYear(paper, b, menus, kNames, YearMode::Calendars, YearSurface::Paper);
     EXPECT_DOUBLE_EQ(paper.ScaleWidth(), 35);
     EXPECT_TRUE(
         HasText(paper, "P - Physical,  E - Emotional,  I - Intellectual, Iu - Intuitional Cycle"));

@@ -80,7 +80,7 @@ TEST(DrawYearCharts, WindowTextGrowsWithALargerWindowOnly) {
         AppState state = YearOf(2024);
         RecordingCanvas canvas(c.width, c.height);
         DrawYear(canvas, state, MakeDesignedMenuState(), kNames, YearMode::Charts,
-                 /*onPaper=*/false, c.scaled);
+                 c.scaled ? YearSurface::Window : YearSurface::Picture);
         const auto texts = canvas.Texts();
         ASSERT_FALSE(texts.empty());
         for (const RecordedOp& text : texts) EXPECT_NEAR(text.font.pointSize, c.pointSize, 1e-9);
