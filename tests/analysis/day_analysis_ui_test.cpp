@@ -30,20 +30,11 @@
 #include "core/twips.h"
 #include "dialogs/date_dialog.h"
 #include "support/fake_chart_port.h"
+#include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
 
 namespace cyc {
 namespace {
-
-class RecordedMessages final : public MessagePresenter {
-  public:
-    void Beep() override {}
-    void ShowMessage(QWidget*, const std::string& title, const std::string& text) override {
-        shown.push_back(title + "|" + text);
-    }
-    bool AskYesNo(QWidget*, const std::string&, const std::string&) override { return false; }
-    std::vector<std::string> shown;
-};
 
 // Remembers the list window's title each time it is shown.
 class TitleAtShow final : public QObject {
@@ -144,7 +135,7 @@ class DayAnalysisTest : public ::testing::Test {
     AppState state;
     FixedClock clock;
     EnglishCalendarNames names;
-    RecordedMessages messages;
+    test::RecordedMessages messages;
     test::ScratchFolder scratch{"cyclarium-analysis-"};
     std::unique_ptr<ChartWindow> window;
 };

@@ -21,28 +21,13 @@
 #include "core/twips.h"
 #include "dialogs/date_dialog.h"
 #include "help/help_window.h"
+#include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
 #include "views/calendar_window.h"
 #include "views/year_window.h"
 
 namespace cyc {
 namespace {
-
-class ScriptedMessages final : public MessagePresenter {
-  public:
-    void Beep() override { ++beeps; }
-    void ShowMessage(QWidget*, const std::string& title, const std::string& text) override {
-        shown.push_back(title + "|" + text);
-    }
-    bool AskYesNo(QWidget*, const std::string& title, const std::string& text) override {
-        asked.push_back(title + "|" + text);
-        return answerYes;
-    }
-    int beeps = 0;
-    bool answerYes = false;
-    std::vector<std::string> shown;
-    std::vector<std::string> asked;
-};
 
 class ChartWindowTest : public ::testing::Test {
   protected:
@@ -69,7 +54,7 @@ class ChartWindowTest : public ::testing::Test {
     AppState state;
     FixedClock clock;
     EnglishCalendarNames names;
-    ScriptedMessages messages;
+    test::RecordedMessages messages;
     test::ScratchFolder scratch{"cyclarium-window-"};
     std::filesystem::path directory;
     std::unique_ptr<ChartWindow> window;

@@ -23,6 +23,7 @@
 #include "core/date_format.h"
 #include "core/settings_file.h"
 #include "dialogs/date_dialog.h"
+#include "support/recorded_messages.h"
 #include "views/calendar_window.h"
 #include "views/draw_calendar.h"
 #include "views/draw_year.h"
@@ -30,13 +31,6 @@
 
 namespace cyc {
 namespace {
-
-class NoMessages final : public MessagePresenter {
-  public:
-    void Beep() override {}
-    void ShowMessage(QWidget*, const std::string&, const std::string&) override {}
-    bool AskYesNo(QWidget*, const std::string&, const std::string&) override { return false; }
-};
 
 // The window, driven as a user drives it: menus, the date dialog's bars and OK.
 class WindowPath {
@@ -71,7 +65,7 @@ class WindowPath {
 
     AppState state;
     EnglishCalendarNames names;
-    NoMessages messages;
+    test::RecordedMessages messages;
     ChartWindow window;
 };
 

@@ -16,19 +16,10 @@
 #include "core/clock.h"
 #include "core/settings_file.h"
 #include "datebook/birth_book_window.h"
+#include "support/recorded_messages.h"
 
 namespace cyc {
 namespace {
-
-class SilentMessages final : public MessagePresenter {
-  public:
-    void Beep() override {}
-    void ShowMessage(QWidget*, const std::string&, const std::string& text) override {
-        shown += text;
-    }
-    bool AskYesNo(QWidget*, const std::string&, const std::string&) override { return false; }
-    std::string shown;
-};
 
 struct CliRun {
     int code;
@@ -52,7 +43,7 @@ TEST(CliReadsBookWindow, ANameAddedInTheWindowIsFoundByTheTool) {
     AppState state;
     FixedClock clock(Moment{2026, 12, 13, 15});
     EnglishCalendarNames names;
-    SilentMessages messages;
+    test::RecordedMessages messages;
     ChartWindow chart(state, clock, names, SettingsFilePath(directory), messages);
     chart.RefreshChartWindow();
     chart.show();
@@ -67,7 +58,7 @@ TEST(CliReadsBookWindow, ANameAddedInTheWindowIsFoundByTheTool) {
     book->findChild<QScrollBar*>("HScroll1(3)")->setValue(29);
     book->findChild<QScrollBar*>("HScroll1(4)")->setValue(3);
     QTest::mouseClick(book->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    ASSERT_FALSE(book->isVisible()) << messages.shown;
+    ASSERT_FALSE(book->isVisible()) << messages.AllShown();
 
     const QStringList report = {"report", "--month", "2026-12", "--json"};
     const CliRun byName = Cli(scratch.path(), report + QStringList{"--book", "  JÜRGEN weiß "});

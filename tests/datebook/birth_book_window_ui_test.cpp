@@ -35,21 +35,12 @@
 #include "datebook/birth_list.h"
 #include "datebook/book_modes.h"
 #include "dialogs/date_dialog.h"
+#include "support/recorded_messages.h"
 
 namespace cyc {
 namespace {
 
 namespace fs = std::filesystem;
-
-class ScriptedMessages final : public MessagePresenter {
-  public:
-    void Beep() override {}
-    void ShowMessage(QWidget*, const std::string& title, const std::string& text) override {
-        shown.push_back(title + "|" + text);
-    }
-    bool AskYesNo(QWidget*, const std::string&, const std::string&) override { return false; }
-    std::vector<std::string> shown;
-};
 
 // A line of the file: the name's bytes padded to 40 columns, the ten digits, CR LF.
 std::string Line(const std::string& name, const std::string& digits) {
@@ -155,7 +146,7 @@ class BirthBookWindowTest : public ::testing::Test {
     AppState state;
     FixedClock clock;
     EnglishCalendarNames names;
-    ScriptedMessages messages;
+    test::RecordedMessages messages;
     QTemporaryDir scratch;
     fs::path directory;
     fs::path bookFile;

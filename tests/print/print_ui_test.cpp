@@ -26,22 +26,13 @@
 #include "help/reader_window.h"
 #include "print/print_months_dialog.h"
 #include "print/qt_printer_session.h"
+#include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
 #include "views/calendar_window.h"
 #include "views/year_window.h"
 
 namespace cyc {
 namespace {
-
-class SilentMessages final : public MessagePresenter {
-  public:
-    void Beep() override {}
-    void ShowMessage(QWidget*, const std::string& title, const std::string& text) override {
-        shown.push_back(title + "|" + text);
-    }
-    bool AskYesNo(QWidget*, const std::string&, const std::string&) override { return false; }
-    std::vector<std::string> shown;
-};
 
 QString Run(const char* tool, const QStringList& args) {
     const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
@@ -130,7 +121,7 @@ class PrintTest : public ::testing::Test {
     AppState state;
     FixedClock clock;
     EnglishCalendarNames names;
-    SilentMessages messages;
+    test::RecordedMessages messages;
     test::ScratchFolder scratch{"cyclarium-print-"};
     std::filesystem::path pdf = scratch.Path() / "pages.pdf";
     std::unique_ptr<ChartWindow> window;
