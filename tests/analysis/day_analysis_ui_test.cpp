@@ -29,6 +29,7 @@
 #include "core/settings_file.h"
 #include "core/twips.h"
 #include "dialogs/date_dialog.h"
+#include "support/date_dialog_driver.h"
 #include "support/fake_chart_port.h"
 #include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
@@ -69,17 +70,7 @@ class DayAnalysisTest : public ::testing::Test {
     // Dates: the birth moment, then the chart month, through the real dialog.
     void EnterDates(BirthMoment birth, int year, int month) {
         Trigger("Data");
-        DateDialog* dialog = window->CurrentDateDialog();
-        auto* ok = dialog->findChild<QPushButton*>("Command1");
-        auto bar = [&](const char* name) { return dialog->findChild<QScrollBar*>(name); };
-        bar("HScroll1")->setValue(birth.Year);
-        bar("HScroll2")->setValue(birth.Month);
-        bar("HScroll3")->setValue(birth.Day);
-        bar("HScroll4")->setValue(birth.Hour);
-        QTest::mouseClick(ok, Qt::LeftButton);
-        bar("HScroll1")->setValue(year);
-        bar("HScroll2")->setValue(month);
-        QTest::mouseClick(ok, Qt::LeftButton);
+        test::EnterDatesInDialog(*window->CurrentDateDialog(), {birth}, year, month);
         window->RefreshChartWindow();
     }
 

@@ -23,6 +23,7 @@
 #include "core/date_format.h"
 #include "core/settings_file.h"
 #include "dialogs/date_dialog.h"
+#include "support/date_dialog_driver.h"
 #include "support/recorded_messages.h"
 #include "views/calendar_window.h"
 #include "views/draw_calendar.h"
@@ -47,19 +48,7 @@ class WindowPath {
     // Dates: each birth moment, then the chart month, through the real dialog.
     void EnterDates(const std::vector<BirthMoment>& births, int year, int month) {
         Trigger("Data");
-        DateDialog* dialog = window.CurrentDateDialog();
-        auto* ok = dialog->findChild<QPushButton*>("Command1");
-        auto bar = [&](const char* name) { return dialog->findChild<QScrollBar*>(name); };
-        for (const BirthMoment& birth : births) {
-            bar("HScroll1")->setValue(birth.Year);
-            bar("HScroll2")->setValue(birth.Month);
-            bar("HScroll3")->setValue(birth.Day);
-            bar("HScroll4")->setValue(birth.Hour);
-            QTest::mouseClick(ok, Qt::LeftButton);
-        }
-        bar("HScroll1")->setValue(year);
-        bar("HScroll2")->setValue(month);
-        QTest::mouseClick(ok, Qt::LeftButton);
+        test::EnterDatesInDialog(*window.CurrentDateDialog(), births, year, month);
         window.RefreshChartWindow();
     }
 
