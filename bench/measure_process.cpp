@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
 // Runs a program and prints its peak resident memory in kB. A child's peak as the kernel
 // reports it starts from what its parent held when it was started, so the benchmarks
 // start programs through this small launcher instead of directly.

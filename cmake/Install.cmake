@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Cyclarium developers
 # What `cmake --install` puts where: the two programs, and on Linux and the BSDs the
 # desktop entry, the AppStream metainfo, the icon in the hicolor theme and the man pages.
 include(GNUInstallDirs)

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Cyclarium developers
 # A Debian package from the install rules: `cpack -G DEB` in the build folder.
 set(CPACK_PACKAGE_NAME cyclarium)
 set(CPACK_PACKAGE_VENDOR "The Cyclarium developers")

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
 // Feeds arbitrary bytes to the birth date book as its file, then checks what the book
 // promises whatever the file holds: at most 998 entries of 50 columns each, a rewrite that
 // writes those entries and keeps every byte it did not read, and a file that reads back as

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
 // Feeds arbitrary bytes to the settings reader the way the program's first start meets
 // a settings file, then checks what the reader promises whatever the file holds: the
 // periods stay within a day of their nominal lengths, menu marks and state flags agree,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Cyclarium developers
 # Checks that every C++ file of the tree is formatted with the repository's .clang-format.
 # Prints the places that differ and exits non-zero; formats nothing. To fix them:
 #   tools/check-format.sh --fix

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Cyclarium developers
 # Dependencies point down: core/ includes only core/, canvas/ only canvas/ and core/.
 # Prints every include that points up and exits non-zero when there is one.
 set -euo pipefail

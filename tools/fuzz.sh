@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Cyclarium developers
 # Builds the libFuzzer targets (clang) and runs each for a while, seeded with inputs that
 # reach the long-file paths. Usage: tools/fuzz.sh [seconds per target, default 30]
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Cyclarium developers
 # Checks what a user installs: puts the built program into a temporary prefix with
 # `cmake --install`, validates the desktop entry and the AppStream metainfo, checks the
 # icons and man pages, then makes the Debian package and checks its file list and

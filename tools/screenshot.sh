@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Cyclarium developers
 # Remakes the README's pictures in docs/ from the real chart window, drawn offscreen.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
 // Person modes, the secondary and I-Ching cycle sets, and tool tips: the commands that
 // switch what the chart is about and which other commands make sense.
 #include "chart/chart_commands.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
 #pragma once
 
 // Shared drawing pieces of the toolbar pictures: the palette, the button tile, calendar

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
 #include "canvas/picture_file.h"
 #include "cli/cli_options.h"
 #include "cli/picture_export.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
 // The result windows of the day analysis, driven through the chart window's real menus
 // and real clicks on the chart.
 #include <gtest/gtest.h>

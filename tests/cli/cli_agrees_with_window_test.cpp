@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
 // The command-line tool and the chart window, given the same persons and month, must
 // draw the same pictures and report the same days.
 #include <gtest/gtest.h>

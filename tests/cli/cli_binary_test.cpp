@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
 // Runs the real cyclarium-cli as a script would, without a display, and opens what it
 // writes with programs that know nothing of ours: poppler for PDF, librsvg for SVG,
 // Qt's image reader for PNG and the Python icalendar library for iCalendar.

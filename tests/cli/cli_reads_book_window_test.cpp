@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
 // What the birth date book window adds, the command-line tool finds by name.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
 // The window program's start: which folder holds its files, and a start in a folder that
 // is gone. The program itself runs as a child process, as a user starts it.
 #include <gtest/gtest.h>

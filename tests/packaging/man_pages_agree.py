@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Cyclarium developers
 """The man pages and the --help texts name the same commands and options.
 
 Runs `cyclarium --help`, `cyclarium-cli --help` and every command's --help, and checks

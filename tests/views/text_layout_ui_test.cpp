@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
 // Texts of the chart, the month calendar and the year view at their designed sizes, measured
 // with the fonts the windows really use: no two texts may cover each other, and none may
 // reach past its window's edge.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Cyclarium developers
 """Writes starting inputs for the fuzz targets into DIR/<target>/.
 
 Small valid files let the fuzzer start from the formats; the long ones take it straight

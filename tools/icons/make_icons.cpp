@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
 // Draws the program's icon for the desktop's icon theme at build time: an SVG and PNGs of
 // the sizes given, all from the one drawing the program's windows use. Needs no display.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
 // Makes the README's pictures from the real chart window, drawn offscreen with a fixed
 // date, so that they can be made again on any machine:
 //   cyclarium_snapshot OUTPUT_DIR
