@@ -26,13 +26,19 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 // It draws with the program's own code on Qt's offscreen platform, so it needs no display.
 int main(int argc, char** argv) {
     cyc::cli::GuardClosedStandardStreams();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tool never shows a window, so it never asks for a display: whatever platform the
+    // environment names (xcb without a DISPLAY would abort), it draws offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
     qInstallMessageHandler(QuietQtMessages);
-    QGuiApplication app(argc, argv);
+    // The words are the tool's own: Qt is given none of them, so that -platform, -reverse
+    // and the like are not quietly taken away as Qt's options.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
     // The same name as the window program, so that both find the same data folder.
     cyc::NameProgram();
     cyc::SubstituteClassicFonts();
-    std::vector<std::string> args(argv + 1, argv + argc);
     const cyc::SystemClock clock;
     return cyc::cli::RunCli(args, std::cout, std::cerr, clock, cyc::ProgramDataFiles());
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "canvas/canvas.h"
 
@@ -32,5 +33,9 @@ using PictureDrawing = std::function<void(Canvas&)>;
 // written.
 void WritePictureFile(const std::filesystem::path& file, PictureFormat format, int width,
                       int height, const PictureDrawing& draw);
+
+// The bytes of the same picture, for a caller that writes them elsewhere (standard output).
+// Throws PictureFileError when the picture cannot be made.
+std::string PictureBytes(PictureFormat format, int width, int height, const PictureDrawing& draw);
 
 }  // namespace cyc

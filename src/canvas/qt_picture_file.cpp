@@ -51,10 +51,7 @@ void DrawPicturePage(QPrinter& printer, const PictureDrawing& draw) {
     DrawOnDevice(printer, draw);
 }
 
-void WritePictureFile(const std::filesystem::path& path, PictureFormat format, int width,
-                      int height, const PictureDrawing& draw) {
-    // The picture is made in memory and written in one go by the program's file writer, so
-    // a full disk or a killed run never leaves half a file, and a device stays a device.
+std::string PictureBytes(PictureFormat format, int width, int height, const PictureDrawing& draw) {
     QByteArray bytes;
     QBuffer file(&bytes);
     file.open(QIODevice::WriteOnly);
@@ -67,7 +64,7 @@ void WritePictureFile(const std::filesystem::path& path, PictureFormat format, i
                 QtCanvas canvas(&picture, width, height);
                 draw(canvas);
             }
-            if (!picture.save(&file, "PNG")) Fail(path, {});
+            if (!picture.save(&file, "PNG")) throw PictureFileError("cannot make the PNG picture");
             break;
         }
         case PictureFormat::Pdf: {
@@ -93,12 +90,21 @@ void WritePictureFile(const std::filesystem::path& path, PictureFormat format, i
         }
     }
     file.close();
-    std::error_code error;
-    if (!ReplaceFileWith(
-            path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-            error)) {
-        Fail(path, QString::fromStdString(error.message()));
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void WritePictureFile(const std::filesystem::path& path, PictureFormat format, int width,
+                      int height, const PictureDrawing& draw) {
+    // The picture is made in memory and written in one go by the program's file writer, so
+    // a full disk or a killed run never leaves half a file, and a device stays a device.
+    std::string bytes;
+    try {
+        bytes = PictureBytes(format, width, height, draw);
+    } catch (const PictureFileError&) {
+        Fail(path, {});
     }
+    std::error_code error;
+    if (!ReplaceFileWith(path, bytes, error)) Fail(path, QString::fromStdString(error.message()));
 }
 
 }  // namespace cyc

@@ -3,7 +3,8 @@
 
 #include "cli/cli_options.h"
 
-#include <functional>
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace cyc::cli {
@@ -13,6 +14,75 @@ const std::map<std::string, Command> kCommands = {
     {"chart", Command::Chart},   {"calendar", Command::Calendar}, {"year", Command::Year},
     {"report", Command::Report}, {"find", Command::Find},         {"ics", Command::Ics},
 };
+
+// The commands an option belongs to, one bit each.
+using CommandSet = unsigned;
+constexpr CommandSet Bit(Command command) {
+    return 1u << static_cast<unsigned>(command);
+}
+constexpr CommandSet kPictures = Bit(Command::Chart) | Bit(Command::Calendar) | Bit(Command::Year);
+constexpr CommandSet kMonthly =
+    Bit(Command::Chart) | Bit(Command::Calendar) | Bit(Command::Report) | Bit(Command::Find);
+constexpr CommandSet kEvery = kPictures | kMonthly | Bit(Command::Ics);
+
+struct OptionRule {
+    const char* name;
+    bool takesValue;
+    CommandSet commands;
+    void (*set)(Request&, const std::string&);
+};
+
+// Every option of the tool, with the commands that take it. The help texts list the same.
+const OptionRule kOptions[] = {
+    {"--birth", true, kEvery, [](Request& r, const std::string& v) { r.first.moment = v; }},
+    {"--second", true, kEvery, [](Request& r, const std::string& v) { r.second.moment = v; }},
+    {"--book", true, kEvery, [](Request& r, const std::string& v) { r.first.bookName = v; }},
+    {"--second-book", true, kEvery,
+     [](Request& r, const std::string& v) { r.second.bookName = v; }},
+    {"--settings", true, kEvery, [](Request& r, const std::string& v) { r.settingsFile = v; }},
+    {"--family", true, kEvery,
+     [](Request& r, const std::string& v) {
+         if (v == "primary")
+             r.family = Family::Primary;
+         else if (v == "iching")
+             r.family = Family::IChing;
+         else if (v == "secondary")
+             r.family = Family::Secondary;
+         else
+             throw UsageError("--family takes primary, iching or secondary, not '" + v + "'");
+     }},
+    {"--curves", true, kEvery, [](Request& r, const std::string& v) { r.curves = v; }},
+    {"--month", true, kMonthly, [](Request& r, const std::string& v) { r.month = v; }},
+    {"--year", true, Bit(Command::Year), [](Request& r, const std::string& v) { r.year = v; }},
+    {"-o", true, kPictures | Bit(Command::Ics),
+     [](Request& r, const std::string& v) { r.output = v; }},
+    {"--output", true, kPictures | Bit(Command::Ics),
+     [](Request& r, const std::string& v) { r.output = v; }},
+    {"--format", true, kPictures, [](Request& r, const std::string& v) { r.format = v; }},
+    {"--size", true, kPictures, [](Request& r, const std::string& v) { r.size = v; }},
+    {"--at", true, Bit(Command::Find), [](Request& r, const std::string& v) { r.at = v; }},
+    {"--from", true, Bit(Command::Ics), [](Request& r, const std::string& v) { r.from = v; }},
+    {"--months", true, Bit(Command::Ics), [](Request& r, const std::string& v) { r.months = v; }},
+    {"--today", true, Bit(Command::Calendar) | Bit(Command::Ics),
+     [](Request& r, const std::string& v) { r.today = v; }},
+    {"--compat", false, Bit(Command::Chart),
+     [](Request& r, const std::string&) { r.compat = true; }},
+    {"--zodiac", false, Bit(Command::Chart),
+     [](Request& r, const std::string&) { r.zodiac = true; }},
+    {"--calendars", false, Bit(Command::Year),
+     [](Request& r, const std::string&) { r.calendars = true; }},
+    {"--json", false, Bit(Command::Report) | Bit(Command::Find),
+     [](Request& r, const std::string&) { r.json = true; }},
+    {"--help", false, kEvery, [](Request& r, const std::string&) { r.help = true; }},
+    {"-h", false, kEvery, [](Request& r, const std::string&) { r.help = true; }},
+    {"--version", false, kEvery, [](Request& r, const std::string&) { r.version = true; }},
+};
+
+const OptionRule* FindOption(const std::string& name) {
+    const auto rule = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                   [&name](const OptionRule& r) { return name == r.name; });
+    return rule == std::end(kOptions) ? nullptr : &*rule;
+}
 
 const char* kPersonHelp =
     "Persons:\n"
@@ -27,22 +97,43 @@ const char* kPersonHelp =
     "  --family primary|iching|secondary\n"
     "  --curves all|main|LIST      LIST of P,E,I,Iu (or P,W,M for secondary)\n";
 
+const char* kPictureHelp =
+    "FILE's ending (.png, .pdf or .svg) gives the picture format; --format png|pdf|svg\n"
+    "gives it where the name does not, as with -o - for standard output. --size sets the\n"
+    "pixels of a .png or .svg; a .pdf is one landscape A4 page.\n";
+
+const char* kTodayHelp =
+    "--today YYYY-MM-DD sets the day taken as today, so that a run gives the same file on\n"
+    "any day (default: the computer's date).\n";
+
 std::string CommandHelp(Command command) {
     switch (command) {
         case Command::Chart:
-            return "Usage: cyclarium-cli chart --month YYYY-MM [--compat] [--zodiac] -o FILE "
-                   "[--size WxH] PERSONS\n"
-                   "Draws the month chart into FILE (.png, .pdf or .svg).\n";
+            return std::string(
+                       "Usage: cyclarium-cli chart --month YYYY-MM [--compat] [--zodiac] -o FILE "
+                       "[--format F] [--size WxH] PERSONS\n"
+                       "Draws the month chart into FILE (default size 1280x800).\n") +
+                   kPictureHelp;
         case Command::Calendar:
-            return "Usage: cyclarium-cli calendar --month YYYY-MM -o FILE PERSONS\n"
-                   "Draws the month calendar with its rising and falling marks.\n";
+            return std::string(
+                       "Usage: cyclarium-cli calendar --month YYYY-MM [--today YYYY-MM-DD] "
+                       "-o FILE [--format F] [--size WxH] PERSONS\n"
+                       "Draws the month calendar with its rising and falling marks "
+                       "(default size 800x560);\n"
+                       "today's day is marked.\n") +
+                   kPictureHelp + kTodayHelp;
         case Command::Year:
-            return "Usage: cyclarium-cli year --year YYYY [--calendars] -o FILE PERSONS\n"
-                   "Draws the twelve months of a year as charts, or as calendars.\n";
+            return std::string(
+                       "Usage: cyclarium-cli year --year YYYY [--calendars] -o FILE "
+                       "[--format F] [--size WxH] PERSONS\n"
+                       "Draws the twelve months of a year as charts, or as calendars "
+                       "(default size 1600x1000).\n") +
+                   kPictureHelp;
         case Command::Report:
             return "Usage: cyclarium-cli report --month YYYY-MM [--json] PERSONS\n"
                    "Prints, per day, the cycle values, the calendar label and the moon picture,\n"
-                   "the risky days, the compatibility and the zodiac signs.\n";
+                   "the risky days, the compatibility and the zodiac signs. --json prints one\n"
+                   "JSON object instead, described in the manual page (man cyclarium-cli).\n";
         case Command::Find:
             return "Usage: cyclarium-cli find good|bad|similar --month YYYY-MM [--at T] [--json] "
                    "PERSONS\n"
@@ -50,10 +141,30 @@ std::string CommandHelp(Command command) {
                    "For similar days, T is the picked chart position (0 to the days of the "
                    "month).\n";
         case Command::Ics:
-            return "Usage: cyclarium-cli ics --from YYYY-MM --months N -o FILE PERSONS\n"
-                   "Writes the critical days of the shown cycles as an iCalendar file.\n";
+            return std::string(
+                       "Usage: cyclarium-cli ics --from YYYY-MM --months N "
+                       "[--today YYYY-MM-DD] -o FILE PERSONS\n"
+                       "Writes the critical days of the shown cycles as an iCalendar "
+                       "file; -o - writes it\n"
+                       "to standard output. The file's time stamps are today's.\n") +
+                   kTodayHelp;
     }
     return {};
+}
+
+// Splits "--name=value" and "-oVALUE" into the option's name and its value.
+std::pair<std::string, std::optional<std::string>> SplitWord(const std::string& word) {
+    if (word.rfind("--", 0) == 0) {
+        const auto eq = word.find('=');
+        if (eq == std::string::npos) return {word, std::nullopt};
+        return {word.substr(0, eq), word.substr(eq + 1)};
+    }
+    if (word.size() > 2 && word[0] == '-') {
+        const std::string shortName = word.substr(0, 2);
+        const OptionRule* rule = FindOption(shortName);
+        if (rule && rule->takesValue) return {shortName, word.substr(2)};
+    }
+    return {word, std::nullopt};
 }
 
 }  // namespace
@@ -70,20 +181,28 @@ std::string HelpText(std::optional<Command> command, const std::string& filesHel
            "  find       good, bad or similar days\n"
            "  ics        critical days as an iCalendar file\n\n"
            "Run cyclarium-cli COMMAND --help for its options. -h is short for --help,\n"
-           "and -o FILE may also be written --output FILE.\n" +
+           "and -o FILE may also be written -oFILE or --output FILE; -o - is standard output.\n"
+           "--version shows the version.\n\n"
+           "Exit status:\n"
+           "  0  everything was written\n"
+           "  1  an output could not be written (full disk, no permission, closed stream)\n"
+           "  2  bad usage or bad input; nothing is written\n" +
            (filesHelp.empty() ? std::string() : "\n" + filesHelp);
 }
 
 Request ParseArguments(const std::vector<std::string>& args) {
     Request request;
     if (args.empty()) throw UsageError("no command given; try cyclarium-cli --help");
-    if (args[0] == "--help" || args[0] == "-h") {
-        request.help = true;
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "--version") {
+        if (args.size() > 1)
+            throw UsageError(args[0] + " takes nothing after it; try cyclarium-cli --help");
+        (args[0] == "--version" ? request.version : request.help) = true;
         return request;
     }
     const auto command = kCommands.find(args[0]);
     if (command == kCommands.end()) throw UsageError("unknown command '" + args[0] + "'");
     request.command = command->second;
+    const std::string commandName = args[0];
 
     std::size_t i = 1;
     if (request.command == Command::Find && i < args.size() && args[i].rfind("-", 0) != 0) {
@@ -97,66 +216,33 @@ Request ParseArguments(const std::vector<std::string>& args) {
         else
             throw UsageError("find takes good, bad or similar, not '" + kind + "'");
     } else if (request.command == Command::Find) {
-        bool helpAsked = false;
-        for (const std::string& arg : args) helpAsked = helpAsked || arg == "--help" || arg == "-h";
-        if (!helpAsked) throw UsageError("find needs good, bad or similar");
+        const bool answerOnly = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
+            return arg == "--help" || arg == "-h" || arg == "--version";
+        });
+        if (!answerOnly) throw UsageError("find needs good, bad or similar");
     }
 
-    using Setter = std::function<void(Request&, const std::string&)>;
-    const std::map<std::string, Setter> valued = {
-        {"--birth", [](Request& r, const std::string& v) { r.first.moment = v; }},
-        {"--second", [](Request& r, const std::string& v) { r.second.moment = v; }},
-        {"--book", [](Request& r, const std::string& v) { r.first.bookName = v; }},
-        {"--second-book", [](Request& r, const std::string& v) { r.second.bookName = v; }},
-        {"--settings", [](Request& r, const std::string& v) { r.settingsFile = v; }},
-        {"--family",
-         [](Request& r, const std::string& v) {
-             if (v == "primary")
-                 r.family = Family::Primary;
-             else if (v == "iching")
-                 r.family = Family::IChing;
-             else if (v == "secondary")
-                 r.family = Family::Secondary;
-             else
-                 throw UsageError("--family takes primary, iching or secondary, not '" + v + "'");
-         }},
-        {"--curves", [](Request& r, const std::string& v) { r.curves = v; }},
-        {"--month", [](Request& r, const std::string& v) { r.month = v; }},
-        {"--year", [](Request& r, const std::string& v) { r.year = v; }},
-        {"-o", [](Request& r, const std::string& v) { r.output = v; }},
-        {"--output", [](Request& r, const std::string& v) { r.output = v; }},
-        {"--size", [](Request& r, const std::string& v) { r.size = v; }},
-        {"--at", [](Request& r, const std::string& v) { r.at = v; }},
-        {"--from", [](Request& r, const std::string& v) { r.from = v; }},
-        {"--months", [](Request& r, const std::string& v) { r.months = v; }},
-    };
-    const std::map<std::string, std::function<void(Request&)>> flags = {
-        {"--compat", [](Request& r) { r.compat = true; }},
-        {"--zodiac", [](Request& r) { r.zodiac = true; }},
-        {"--calendars", [](Request& r) { r.calendars = true; }},
-        {"--json", [](Request& r) { r.json = true; }},
-        {"--help", [](Request& r) { r.help = true; }},
-        {"-h", [](Request& r) { r.help = true; }},
-    };
-
     for (; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::optional<std::string> inlineValue;
-        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            inlineValue = name.substr(eq + 1);
-            name = name.substr(0, eq);
+        auto [name, value] = SplitWord(args[i]);
+        const OptionRule* rule = FindOption(name);
+        if (!rule) throw UsageError("unknown option '" + args[i] + "'");
+        if (!(rule->commands & Bit(request.command))) {
+            throw UsageError(name + " is not an option of " + commandName + "; try cyclarium-cli " +
+                             commandName + " --help");
         }
-        if (const auto flag = flags.find(name); flag != flags.end() && !inlineValue) {
-            flag->second(request);
+        if (!rule->takesValue) {
+            if (value) throw UsageError(name + " takes no value");
+            rule->set(request, {});
             continue;
         }
-        const auto option = valued.find(name);
-        if (option == valued.end()) throw UsageError("unknown option '" + args[i] + "'");
-        if (!inlineValue) {
+        if (!value) {
             if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
-            inlineValue = args[++i];
+            value = args[++i];
         }
-        option->second(request, *inlineValue);
+        rule->set(request, *value);
+    }
+    if (request.at && request.findKind != FindKind::Similar && !request.help) {
+        throw UsageError("--at is an option of find similar only");
     }
     return request;
 }

@@ -36,15 +36,17 @@ struct PersonArg {
 struct Request {
     Command command = Command::Chart;
     bool help = false;
+    bool version = false;
     PersonArg first;
     PersonArg second;
     std::optional<std::string> settingsFile;
     Family family = Family::Primary;
     std::string curves = "all";
-    std::optional<std::string> month;  // YYYY-MM
-    std::optional<std::string> year;   // YYYY
-    std::optional<std::string> output;
-    std::optional<std::string> size;  // WxH
+    std::optional<std::string> month;   // YYYY-MM
+    std::optional<std::string> year;    // YYYY
+    std::optional<std::string> output;  // a file name, or "-" for standard output
+    std::optional<std::string> format;  // png, pdf or svg, where the name does not say
+    std::optional<std::string> size;    // WxH
     bool compat = false;
     bool zodiac = false;
     bool calendars = false;
@@ -53,9 +55,14 @@ struct Request {
     std::optional<std::string> at;  // chart position for the similar search
     std::optional<std::string> from;
     std::optional<std::string> months;
+    std::optional<std::string> today;  // YYYY-MM-DD, the day the calendar marks as today
 };
 
-// Parses the words after the program name. Throws UsageError.
+// The name -o gives for standard output.
+inline constexpr const char* kStandardOutput = "-";
+
+// Parses the words after the program name. Each command takes its own options; one that
+// belongs to another command is refused. Throws UsageError.
 Request ParseArguments(const std::vector<std::string>& args);
 
 // The text of `cyclarium-cli --help` (which ends with `filesHelp`, the paragraph on where

@@ -3,6 +3,7 @@
 
 #include "cli/cli_run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -107,10 +108,15 @@ PictureJob MakePictureJob(Session& session, const Request& request) {
     }
 }
 
-int RunPicture(Session& session, const Request& request) {
+int RunPicture(Session& session, const Request& request, std::ostream& out) {
+    const std::string& output = Required(request.output, "-o FILE");
+    const PictureFormat format = ChoosePictureFormat(output, request.format);
+    if (format == PictureFormat::Pdf && request.size) {
+        throw UsageError("--size sets the pixels of a .png or .svg picture; a .pdf is one A4 page");
+    }
     const PictureJob job = MakePictureJob(session, request);
     const Size size = ParseSize(request.size, job.defaultSize);
-    ExportPicture(Required(request.output, "-o FILE"), size.width, size.height, job.draw);
+    ExportPicture(output, format, size.width, size.height, job.draw, out);
     return 0;
 }
 
@@ -185,7 +191,7 @@ int RunFind(Session& session, const Request& request, std::ostream& out) {
     return 0;
 }
 
-int RunIcs(Session& session, const Request& request, const Clock& clock) {
+int RunIcs(Session& session, const Request& request, const Clock& clock, std::ostream& out) {
     const auto [year, month] = ParseYearMonth(Required(request.from, "--from YYYY-MM"), "--from");
     const std::string& monthsText = Required(request.months, "--months N");
     int months = 0;
@@ -208,13 +214,20 @@ int RunIcs(Session& session, const Request& request, const Clock& clock) {
         const std::vector<CriticalDay> monthDays = CriticalDaysOfMonth(state);
         days.insert(days.end(), monthDays.begin(), monthDays.end());
     }
-    const std::filesystem::path file = Required(request.output, "-o FILE");
-    const std::string text = ICalendarText(days, state.FirstBirth, clock.NowUtc());
-    WriteTextFile(file, text);
+    const std::string& output = Required(request.output, "-o FILE");
+    WriteTextOutput(output, ICalendarText(days, state.FirstBirth, clock.NowUtc()), out);
     return 0;
 }
 
-int RunCommand(const std::vector<std::string>& args, std::ostream& out, const Clock& clock,
+// --today's day, at its first hour, as the clock of the run.
+FixedClock TodayClock(const std::string& text) {
+    if (std::count(text.begin(), text.end(), '-') != 2 || text.find('T') != std::string::npos)
+        throw UsageError("--today " + text + ": expected YYYY-MM-DD");
+    const BirthMoment day = ParseBirthMoment(text, "--today");
+    return FixedClock(Moment{day.Year, day.Month, day.Day, 0});
+}
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, const Clock& systemClock,
                const DataFiles& files) {
     const Request request = ParseArguments(args);
     if (request.help) {
@@ -224,18 +237,25 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, const Cl
                         DataFilesHelp(files));
         return 0;
     }
+    if (request.version) {
+        out << "cyclarium-cli " << CYCLARIUM_VERSION << "\n";
+        return 0;
+    }
+    std::optional<FixedClock> today;
+    if (request.today) today = TodayClock(*request.today);
+    const Clock& clock = today ? static_cast<const Clock&>(*today) : systemClock;
     Session session(request, clock, files);
     switch (request.command) {
         case Command::Chart:
         case Command::Calendar:
         case Command::Year:
-            return RunPicture(session, request);
+            return RunPicture(session, request, out);
         case Command::Report:
             return RunReport(session, request, out);
         case Command::Find:
             return RunFind(session, request, out);
         case Command::Ics:
-            return RunIcs(session, request, clock);
+            return RunIcs(session, request, clock, out);
     }
     return 0;
 }

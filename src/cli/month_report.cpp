@@ -9,6 +9,7 @@
 
 #include "core/calendar_marks.h"
 #include "core/chart_figures.h"
+#include "core/cycle_labels.h"
 #include "core/cycle_math.h"
 #include "core/date_format.h"
 #include "core/moon_phase.h"
@@ -31,25 +32,41 @@ std::string FourDecimals(double value) {
 
 }  // namespace
 
+std::string IsoDate(int year, int month, int day) {
+    return FormatPadded(year, 4) + "-" + FormatPadded(month, 2) + "-" + FormatPadded(day, 2);
+}
+
 MonthReport MakeMonthReport(const AppState& state) {
     const ChartFigures figures = ComputeChartFigures(state);
     MonthReport report;
     report.month =
         FormatPadded(state.ChartMonth.Year, 4) + "-" + FormatPadded(state.ChartMonth.Month, 2);
     report.days = state.DaysShown;
+    report.family = state.SecondaryShown()                ? "secondary"
+                    : state.Family == CycleFamily::IChing ? "iching"
+                                                          : "primary";
+    const bool twoPersons = state.SecondPersonEntered();
+    const auto valuesOf = [&state](int slot, Person person) {
+        std::vector<double> values;
+        for (int i = 0; i <= state.DaysShown; ++i)
+            values.push_back(std::round(PlottedValue(state, slot, person, i) * 1e4) / 1e4);
+        return values;
+    };
+    if (twoPersons) report.secondValues.emplace();
     for (int slot = 1; slot <= LastSlotOf(state); ++slot) {
-        const std::string& label = figures.curveLabel[static_cast<std::size_t>(slot)];
-        report.cycles.push_back(label);
-        std::vector<double>& values = report.values[label];
-        for (int i = 0; i <= state.DaysShown; ++i) {
-            values.push_back(std::round(PlottedValue(state, slot, Person::First, i) * 1e4) / 1e4);
-        }
+        const auto s = static_cast<std::size_t>(slot);
+        const std::string& label = figures.curveLabel[s];
+        ReportCycle cycle{
+            label, LegendName(state, slot), {state.CyclePeriod[s]}, state.SlotShown(slot)};
+        if (state.SecondaryShown())
+            cycle.periods.push_back(state.CyclePeriod[static_cast<std::size_t>(PairPartner(slot))]);
+        report.cycles.push_back(cycle);
+        report.values[label] = valuesOf(slot, Person::First);
+        if (twoPersons) (*report.secondValues)[label] = valuesOf(slot, Person::Second);
         if (state.RiskyDaysListed() && state.SlotShown(slot)) {
             std::vector<int>& days = report.risky[label];
             for (int i = 0; i < state.DaysShown && i < kDayArraySize; ++i) {
-                if (figures.RiskyDay[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)] !=
-                    -1)
-                    days.push_back(i + 1);
+                if (figures.RiskyDay[s][static_cast<std::size_t>(i)] != -1) days.push_back(i + 1);
             }
         }
     }
@@ -58,7 +75,12 @@ MonthReport MakeMonthReport(const AppState& state) {
         report.moon.push_back(
             MoonPhaseIndex(MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, day)));
     }
-    const bool twoPersons = state.SecondPersonEntered();
+    // Names are the book's only when the chart shows them, as after a Take.
+    const auto nameShown = [&state](const std::string& name) {
+        return state.NamesFromBook() ? name : std::string();
+    };
+    report.persons.push_back({state.FirstBirth, nameShown(state.FirstName)});
+    if (twoPersons) report.persons.push_back({state.SecondBirth, nameShown(state.SecondName)});
     if (twoPersons && !state.SecondaryShown()) {
         std::map<std::string, int> percentages;
         for (int slot = 1; slot <= LastSlotOf(state); ++slot) {
@@ -106,29 +128,78 @@ std::string JsonString(const std::string& text) {
     return json + "\"";
 }
 
-std::string ReportJson(const MonthReport& report) {
-    std::ostringstream out;
-    out << "{\"month\":" << JsonString(report.month) << ",\"days\":" << report.days
-        << ",\"values\":{";
+namespace {
+
+void WriteValues(std::ostream& out, const MonthReport& report,
+                 const std::map<std::string, std::vector<double>>& values) {
+    out << "{";
     for (std::size_t k = 0; k < report.cycles.size(); ++k) {
-        const std::string& label = report.cycles[k];
+        const std::string& label = report.cycles[k].letter;
         out << (k ? "," : "") << JsonString(label) << ":[";
-        const std::vector<double>& values = report.values.at(label);
-        for (std::size_t i = 0; i < values.size(); ++i)
-            out << (i ? "," : "") << FourDecimals(values[i]);
+        const std::vector<double>& row = values.at(label);
+        for (std::size_t i = 0; i < row.size(); ++i) out << (i ? "," : "") << FourDecimals(row[i]);
         out << "]";
     }
-    out << "},\"labels\":[";
+    out << "}";
+}
+
+std::string PeriodText(double days) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", days);
+    return text;
+}
+
+}  // namespace
+
+std::string ReportJson(const MonthReport& report) {
+    const int year = std::stoi(report.month.substr(0, 4));
+    const int month = std::stoi(report.month.substr(5, 2));
+    std::ostringstream out;
+    out << "{\"version\":" << kReportJsonVersion << ",\"month\":" << JsonString(report.month)
+        << ",\"first_day\":" << JsonString(IsoDate(year, month, 1))
+        << ",\"last_day\":" << JsonString(IsoDate(year, month, report.days))
+        << ",\"days\":" << report.days << ",\"family\":" << JsonString(report.family)
+        << ",\"cycles\":[";
+    for (std::size_t k = 0; k < report.cycles.size(); ++k) {
+        const ReportCycle& cycle = report.cycles[k];
+        out << (k ? "," : "") << "{\"letter\":" << JsonString(cycle.letter)
+            << ",\"name\":" << JsonString(cycle.name) << ",\"periods\":[";
+        for (std::size_t i = 0; i < cycle.periods.size(); ++i)
+            out << (i ? "," : "") << PeriodText(cycle.periods[i]);
+        out << "],\"shown\":" << (cycle.shown ? "true" : "false") << "}";
+    }
+    out << "],\"persons\":[";
+    for (std::size_t k = 0; k < report.persons.size(); ++k) {
+        const ReportPerson& person = report.persons[k];
+        out << (k ? "," : "") << "{\"birth\":"
+            << JsonString(IsoDate(person.birth.Year, person.birth.Month, person.birth.Day))
+            << ",\"hour\":" << person.birth.Hour;
+        if (!person.name.empty()) out << ",\"name\":" << JsonString(person.name);
+        out << "}";
+    }
+    out << "],\"value_count\":" << report.days + 1 << ",\"values\":";
+    WriteValues(out, report, report.values);
+    if (report.secondValues) {
+        out << ",\"second_values\":";
+        WriteValues(out, report, *report.secondValues);
+    }
+    out << ",\"dates\":[";
+    for (int day = 1; day <= report.days; ++day)
+        out << (day > 1 ? "," : "") << JsonString(IsoDate(year, month, day));
+    out << "],\"labels\":[";
     for (std::size_t i = 0; i < report.labels.size(); ++i)
         out << (i ? "," : "") << JsonString(report.labels[i]);
     out << "],\"moon\":[";
     for (std::size_t i = 0; i < report.moon.size(); ++i) out << (i ? "," : "") << report.moon[i];
+    out << "],\"moon_phases\":[";
+    for (std::size_t i = 0; i < report.moon.size(); ++i)
+        out << (i ? "," : "") << JsonString(MoonPhaseName(report.moon[i]));
     out << "],\"risky\":{";
     bool first = true;
-    for (const std::string& label : report.cycles) {
-        const auto days = report.risky.find(label);
+    for (const ReportCycle& cycle : report.cycles) {
+        const auto days = report.risky.find(cycle.letter);
         if (days == report.risky.end()) continue;
-        out << (first ? "" : ",") << JsonString(label) << ":[";
+        out << (first ? "" : ",") << JsonString(cycle.letter) << ":[";
         for (std::size_t i = 0; i < days->second.size(); ++i)
             out << (i ? "," : "") << days->second[i];
         out << "]";
@@ -138,10 +209,10 @@ std::string ReportJson(const MonthReport& report) {
     if (report.compatibility) {
         out << ",\"compatibility\":{";
         first = true;
-        for (const std::string& label : report.cycles) {
-            const auto percent = report.compatibility->find(label);
+        for (const ReportCycle& cycle : report.cycles) {
+            const auto percent = report.compatibility->find(cycle.letter);
             if (percent == report.compatibility->end()) continue;
-            out << (first ? "" : ",") << JsonString(label) << ":" << percent->second;
+            out << (first ? "" : ",") << JsonString(cycle.letter) << ":" << percent->second;
             first = false;
         }
         out << "}";
@@ -157,7 +228,8 @@ std::string ReportText(const MonthReport& report) {
     std::ostringstream out;
     out << "Month " << report.month << ", " << report.days << " days\n\n";
     out << "day  label            moon";
-    for (const std::string& label : report.cycles) {
+    for (const ReportCycle& cycle : report.cycles) {
+        const std::string& label = cycle.letter;
         char column[16];
         std::snprintf(column, sizeof column, " %8s", label.c_str());
         out << column;
@@ -169,7 +241,8 @@ std::string ReportText(const MonthReport& report) {
                       report.labels[static_cast<std::size_t>(day - 1)].c_str(),
                       report.moon[static_cast<std::size_t>(day - 1)]);
         out << row;
-        for (const std::string& label : report.cycles) {
+        for (const ReportCycle& cycle : report.cycles) {
+            const std::string& label = cycle.letter;
             char cell[16];
             std::snprintf(cell, sizeof cell, " %8.4f",
                           report.values.at(label)[static_cast<std::size_t>(day - 1)]);
@@ -179,7 +252,8 @@ std::string ReportText(const MonthReport& report) {
     }
     if (!report.risky.empty()) {
         out << "\nRisky days:\n";
-        for (const std::string& label : report.cycles) {
+        for (const ReportCycle& cycle : report.cycles) {
+            const std::string& label = cycle.letter;
             const auto days = report.risky.find(label);
             if (days == report.risky.end()) continue;
             out << "  " << label << ":";
@@ -189,7 +263,8 @@ std::string ReportText(const MonthReport& report) {
     }
     if (report.compatibility) {
         out << "\nCompatibility:\n";
-        for (const std::string& label : report.cycles) {
+        for (const ReportCycle& cycle : report.cycles) {
+            const std::string& label = cycle.letter;
             const auto percent = report.compatibility->find(label);
             if (percent != report.compatibility->end())
                 out << "  " << label << ": " << percent->second << " %\n";

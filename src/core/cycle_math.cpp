@@ -16,10 +16,6 @@ double Argument(const AppState& state, int slot, Person person, double t) {
     return kFullTurn / state.CyclePeriod[slot] * PhaseDays(state, person, t);
 }
 
-int PairPartner(int slot) {
-    return slot == 3 ? 1 : slot + 1;
-}
-
 int Sign(double v) {
     return (v > 0) - (v < 0);
 }
@@ -36,6 +32,10 @@ double DaysLived(const AppState& state, Person person) {
 
 double PhaseDays(const AppState& state, Person person, double t) {
     return DaysLived(state, person) + t - BirthOf(state, person).Hour / 24.0;
+}
+
+int PairPartner(int slot) {
+    return slot == 3 ? 1 : slot + 1;
 }
 
 double CycleValue(const AppState& state, int slot, Person person, double t) {

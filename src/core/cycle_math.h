@@ -18,6 +18,11 @@ double PhaseDays(const AppState& state, Person person, double t);
 // sin(turn / period * phase): -1 to 1.
 double CycleValue(const AppState& state, int slot, Person person, double t);
 
+// The primary slot whose cycle a secondary cycle averages with its own slot's: Passion
+// is Physical with Emotional, Wisdom Emotional with Intellectual, Mastery Intellectual with
+// Physical.
+int PairPartner(int slot);
+
 // Passion (slot 1), Wisdom (2), Mastery (3): the average of two primary cycle values.
 double SecondaryValue(const AppState& state, int slot, Person person, double t);
 

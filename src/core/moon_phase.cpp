@@ -47,6 +47,17 @@ int MoonPhaseIndex(Date date) {
     return 0;
 }
 
+const char* MoonPhaseName(int index) {
+    // Pictures 0, 3, 6 and 9 are the four main phases; the two pictures after each lie
+    // between it and the next.
+    static constexpr const char* kNames[kMoonPictureCount] = {
+        "new moon",       "waxing crescent", "waxing crescent", "first quarter",
+        "waxing gibbous", "waxing gibbous",  "full moon",       "waning gibbous",
+        "waning gibbous", "last quarter",    "waning crescent", "waning crescent"};
+    if (index < 0 || index >= kMoonPictureCount) return "";
+    return kNames[index];
+}
+
 bool MoonPhaseAvailable(int year) {
     return year >= kFirstMoonYear && year <= kLastMoonYear;
 }

@@ -15,6 +15,10 @@ constexpr int kMoonPictureCount = 12;
 // falling half is split into three bands of value.
 int MoonPhaseIndex(Date date);
 
+// The phase a moon picture shows, in words: "new moon", "waxing crescent", "first quarter",
+// "waxing gibbous", "full moon", "waning gibbous", "last quarter" or "waning crescent".
+const char* MoonPhaseName(int index);
+
 // The lunar phase is offered for the years the model was made for.
 bool MoonPhaseAvailable(int year);
 

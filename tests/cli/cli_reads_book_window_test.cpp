@@ -68,7 +68,12 @@ TEST(CliReadsBookWindow, ANameAddedInTheWindowIsFoundByTheTool) {
     ASSERT_EQ(byName.code, 0) << byName.err;
     const CliRun byDate = Cli(scratch.path(), report + QStringList{"--birth", "1976-02-29T03"});
     ASSERT_EQ(byDate.code, 0) << byDate.err;
-    EXPECT_EQ(byName.out, byDate.out);
+    // The same report, with the person named as the book names them.
+    const std::string named = ",\"name\":\"Jürgen Weiß\"";
+    std::string unnamed = byName.out;
+    const auto name = unnamed.find(named);
+    ASSERT_NE(name, std::string::npos) << byName.out;
+    EXPECT_EQ(unnamed.erase(name, named.size()), byDate.out);
     EXPECT_EQ(Cli(scratch.path(), report + QStringList{"--book", "Jurgen Weiss"}).code, 2);
 }
 
