@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <fstream>
+#include <iterator>
 #include <streambuf>
 
 #include "cli_fixture.h"
@@ -15,11 +17,11 @@ namespace {
 using CliUsage = test::CliTest;
 
 // Output names in the cases are made to point into the scratch folder, so that "leaves
-// no file" looks where the file would have been written.
+// no file" looks where the file would have been written; "-" stays standard output.
 std::vector<std::string> InFolder(std::vector<std::string> args,
                                   const std::filesystem::path& folder) {
     for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i - 1] == "-o") args[i] = (folder / args[i]).string();
+        if (args[i - 1] == "-o" && args[i] != "-") args[i] = (folder / args[i]).string();
     }
     return args;
 }
@@ -82,6 +84,42 @@ TEST_F(CliUsage, BadInputGetsOneLineAndExitCodeTwoAndLeavesNoFile) {
         {{"report", "--month", "2024-05", "--birth", "19\x1b[31m90\n-01-01"},
          "'19\\x1b[31m90\\n' is not a number"},
         {{"report", "--month\r\t", "2024-05"}, "unknown option '--month\\r\\t'"},
+        // Each command takes its own options; another command's is refused, not ignored.
+        {{"report", "--month", "2024-05", "--birth", "1990-01-01", "-o", "out.txt"},
+         "-o is not an option of report; try cyclarium-cli report --help"},
+        {{"report", "--month", "2024-05", "--birth", "1990-01-01", "--output=out.txt"},
+         "--output is not an option of report"},
+        {{"chart", "--month", "2024-05", "--birth", "1990-01-01", "-o", "x.png", "--json"},
+         "--json is not an option of chart"},
+        {{"calendar", "--month", "2024-05", "--birth", "1990-01-01", "--zodiac", "-o", "x.png"},
+         "--zodiac is not an option of calendar"},
+        {{"chart", "--month", "2024-05", "--birth", "1990-01-01", "--today", "2024-05-03", "-o",
+          "x.png"},
+         "--today is not an option of chart"},
+        {{"ics", "--month", "2024-05", "--birth", "1990-01-01", "-o", "x.ics"},
+         "--month is not an option of ics"},
+        {{"find", "good", "--month", "2024-05", "--curves", "main", "--birth", "1990-01-01", "--at",
+          "3"},
+         "--at is an option of find similar only"},
+        {{"report", "--month", "2024-05", "--birth", "1990-01-01", "--json=yes"},
+         "--json takes no value"},
+        {{"--version", "chart"}, "--version takes nothing after it"},
+        // A .pdf is one A4 page, so a size for it would be ignored.
+        {{"chart", "--month", "2024-05", "--birth", "1990-01-01", "--size", "800x600", "-o",
+          "x.pdf"},
+         "--size sets the pixels of a .png or .svg picture"},
+        {{"chart", "--month", "2024-05", "--birth", "1990-01-01", "-o", "-"},
+         "-o - needs --format png, pdf or svg"},
+        {{"chart", "--month", "2024-05", "--birth", "1990-01-01", "-o", "-", "--format", "gif"},
+         "--format takes png, pdf or svg, not 'gif'"},
+        {{"chart", "--month", "2024-05", "--birth", "1990-01-01", "-o", "x.png", "--format", "svg"},
+         "--format svg disagrees with the name"},
+        {{"calendar", "--month", "2024-05", "--birth", "1990-01-01", "--today", "2024-02-30", "-o",
+          "x.png"},
+         "--today 2024-02-30: that day does not exist"},
+        {{"ics", "--from", "2024-05", "--months", "1", "--birth", "1990-01-01", "--today",
+          "2024-05-03T10", "-o", "x.ics"},
+         "--today 2024-05-03T10: expected YYYY-MM-DD"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0] + " ... " + c.says);
@@ -141,12 +179,104 @@ TEST_F(CliUsage, OutputThatCannotBeWrittenFailsWithExitCodeOneAndLeavesNoFile) {
 TEST_F(CliUsage, HelpForTheToolAndEachCommand) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out.str().find("Commands:"), std::string::npos);
+    EXPECT_NE(out.str().find("Exit status:\n"
+                             "  0  everything was written\n"
+                             "  1  an output could not be written"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("  2  bad usage or bad input"), std::string::npos);
     for (const char* command : {"chart", "calendar", "year", "report", "find", "ics"}) {
         EXPECT_EQ(Run({command, "--help"}), 0) << command;
         EXPECT_NE(out.str().find(std::string("Usage: cyclarium-cli ") + command), std::string::npos)
             << command;
         EXPECT_NE(out.str().find("--birth"), std::string::npos);
     }
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(CliUsage, OutputGoesToStandardOutputOrToAFileNamedTheUsualWays) {
+    const std::vector<std::string> person = {"--birth", "1990-01-01"};
+    const auto at = [this](const char* name) { return (directory / name).string(); };
+    const struct {
+        std::vector<std::string> args;
+        std::string begins;  // what the output begins with
+        std::string file;    // where it is, or empty for standard output
+    } cases[] = {
+        {{"--version"}, std::string("cyclarium-cli ") + CYCLARIUM_VERSION + "\n", ""},
+        {{"ics", "--from", "2024-05", "--months", "2", "-o", "-"}, "BEGIN:VCALENDAR\r\n", ""},
+        {{"chart", "--month", "2024-05", "-o", "-", "--format", "png"}, "\x89PNG\r\n", ""},
+        {{"calendar", "--month", "2024-05", "--format=pdf", "-o", "-"}, "%PDF-", ""},
+        {{"year", "--year", "2024", "-o", "-", "--format", "svg"}, "<?xml", ""},
+        {{"chart", "--month", "2024-05", "-o" + at("chart.png")}, "\x89PNG\r\n", "chart.png"},
+        {{"chart", "--month", "2024-05", "--output=" + at("chart.svg"), "--size", "300x200"},
+         "<?xml",
+         "chart.svg"},
+        {{"calendar", "--month", "2024-05", "-o", at("named"), "--format", "svg"},
+         "<?xml",
+         "named"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args.back());
+        std::vector<std::string> args = c.args;
+        if (args[0] != "--version") args.insert(args.end(), person.begin(), person.end());
+        ASSERT_EQ(Run(args), 0) << err.str();
+        EXPECT_TRUE(err.str().empty());
+        const std::string written = c.file.empty() ? out.str() : Bytes(directory / c.file);
+        EXPECT_EQ(written.substr(0, c.begins.size()), c.begins);
+        EXPECT_EQ(FilesHere().size(), c.file.empty() ? 0u : 1u);
+        if (!c.file.empty()) {
+            EXPECT_TRUE(out.str().empty());
+            std::filesystem::remove(directory / c.file);
+        }
+    }
+    // The picture on standard output is the whole picture.
+    ASSERT_EQ(
+        Run({"chart", "--month", "2024-05", "--birth", "1990-01-01", "-o", "-", "--format", "png"}),
+        0);
+    const std::string png = out.str();
+    EXPECT_EQ(
+        QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()))
+            .size(),
+        QSize(1280, 800));
+}
+
+// --today stands for the computer's date wherever a run would use it, so the same command
+// gives the same bytes on any day.
+TEST_F(CliUsage, TodayMakesTheSameFileOnAnyDay) {
+    const auto calendarOn = [this](const std::string& today, const char* file) {
+        std::vector<std::string> args = {"calendar",
+                                         "--month",
+                                         "2024-05",
+                                         "--birth",
+                                         "1990-01-01",
+                                         "-o",
+                                         (directory / file).string()};
+        if (!today.empty()) args.insert(args.end(), {"--today", today});
+        EXPECT_EQ(Run(args), 0) << err.str();
+        return Bytes(directory / file);
+    };
+    clock.Set({2024, 5, 15, 10});
+    const std::string marked20 = calendarOn("2024-05-20", "a.svg");
+    clock.Set({2031, 1, 2, 23});
+    EXPECT_EQ(calendarOn("2024-05-20", "b.svg"), marked20);
+    EXPECT_NE(calendarOn("2024-05-21", "c.svg"), marked20);
+    // Without it, the computer's date is marked.
+    clock.Set({2024, 5, 20, 18});
+    EXPECT_EQ(calendarOn("", "d.svg"), marked20);
+
+    const std::vector<std::string> ics = {"ics",        "--from",  "2024-05",    "--months",
+                                          "2",          "--birth", "1990-01-01", "--today",
+                                          "2024-05-20", "-o",      "-"};
+    ASSERT_EQ(Run(ics), 0) << err.str();
+    const std::string first = out.str();
+    EXPECT_NE(first.find("DTSTAMP:20240520T000000Z"), std::string::npos) << first;
+    clock.Set({2030, 7, 1, 3});
+    ASSERT_EQ(Run(ics), 0);
+    EXPECT_EQ(out.str(), first);
 }
 
 TEST_F(CliUsage, PersonsComeFromTheBookByTrimmedNameIgnoringCase) {
