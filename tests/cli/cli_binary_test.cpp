@@ -29,7 +29,9 @@ class CliBinary : public test::CliTest {
         std::string err;
     };
 
-    Result Exec(const QString& program, const QStringList& args, bool headless = true) {
+    // `extra` is set in the environment after the headless set-up.
+    Result Exec(const QString& program, const QStringList& args, bool headless = true,
+                const QStringList& extra = {}) {
         QProcess process;
         process.setWorkingDirectory(QString::fromStdString(directory.string()));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -42,6 +44,8 @@ class CliBinary : public test::CliTest {
             environment.insert("HOME", QString::fromStdString(Home().string()));
             environment.remove("XDG_DATA_HOME");
         }
+        for (const QString& setting : extra)
+            environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
         process.setProcessEnvironment(environment);
         process.start(program, args);
         if (!process.waitForFinished(60000)) return {-1, "", "timed out"};
@@ -111,6 +115,68 @@ TEST_F(CliBinary, PicturesOpenInRealViewers) {
     const std::string bytes((std::istreambuf_iterator<char>(pdf)),
                             std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
+}
+
+// Whatever the environment says about displays, the tool draws without one; the words on
+// its command line are its own, not Qt's; its outputs go to standard output for a pipe.
+TEST_F(CliBinary, ManagesWithoutADisplayAndWritesToPipes) {
+    const QString cli = QStringLiteral(CYCLARIUM_CLI);
+    const QString chart = cli + " chart --month 2024-05 --birth 1990-01-01";
+    const struct {
+        QString script;
+        QStringList environment;
+        int code;
+        std::string out;  // what standard output holds, or begins with
+        std::string file;
+    } cases[] = {
+        {chart + " -o chart.png", {"QT_QPA_PLATFORM=xcb"}, 0, "", "chart.png"},
+        {chart + " -o chart.svg",
+         {"QT_QPA_PLATFORM=wayland", "QT_QPA_PLATFORMTHEME=gtk3"},
+         0,
+         "",
+         "chart.svg"},
+        {chart + " -o chart.png", {"QT_QPA_PLATFORM=no-such-platform"}, 0, "", "chart.png"},
+        {cli + " --version",
+         {"QT_QPA_PLATFORM=xcb"},
+         0,
+         std::string("cyclarium-cli ") + CYCLARIUM_VERSION + "\n",
+         ""},
+        {chart + " -o - --format png > piped.png", {}, 0, "", "piped.png"},
+        {chart + " -o - --format pdf | cat > piped.pdf", {}, 0, "", "piped.pdf"},
+        {cli + " ics --from 2024-05 --months 2 --birth 1990-01-01 -o - --today 2024-05-20",
+         {},
+         0,
+         "BEGIN:VCALENDAR",
+         ""},
+        // Qt's own options (-platform, -reverse) are not taken away from the command line.
+        {chart + " -o chart.png -platform xcb", {}, 2, "", ""},
+        {chart + " -o chart.png -reverse", {}, 2, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script.toStdString());
+        const Result run = Exec("/bin/sh", {"-c", c.script}, true, c.environment);
+        EXPECT_EQ(run.code, c.code) << run.err;
+        if (c.code == 0) {
+            EXPECT_TRUE(run.err.empty()) << run.err;
+        } else {
+            EXPECT_NE(run.err.find("unknown option '-"), std::string::npos) << run.err;
+        }
+        EXPECT_EQ(run.out.substr(0, c.out.size()), c.out);
+        EXPECT_EQ(FilesHere(),
+                  c.file.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.file});
+        if (c.file.empty()) continue;
+        if (c.file.ends_with(".pdf")) {
+            const Result info =
+                Exec(Tool("pdfinfo"), {QString::fromStdString(Path(c.file.c_str()))}, false);
+            const auto pages = info.out.find("Pages:");
+            ASSERT_NE(pages, std::string::npos) << info.out;
+            EXPECT_EQ(std::stoi(info.out.substr(pages + 6)), 1) << info.out;
+        } else if (c.file.ends_with(".png")) {
+            EXPECT_EQ(QImage(QString::fromStdString(Path(c.file.c_str()))).size(),
+                      QSize(1280, 800));
+        }
+        std::filesystem::remove(directory / c.file);
+    }
 }
 
 TEST_F(CliBinary, BadUsageSaysOneLineAndWritesNothing) {
@@ -202,6 +268,72 @@ TEST_F(CliBinary, ARemovedStartFolderFallsBackToTheDataFolder) {
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_TRUE(run.err.empty()) << run.err;
     EXPECT_NE(run.out.find("1990"), std::string::npos) << run.out;
+}
+
+// Real reports, read by a JSON Schema validator that knows nothing of ours against the
+// schema the manual page points to, and checked for what a schema cannot say.
+TEST_F(CliBinary, TheJsonReportMatchesItsSchema) {
+    ASSERT_TRUE(WriteBirthList(DataFolder() / kBirthListFileName,
+                               {MakeBirthRecord("Ada Lovelace", {1815, 12, 10, 6}),
+                                MakeBirthRecord("Grace Hopper", {1906, 12, 9, 0})}));
+    const QStringList reports[] = {
+        {"--month", "2024-02", "--birth", "1964-11-18T09"},
+        {"--month", "2024-05", "--birth", "1964-11-18T09", "--second", "1971-04-02T24"},
+        {"--month", "2023-02", "--book", "Ada Lovelace", "--second-book", "Grace Hopper",
+         "--family", "iching"},
+        {"--month", "2024-12", "--birth", "1964-11-18", "--second", "1971-04-02", "--family",
+         "secondary"},
+        {"--month", "2024-06", "--birth", "1964-11-18", "--curves", "P,E"},
+    };
+    const QString python = QFileInfo::exists("/usr/bin/python3")
+                               ? QStringLiteral("/usr/bin/python3")
+                               : Tool("python3");
+    if (python.isEmpty()) GTEST_SKIP() << "python3 missing";
+    const char* script =
+        "import sys, json, jsonschema, datetime\n"
+        "schema = json.load(open(sys.argv[1]))\n"
+        "jsonschema.Draft7Validator.check_schema(schema)\n"
+        "report = json.load(sys.stdin)\n"
+        "jsonschema.validate(report, schema)\n"
+        "days = report['days']\n"
+        "assert report['value_count'] == days + 1\n"
+        "letters = [c['letter'] for c in report['cycles']]\n"
+        "for key in ('values', 'second_values'):\n"
+        "    for letter, row in report.get(key, {}).items():\n"
+        "        assert letter in letters and len(row) == days + 1, (key, letter)\n"
+        "    assert key == 'second_values' or sorted(report[key]) == sorted(letters)\n"
+        "for key in ('dates', 'labels', 'moon', 'moon_phases'):\n"
+        "    assert len(report[key]) == days, key\n"
+        "first = datetime.date.fromisoformat(report['first_day'])\n"
+        "assert [datetime.date.fromisoformat(d) for d in report['dates']] == "
+        "[first + datetime.timedelta(n) for n in range(days)]\n"
+        "assert report['dates'][-1] == report['last_day']\n"
+        "assert len(report['persons']) == len(report['zodiac'])\n"
+        "assert ('second_values' in report) == (len(report['persons']) == 2)\n"
+        "print(report['family'], len(report['persons']), "
+        "' '.join(p.get('name', '-') for p in report['persons']))\n";
+    for (const QStringList& args : reports) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const QStringList words =
+            QStringList{"-c",
+                        "py=$0 code=$1 schema=$2; shift 2; \"$@\" | \"$py\" -c \"$code\" "
+                        "\"$schema\"",
+                        python,
+                        script,
+                        QStringLiteral(CYCLARIUM_REPORT_SCHEMA),
+                        QStringLiteral(CYCLARIUM_CLI),
+                        "report",
+                        "--json"} +
+            args;
+        const Result run = Exec("/bin/sh", words);
+        if (run.err.find("No module named 'jsonschema'") != std::string::npos)
+            GTEST_SKIP() << "python3-jsonschema missing";
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_FALSE(run.out.empty());
+        if (args.contains("--book")) {
+            EXPECT_EQ(run.out, "iching 2 Ada Lovelace Grace Hopper\n");
+        }
+    }
 }
 
 TEST_F(CliBinary, CriticalDaysReadBackWithAnICalendarParser) {
