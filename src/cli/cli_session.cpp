@@ -131,13 +131,18 @@ BirthMoment TakeFromBook(const std::filesystem::path& file, const std::string& n
     if (book.status == BirthListStatus::Missing)
         throw UsageError(std::string(option) + ": there is no " + file.string());
     if (book.status == BirthListStatus::Unreadable)
-        throw UsageError(std::string(option) + ": cannot read " + file.string());
+        throw UsageError(std::string(option) + ": cannot read " + file.string() + ": " +
+                         book.problem);
     // The file holds Windows-1252; the name given here is UTF-8 text.
     const Windows1252Encoding wanted = Utf8ToWindows1252(name);
     const std::optional<BirthRecord> record =
         wanted.Complete() ? FindByName(book.records, wanted.bytes) : std::nullopt;
-    if (!record)
-        throw UsageError(std::string(option) + ": nobody named '" + name + "' in " + file.string());
+    if (!record) {
+        // A book read only in part may hold the name after the part that was read.
+        const std::string upTo = BirthListReadUpTo(book);
+        throw UsageError(std::string(option) + ": nobody named '" + name + "' in " + file.string() +
+                         (upTo.empty() ? "" : " (the book was read only up to " + upTo + ")"));
+    }
     const int year = LeadingNumber(record->year);
     const int month = LeadingNumber(record->month);
     const int day = LeadingNumber(record->day);
