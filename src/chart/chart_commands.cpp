@@ -88,7 +88,17 @@ void ChartCommands::OpenDateBook(int mode) {
 }
 
 void ChartCommands::NextMonth() {
-    if (StepToNextMonth(state_) == StepResult::Moved) port_.RefreshChart();
+    switch (StepToNextMonth(state_)) {
+        case StepResult::Moved:
+            port_.RefreshChart();
+            break;
+        case StepResult::Refused:
+            port_.Beep();
+            port_.ShowMessage(kLastMonthTitle, kLastMonthMessage);
+            break;
+        case StepResult::Ignored:
+            break;
+    }
 }
 
 void ChartCommands::PreviousMonth() {

@@ -70,7 +70,8 @@ std::string HelpText(std::optional<Command> command, const std::string& filesHel
            "  find       good, bad or similar days\n"
            "  ics        critical days as an iCalendar file\n\n"
            "Run cyclarium-cli COMMAND --help for its options. -h is short for --help,\n"
-           "and -o FILE may also be written --output FILE.\n" +
+           "and -o FILE may also be written --output FILE. A read-only FILE is refused;\n"
+           "a named pipe is written to as it is, so with no reader the tool waits for one.\n" +
            (filesHelp.empty() ? std::string() : "\n" + filesHelp);
 }
 

@@ -73,6 +73,17 @@ TEST_F(ChartCommandsTest, PreviousFromTheBirthMonthBeepsAndWarns) {
     EXPECT_EQ(port.refreshes, 1);
 }
 
+TEST_F(ChartCommandsTest, NextFromDecember3001BeepsAndSaysItIsTheLastMonth) {
+    state = test::ChartFor(3001, 12);
+    commands.NextMonth();
+    EXPECT_EQ(state.ChartMonth.Year, 3001);
+    EXPECT_EQ(state.ChartMonth.Month, 12);
+    EXPECT_EQ(port.beeps, 1);
+    EXPECT_EQ(port.messages, (std::vector<std::string>{
+                                 "Warning|December 3001 is the last month the program can show."}));
+    EXPECT_EQ(port.refreshes, 0);
+}
+
 TEST_F(ChartCommandsTest, PersonModesSwapIconsAndOptions) {
     state.ChartMonth = {2024, 5};
     commands.TwoPersons();
