@@ -83,10 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Require(RewriteBirthList(file, read.records, read), "the book can be rewritten");
     std::string expected = BirthListText(read.records);
-    if (read.unread) {
-        Require(!read.unread->insideLine, "small inputs are read to line ends");
-        expected += bytes.substr(static_cast<std::size_t>(read.unread->offset));
-    }
+    if (read.unread) expected += bytes.substr(static_cast<std::size_t>(read.unread->offset));
     Require(ReadBytes(file) == expected, "the rewrite keeps what was not read");
     Require(ReadBirthList(file).records == read.records, "the rewrite reads back the same");
     return 0;

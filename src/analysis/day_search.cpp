@@ -3,6 +3,7 @@
 
 #include "analysis/day_search.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -100,13 +101,22 @@ class SimilarDayTest {
     int count_ = 0;
 };
 
+}  // namespace
+
+int LastSearchOffsetFrom(Date start) {
+    return std::min(kLastSearchOffset, MakeDate(kLatestYear, 12, 31) - start);
+}
+
+namespace {
+
 template <typename Test>
 std::vector<FoundDay> Scan(const AppState& state, SearchKind kind, Test&& passes) {
     std::vector<FoundDay> found;
     found.reserve(kMaxFoundDays);
     const int skip = SkipAfterFound(kind);
+    const int last = LastSearchOffsetFrom(state.ChartStart);
     for (int offset = FirstSearchOffset(kind);
-         offset <= kLastSearchOffset && found.size() < std::size_t{kMaxFoundDays};) {
+         offset <= last && found.size() < std::size_t{kMaxFoundDays};) {
         if (passes(offset)) {
             found.push_back({state.ChartStart + offset, offset});
             offset += skip;

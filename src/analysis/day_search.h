@@ -28,6 +28,10 @@ constexpr int kMaxFoundDays = 10;
 // Twenty years ahead is as far as any search looks (inclusive).
 constexpr int kLastSearchOffset = 7300;
 
+// The last offset a search from `start` tests: twenty years on, or the last day of the
+// program's years (December 31, 3001), whichever comes first.
+int LastSearchOffsetFrom(Date start);
+
 inline const std::string kCalculatingTitle = "Calculating...";
 
 // The search a SearchMode value stands for: 1 good, 2 bad, 3 similar; none otherwise.

@@ -8,6 +8,7 @@
 
 #include "chart/day_pick.h"
 #include "chart/month_navigation.h"
+#include "core/file_replace.h"
 #include "core/settings_file.h"
 
 namespace cyc {
@@ -52,10 +53,11 @@ void ChartCommands::CopyPicture() {
 }
 
 void ChartCommands::SaveSettings() {
-    if (!WriteSettings(settingsFile_, state_, menus_)) {
-        port_.ShowMessage("Save Settings", "The settings could not be saved to\n" +
-                                               settingsFile_.string() +
-                                               "\nThe file that was there is unchanged.");
+    std::error_code error;
+    if (!WriteSettings(settingsFile_, state_, menus_, error)) {
+        port_.ShowMessage("Save Settings",
+                          "The settings could not be saved to\n" + settingsFile_.string() + "\n" +
+                              FailureReason(error) + "\nThe file that was there is unchanged.");
     }
 }
 
@@ -86,7 +88,17 @@ void ChartCommands::OpenDateBook(int mode) {
 }
 
 void ChartCommands::NextMonth() {
-    if (StepToNextMonth(state_) == StepResult::Moved) port_.RefreshChart();
+    switch (StepToNextMonth(state_)) {
+        case StepResult::Moved:
+            port_.RefreshChart();
+            break;
+        case StepResult::Refused:
+            port_.Beep();
+            port_.ShowMessage(kLastMonthTitle, kLastMonthMessage);
+            break;
+        case StepResult::Ignored:
+            break;
+    }
 }
 
 void ChartCommands::PreviousMonth() {

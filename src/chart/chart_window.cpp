@@ -20,6 +20,7 @@
 #include "chart/day_pick.h"
 #include "chart/menu_tree.h"
 #include "chart/message_presenter.h"
+#include "chart/month_navigation.h"
 #include "chart/readout.h"
 #include "chart/refresh_rules.h"
 #include "chart/toolbar_icon_widget.h"
@@ -215,6 +216,9 @@ void ChartWindow::RefreshChartWindow() {
 
 void ChartWindow::PrintWaitingMonths() {
     const std::vector<AppState> months = MonthsWaitingToPrint(state_);
+    if (static_cast<int>(months.size()) < state_.MonthsToPrint && !closing_) {
+        messages_.ShowMessage(this, kLastMonthTitle, kLastMonthMessage);
+    }
     // Nothing waits while the job runs: a refresh during the preview prints nothing again.
     AppState stepped = state_;
     state_.MonthsToPrint = 0;

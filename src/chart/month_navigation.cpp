@@ -18,8 +18,13 @@ bool IsBirthMonth(const BirthMoment& birth, const YearMonth& month) {
 
 }  // namespace
 
+bool IsLastChartMonth(const YearMonth& month) {
+    return month.Year > kLatestYear || (month.Year == kLatestYear && month.Month >= 12);
+}
+
 StepResult StepToNextMonth(AppState& state) {
     if (!CanStep(state)) return StepResult::Ignored;
+    if (IsLastChartMonth(state.ChartMonth)) return StepResult::Refused;
     SetChartMonth(state, state.ChartMonth.Year, state.ChartMonth.Month + 1);
     return StepResult::Moved;
 }

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <fstream>
+#include <system_error>
 
 #include "chart/menu_tree.h"
 #include "chart/toolbar_layout.h"
@@ -26,6 +29,18 @@ int ParseNumber(std::string_view text, const std::string& what) {
         throw UsageError("'" + std::string(text) + "' is not a number in " + what);
     }
     return value;
+}
+
+// Why a plain file cannot be read, in the system's words; empty when it can.
+std::string ReadProblem(const std::filesystem::path& file) {
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) return std::generic_category().message(errno != 0 ? errno : EACCES);
+    errno = 0;
+    char first = 0;
+    in.read(&first, 1);
+    if (in.bad()) return std::generic_category().message(errno != 0 ? errno : EIO);
+    return {};
 }
 
 void CheckYear(int year, int first, int last, const std::string& what) {
@@ -104,6 +119,9 @@ Session::Session(const Request& request, const Clock& clock, const DataFiles& fi
         if (!std::filesystem::is_regular_file(status)) {
             throw UsageError("--settings " + settings.string() + ": is not a regular file");
         }
+        // A file asked for by name that cannot be read must not quietly become the defaults.
+        if (const std::string problem = ReadProblem(settings); !problem.empty())
+            throw UsageError("--settings " + settings.string() + ": cannot be read: " + problem);
     }
     ApplyDefaults(state_, menus_, clock_, settings);
     SetPersons(request, files.birthList);
@@ -131,13 +149,18 @@ BirthMoment TakeFromBook(const std::filesystem::path& file, const std::string& n
     if (book.status == BirthListStatus::Missing)
         throw UsageError(std::string(option) + ": there is no " + file.string());
     if (book.status == BirthListStatus::Unreadable)
-        throw UsageError(std::string(option) + ": cannot read " + file.string());
+        throw UsageError(std::string(option) + ": cannot read " + file.string() + ": " +
+                         book.problem);
     // The file holds Windows-1252; the name given here is UTF-8 text.
     const Windows1252Encoding wanted = Utf8ToWindows1252(name);
     const std::optional<BirthRecord> record =
         wanted.Complete() ? FindByName(book.records, wanted.bytes) : std::nullopt;
-    if (!record)
-        throw UsageError(std::string(option) + ": nobody named '" + name + "' in " + file.string());
+    if (!record) {
+        // A book read only in part may hold the name after the part that was read.
+        const std::string upTo = BirthListReadUpTo(book);
+        throw UsageError(std::string(option) + ": nobody named '" + name + "' in " + file.string() +
+                         (upTo.empty() ? "" : " (the book was read only up to " + upTo + ")"));
+    }
     const int year = LeadingNumber(record->year);
     const int month = LeadingNumber(record->month);
     const int day = LeadingNumber(record->day);

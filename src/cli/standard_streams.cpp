@@ -32,7 +32,9 @@ class ClosedStreamBuffer final : public std::streambuf {
 
 void GuardClosedStandardStreams() {
 #ifndef _WIN32
-    static ClosedStreamBuffer closed;
+    // Never destroyed: std::cout flushes through it after every static object of this
+    // program is gone, at the very end of the process.
+    static ClosedStreamBuffer* const closed = new ClosedStreamBuffer;
     for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
         if (::fcntl(fd, F_GETFD) != -1) continue;
         const int placeholder = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -40,7 +42,7 @@ void GuardClosedStandardStreams() {
             ::dup2(placeholder, fd);
             ::close(placeholder);
         }
-        if (fd == STDOUT_FILENO) std::cout.rdbuf(&closed);
+        if (fd == STDOUT_FILENO) std::cout.rdbuf(closed);
     }
 #endif
 }

@@ -74,9 +74,14 @@ CurrentFolder CurrentFolderOfProcess() {
 }
 
 bool MakeFolderFor(const fs::path& file) {
+    std::error_code ignored;
+    return MakeFolderFor(file, ignored);
+}
+
+bool MakeFolderFor(const fs::path& file, std::error_code& error) {
     const fs::path folder = file.parent_path();
+    error.clear();
     if (folder.empty()) return true;
-    std::error_code error;
     if (fs::is_directory(folder, error)) return true;
     // The missing folders, from the top down.
     std::vector<fs::path> missing;
@@ -87,12 +92,21 @@ bool MakeFolderFor(const fs::path& file) {
     }
     for (const fs::path& step : missing) {
         if (!fs::create_directory(step, error) && error) {
-            if (!fs::is_directory(step, error)) return false;  // made by nobody, or a file
+            std::error_code again;
+            if (!fs::is_directory(step, again)) {
+                // Made by nobody, or a file is in the way.
+                if (fs::exists(step, again))
+                    error = std::make_error_code(std::errc::not_a_directory);
+                return false;
+            }
             continue;  // somebody else made it in the meantime
         }
-        fs::permissions(step, fs::perms::owner_all, fs::perm_options::replace, error);
+        std::error_code ignored;
+        fs::permissions(step, fs::perms::owner_all, fs::perm_options::replace, ignored);
     }
-    return fs::is_directory(folder, error);
+    if (fs::is_directory(folder, error)) return true;
+    if (!error) error = std::make_error_code(std::errc::not_a_directory);
+    return false;
 }
 
 }  // namespace cyc

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace cyc {
 
@@ -51,5 +52,7 @@ CurrentFolder CurrentFolderOfProcess();
 // folder is made this way on the first save, not at start, so a program that is only
 // looked at leaves nothing behind.
 bool MakeFolderFor(const std::filesystem::path& file);
+// The same, telling in `error` why the folder could not be made, as the system reported it.
+bool MakeFolderFor(const std::filesystem::path& file, std::error_code& error);
 
 }  // namespace cyc

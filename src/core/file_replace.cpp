@@ -4,6 +4,7 @@
 #include "core/file_replace.h"
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -104,6 +105,15 @@ bool WriteDirectly(const std::filesystem::path& file, std::string_view bytes,
     return ok;
 }
 
+// Whether the file's permission bits let this process write it. The bits are looked at
+// even where the system would let the write pass (a privileged user), so that a file the
+// user made read-only is never replaced, just as cp and the shell's redirection refuse.
+bool MayWrite(const std::filesystem::path& file, const struct stat& info) {
+    if (::geteuid() == info.st_uid) return (info.st_mode & S_IWUSR) != 0;
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
 mode_t ModeForNewFiles() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -127,6 +137,7 @@ bool ReplaceWith(const std::filesystem::path& requested, std::string_view bytes,
     const bool exists = ::stat(file.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) return Fail(error, errno);
     if (exists && S_ISDIR(old.st_mode)) return Fail(error, EISDIR);
+    if (exists && !MayWrite(file, old)) return Fail(error, EACCES);
     if (exists && !S_ISREG(old.st_mode)) return WriteDirectly(file, bytes, error);
 
     std::filesystem::path temp;
@@ -169,7 +180,14 @@ bool ReplaceWith(const std::filesystem::path& requested, std::string_view bytes,
                  std::error_code& error) {
     std::filesystem::path file = requested;
     if (!ResolveLinks(file, error)) return false;
-    if (std::filesystem::is_directory(file, error)) return Fail(error, EISDIR);
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (std::filesystem::is_directory(status)) return Fail(error, EISDIR);
+    if (std::filesystem::exists(status) &&
+        (status.permissions() & std::filesystem::perms::owner_write) ==
+            std::filesystem::perms::none) {
+        return Fail(error, EACCES);  // a read-only file stays as the user made it
+    }
+    error.clear();
     const std::filesystem::path temp = TemporaryPathFor(file);
     std::error_code ignored;
     {
@@ -197,6 +215,14 @@ bool ReplaceWith(const std::filesystem::path& requested, std::string_view bytes,
 #endif
 
 }  // namespace
+
+std::string FailureReason(const std::error_code& error) {
+    std::string reason = error ? error.message() : std::string("The file could not be written");
+    if (reason.empty()) reason = "The file could not be written";
+    reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
+    if (reason.back() != '.') reason += '.';
+    return reason;
+}
 
 bool IsReplacementTemporaryOf(const std::filesystem::path& file, const std::string& name) {
     const std::string prefix = file.filename().string() + ".";

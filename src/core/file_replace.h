@@ -22,6 +22,8 @@ namespace cyc {
 // - a symbolic link is written through to its target and stays a link;
 // - a target that is not a regular file (a device, a pipe) is written to directly, never
 //   replaced by a regular file; a folder is refused;
+// - a file whose permission bits do not let this process write it (the user made it
+//   read-only) is refused as "Permission denied", even for a privileged user;
 // - temporary files that an earlier, killed write left behind are removed.
 // `fill` writes the contents and returns false to give up. Returns false when the file
 // could not be written; `error` then says why, as the system reported it (an I/O error
@@ -34,6 +36,9 @@ bool ReplaceFile(const std::filesystem::path& file, const std::function<bool(std
 bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes,
                      std::error_code& error);
 bool ReplaceFileWith(const std::filesystem::path& file, std::string_view bytes);
+
+// The system's reason for a failed write as a sentence for a message: "Permission denied."
+std::string FailureReason(const std::error_code& error);
 
 // Whether `name` is one of the temporary names ReplaceFile uses for `file`.
 bool IsReplacementTemporaryOf(const std::filesystem::path& file, const std::string& name);

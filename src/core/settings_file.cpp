@@ -296,9 +296,15 @@ std::string SettingsFileText(const AppState& state, const MenuState& menus) {
 
 bool WriteSettings(const std::filesystem::path& file, const AppState& state,
                    const MenuState& menus) {
+    std::error_code ignored;
+    return WriteSettings(file, state, menus, ignored);
+}
+
+bool WriteSettings(const std::filesystem::path& file, const AppState& state, const MenuState& menus,
+                   std::error_code& error) {
     // The first save in a new data folder makes the folder.
-    if (!MakeFolderFor(file)) return false;
-    return ReplaceFileWith(file, SettingsFileText(state, menus));
+    if (!MakeFolderFor(file, error)) return false;
+    return ReplaceFileWith(file, SettingsFileText(state, menus), error);
 }
 
 void ReadSettings(const std::filesystem::path& file, AppState& state, MenuState& menus) {

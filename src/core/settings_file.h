@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/app_state.h"
 #include "core/menu_state.h"
@@ -23,6 +24,9 @@ std::string SettingsFileText(const AppState& state, const MenuState& menus);
 // write leaves the old file whole. Returns false when the file could not be written.
 bool WriteSettings(const std::filesystem::path& file, const AppState& state,
                    const MenuState& menus);
+// The same, telling in `error` why nothing was written, as the system reported it.
+bool WriteSettings(const std::filesystem::path& file, const AppState& state, const MenuState& menus,
+                   std::error_code& error);
 
 // Reads the settings file and applies it to the state and the menus. A missing, short
 // or damaged file leaves the defaults in force; nothing is reported.

@@ -3,8 +3,9 @@
 
 #include "datebook/birth_book.h"
 
-#include <cctype>
 #include <system_error>
+
+#include "core/file_replace.h"
 
 namespace cyc {
 
@@ -38,14 +39,7 @@ BookWrite BirthBook::Rewrite(const std::vector<BirthRecord>& records) {
         return {false, "The file that is there could not be read, so it is not replaced."};
     }
     std::error_code error;
-    if (!RewriteBirthList(file_, records, read_, error)) {
-        std::string reason = error ? error.message() : "The file could not be written.";
-        if (!reason.empty())
-            reason.front() =
-                static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
-        if (reason.back() != '.') reason += '.';
-        return {false, reason};
-    }
+    if (!RewriteBirthList(file_, records, read_, error)) return {false, FailureReason(error)};
     Read();
     return {true, {}};
 }

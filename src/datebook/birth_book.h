@@ -34,6 +34,8 @@ class BirthBook {
     // Reading failed: the file is not there, or something is there that could not be read
     // (the entries read before the failure are listed all the same).
     bool FileMissing() const { return read_.FileMissing(); }
+    // What the last reading found: whether the file is there, readable, read whole.
+    const BirthListRead& LastRead() const { return read_; }
     bool Full() const { return BirthListFull(listed_.size()); }
     // The entries in the list's order.
     const std::vector<BirthRecord>& Listed() const { return listed_; }

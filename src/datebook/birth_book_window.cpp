@@ -187,7 +187,11 @@ void BirthBookWindow::Open(int modeBefore) {
     activateWindow();
 
     if (book_.FileMissing()) {
-        messages_.ShowMessage(this, kBookTitle, BirthListMissingMessage(book_.File()));
+        messages_.ShowMessage(this, kBookTitle,
+                              BirthListReadMessage(book_.File(), book_.LastRead()));
+    }
+    if (const std::string note = BirthListPartNote(book_.LastRead()); !note.empty()) {
+        messages_.ShowMessage(this, kBookTitle, note);
     }
     if (mode_ == BookMode::Add && book_.Full()) {
         messages_.ShowMessage(this, kBookTitle, kBirthListFullMessage);

@@ -4,6 +4,7 @@
 #include "datebook/birth_list.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <fstream>
@@ -66,23 +67,12 @@ class ByteReader {
     bool failed_ = false;
 };
 
-// Copies the old file from `tail` on. A tail that starts inside a line first drops the
-// rest of that line: its first 50 characters are already among the entries.
+// Copies the old file from `tail` on.
 bool CopyTail(const fs::path& file, const UnreadTail& tail, std::ostream& out) {
     std::ifstream in(file, std::ios::binary);
     if (!in.is_open()) return false;
     in.seekg(static_cast<std::streamoff>(tail.offset));
     if (!in) return false;
-    if (tail.insideLine) {
-        using Traits = std::istream::traits_type;
-        for (auto c = in.get(); !Traits::eq_int_type(c, Traits::eof()); c = in.get()) {
-            if (c == '\n') break;
-            if (c == '\r') {
-                if (in.peek() == '\n') in.get();
-                break;
-            }
-        }
-    }
     std::array<char, kChunk> buffer{};
     while (in) {
         in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
@@ -103,6 +93,36 @@ std::string BirthListMissingMessage(const fs::path& file) {
            "program will create Birth Date Database for you.";
 }
 
+std::string BirthListUnreadableMessage(const fs::path& file, const std::string& problem) {
+    return "File " + file.string() + " cannot be read: " + problem +
+           ". Its entries cannot be shown, and the program does not write over it.";
+}
+
+std::string BirthListReadMessage(const fs::path& file, const BirthListRead& read) {
+    switch (read.status) {
+        case BirthListStatus::Missing:
+            return BirthListMissingMessage(file);
+        case BirthListStatus::Unreadable:
+            return BirthListUnreadableMessage(file, read.problem);
+        case BirthListStatus::Read:
+            break;
+    }
+    return {};
+}
+
+std::string BirthListReadUpTo(const BirthListRead& read) {
+    if (!read.unread) return {};
+    if (read.records.size() >= kBirthListCapacity)
+        return "entry " + std::to_string(read.records.size());
+    return "byte " + std::to_string(read.unread->offset);
+}
+
+std::string BirthListPartNote(const BirthListRead& read) {
+    if (!read.unread) return {};
+    return "The birth date book was read only up to " + BirthListReadUpTo(read) +
+           ". The entries after that are not listed; they stay in the file as they are.";
+}
+
 bool BirthListFull(std::size_t entries) {
     return entries >= kBirthListCapacity;
 }
@@ -114,34 +134,41 @@ BirthListRead ParseBirthList(std::istream& input, std::size_t readLimit) {
     line.reserve(kBirthLineLength);
     while (result.records.size() < kBirthListCapacity && in.Peek() != kEnd) {
         if (in.Position() >= readLimit) {
-            result.unread = UnreadTail{in.Position(), false};
+            result.unread = UnreadTail{in.Position()};
             break;
         }
+        const std::uint64_t lineStart = in.Position();
         line.clear();
         bool cutShort = false;
         int c = in.Peek();
         for (; c != kEnd && c != '\r' && c != '\n'; c = in.Peek()) {
-            if (line.size() < kBirthLineLength) {
-                line.push_back(static_cast<char>(c));
-            } else if (in.Position() >= readLimit) {
+            if (in.Position() >= readLimit) {
                 cutShort = true;
                 break;
             }
+            line.push_back(static_cast<char>(c));
             in.Advance();
         }
         if (in.Failed()) break;  // the line in progress never arrived whole
-        result.records.push_back(RecordFromLine(line));
         if (cutShort) {
-            result.unread = UnreadTail{in.Position(), true};
+            // A line longer than what is read is no entry: it stays in the file whole.
+            result.unread = UnreadTail{lineStart};
             break;
         }
+        BirthRecord record = RecordFromLine(line);
         if (c != kEnd) {
+            line.push_back(static_cast<char>(c));
             in.Advance();
-            if (c == '\r' && in.Peek() == '\n') in.Advance();
+            if (c == '\r' && in.Peek() == '\n') {
+                line.push_back('\n');
+                in.Advance();
+            }
         }
+        record.original = line;
+        result.records.push_back(std::move(record));
     }
     if (!result.unread && !in.Failed() && in.Peek() != kEnd) {
-        result.unread = UnreadTail{in.Position(), false};
+        result.unread = UnreadTail{in.Position()};
     }
     if (in.Failed()) {
         result.status = BirthListStatus::Unreadable;
@@ -159,16 +186,43 @@ BirthListRead ReadBirthList(const fs::path& file) {
         return result;
     }
     result.status = BirthListStatus::Unreadable;
-    if (type != fs::file_type::regular) return result;
+    if (error) {
+        result.problem = error.message();
+        return result;
+    }
+    if (type == fs::file_type::directory) {
+        result.problem = "it is a folder, not a file";
+        return result;
+    }
+    if (type != fs::file_type::regular) {
+        result.problem = "it is not a plain file";
+        return result;
+    }
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) return result;
-    return ParseBirthList(in);
+    if (!in.is_open()) {
+        result.problem = errno != 0 ? std::generic_category().message(errno)
+                                    : std::string("it could not be opened");
+        return result;
+    }
+    result = ParseBirthList(in);
+    if (result.status == BirthListStatus::Unreadable) result.problem = "reading it failed";
+    return result;
 }
 
 std::string BirthListText(const std::vector<BirthRecord>& records) {
     std::string text;
     text.reserve(records.size() * (kBirthLineLength + 2));
-    for (const BirthRecord& record : records) text += RecordLine(record) + "\r\n";
+    for (const BirthRecord& record : records) {
+        const std::string_view original = record.original;
+        const std::size_t breakAt = original.find_first_of("\r\n");
+        if (!original.empty() && RecordFromLine(original.substr(0, breakAt)) == record) {
+            text += original;
+            if (breakAt == std::string_view::npos) text += "\r\n";
+        } else {
+            text += RecordLine(record) + "\r\n";
+        }
+    }
     return text;
 }
 
@@ -194,6 +248,8 @@ bool RewriteBirthList(const fs::path& file, const std::vector<BirthRecord>& reco
         error = std::make_error_code(std::errc::io_error);
         return false;
     }
+    // The first entry in a new data folder makes the folder.
+    if (!MakeFolderFor(file, error)) return false;
     const std::string text = BirthListText(records);
     return ReplaceFile(
         file,

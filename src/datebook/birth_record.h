@@ -31,7 +31,16 @@ struct BirthRecord {
     std::string month;
     std::string day;
     std::string hour;
-    friend bool operator==(const BirthRecord&, const BirthRecord&) = default;
+    // The entry's line as the file held it, line break included, whatever its length; empty
+    // for an entry made or edited in the book. A rewrite puts it back byte for byte as long
+    // as the five texts above are still the ones read from it.
+    std::string original{};
+    // Two entries are the same when their five texts are: where they came from is no part
+    // of what they say.
+    friend bool operator==(const BirthRecord& a, const BirthRecord& b) {
+        return a.name == b.name && a.year == b.year && a.month == b.month && a.day == b.day &&
+               a.hour == b.hour;
+    }
 };
 
 // Splits one line of the file into its columns, after padding it with blanks to or

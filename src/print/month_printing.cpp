@@ -14,7 +14,7 @@ std::vector<AppState> MonthsWaitingToPrint(const AppState& state) {
     month.MonthsToPrint = 0;
     for (int i = 0; i < state.MonthsToPrint; ++i) {
         months.push_back(month);
-        StepToNextMonth(month);
+        if (StepToNextMonth(month) != StepResult::Moved) break;
     }
     return months;
 }

@@ -11,11 +11,11 @@ namespace cyc {
 
 // The charts of the months waiting to be printed: MonthsToPrint states, the first the
 // month shown, each following one a month on, stepped exactly as Next Month steps. Where
-// Next Month stops (past the last year) the remaining pages repeat the last month.
+// Next Month stops (at December 3001) the list ends: no month past it is printed.
 std::vector<AppState> MonthsWaitingToPrint(const AppState& state);
 
 // After the waiting months went to paper: the chart moves on to the month after the last
-// printed one and nothing waits any more.
+// printed one (or stays on the last month there is) and nothing waits any more.
 void StepPastPrintedMonths(AppState& state);
 
 }  // namespace cyc

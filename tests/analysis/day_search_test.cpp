@@ -148,6 +148,26 @@ TEST(FindDays, ListStopsAtOffset7300) {
               (std::vector<FoundDay>{{s.ChartStart + expected, expected}}));
 }
 
+// No search lists a day past December 31, 3001, the last day of the program's years.
+TEST(FindDays, NoListedDayLiesPastTheLastYear) {
+    const Date lastDay = MakeDate(3001, 12, 31);
+    for (const auto& [year, month] : {std::pair{3001, 12}, {3001, 1}, {3000, 12}, {2990, 6}}) {
+        SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month));
+        AppState s = ChartFor(year, month);
+        EXPECT_EQ(LastSearchOffsetFrom(s.ChartStart),
+                  std::min(7300, lastDay - MakeDate(year, month, 1)));
+        s.DayPick.values = {0, 0.5, 0.5, 0.5};
+        s.DayPick.slopes = {0, 1, 1, 1};
+        for (const SearchKind kind : {SearchKind::Good, SearchKind::Bad, SearchKind::Similar}) {
+            const std::vector<FoundDay> found = FindDays(s, kind);
+            for (const FoundDay& day : found) EXPECT_LE(day.date, lastDay);
+            if (year == 2990 && kind != SearchKind::Similar) {
+                EXPECT_EQ(found.size(), 10u);
+            }
+        }
+    }
+}
+
 // A state whose chart month starts `lived` days after the birth, default birth hour.
 AppState Lived(int lived) {
     AppState s = ChartFor(2020, 1);

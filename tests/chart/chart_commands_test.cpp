@@ -73,6 +73,17 @@ TEST_F(ChartCommandsTest, PreviousFromTheBirthMonthBeepsAndWarns) {
     EXPECT_EQ(port.refreshes, 1);
 }
 
+TEST_F(ChartCommandsTest, NextFromDecember3001BeepsAndSaysItIsTheLastMonth) {
+    state = test::ChartFor(3001, 12);
+    commands.NextMonth();
+    EXPECT_EQ(state.ChartMonth.Year, 3001);
+    EXPECT_EQ(state.ChartMonth.Month, 12);
+    EXPECT_EQ(port.beeps, 1);
+    EXPECT_EQ(port.messages, (std::vector<std::string>{
+                                 "Warning|December 3001 is the last month the program can show."}));
+    EXPECT_EQ(port.refreshes, 0);
+}
+
 TEST_F(ChartCommandsTest, PersonModesSwapIconsAndOptions) {
     state.ChartMonth = {2024, 5};
     commands.TwoPersons();
@@ -156,8 +167,21 @@ TEST_F(ChartCommandsTest, SaveSettingsWritesAndReportsAFailure) {
     std::ofstream(directory / "plain") << "x";
     ChartCommands broken(state, menus, port, clock, directory / "plain" / "wavedays.ini");
     broken.SaveSettings();
+    // The reason is the system's own.
+    const std::string plain = (directory / "plain").string();
     ASSERT_EQ(port.messages.size(), 1u);
-    EXPECT_EQ(port.messages[0].substr(0, 14), "Save Settings|");
+    EXPECT_EQ(port.messages[0], "Save Settings|The settings could not be saved to\n" + plain +
+                                    "/wavedays.ini\nNot a directory.\nThe file that was there "
+                                    "is unchanged.");
+
+    // A settings file the user made read-only stays as it is, and the message says why.
+    std::filesystem::permissions(
+        directory / "wavedays.ini",
+        std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    commands.SaveSettings();
+    ASSERT_EQ(port.messages.size(), 2u);
+    EXPECT_NE(port.messages[1].find("\nPermission denied.\n"), std::string::npos)
+        << port.messages[1];
 }
 
 TEST_F(ChartCommandsTest, APendingPickLetsOnlyItsOwnIconThrough) {

@@ -18,9 +18,9 @@ TEST(MonthNavigation, StepsAcrossYearsWithTheRightMonthLengths) {
         bool next;
         int toYear, toMonth, days;
     } cases[] = {
-        {2024, 12, true, 2025, 1, 31}, {2024, 3, false, 2024, 2, 29},
-        {2023, 3, false, 2023, 2, 28}, {2024, 1, false, 2023, 12, 31},
-        {3001, 12, true, 3002, 1, 31},
+        {2024, 12, true, 2025, 1, 31},  {2024, 3, false, 2024, 2, 29},
+        {2023, 3, false, 2023, 2, 28},  {2024, 1, false, 2023, 12, 31},
+        {3001, 11, true, 3001, 12, 31},
     };
     for (const auto& c : cases) {
         AppState state = ChartFor(c.year, c.month);
@@ -32,6 +32,18 @@ TEST(MonthNavigation, StepsAcrossYearsWithTheRightMonthLengths) {
         EXPECT_EQ(state.ChartStart, MakeDate(c.toYear, c.toMonth, 1));
         EXPECT_EQ(state.FirstDaysLived, state.ChartStart - state.FirstBirthDate);
     }
+}
+
+TEST(MonthNavigation, NextRefusesToLeaveDecember3001) {
+    AppState last = ChartFor(3001, 12);
+    const AppState before = last;
+    EXPECT_TRUE(IsLastChartMonth(last.ChartMonth));
+    EXPECT_FALSE(IsLastChartMonth(ChartFor(3001, 11).ChartMonth));
+    EXPECT_FALSE(IsLastChartMonth(ChartFor(3000, 12).ChartMonth));
+    EXPECT_EQ(StepToNextMonth(last), StepResult::Refused);
+    EXPECT_EQ(last.ChartStart, before.ChartStart);
+    EXPECT_EQ(last.ChartMonth.Year, 3001);
+    EXPECT_EQ(StepToPreviousMonth(last), StepResult::Moved);
 }
 
 TEST(MonthNavigation, StopsAtTheYearGuardAndWithoutAChart) {

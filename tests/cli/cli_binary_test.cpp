@@ -216,6 +216,27 @@ TEST_F(CliBinary, OutputsThatCannotBeWrittenFailAndLeaveNothing) {
     }
 }
 
+// Closed standard streams where nothing needs them: the run succeeds and ends cleanly (the
+// sanitizer build checks that the end of the process touches nothing already gone).
+TEST_F(CliBinary, ClosedStandardStreamsThatAreNotNeededDoNoHarm) {
+    const std::string cli = CYCLARIUM_CLI;
+    const struct {
+        std::string script;
+        int code;
+    } cases[] = {
+        {cli + " chart --month 2024-05 --birth 1990-01-01 -o x.png 1>&-", 0},
+        {cli + " chart --month 2024-05 --birth 1990-01-01 -o x.png 1>&- 2>&-", 0},
+        {cli + " report --month 2024-05 --birth 1990-01-01 1>&- 2>&-", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const Result run = Exec("/bin/sh", {"-c", QString::fromStdString(c.script)});
+        EXPECT_EQ(run.code, c.code) << run.err;
+        EXPECT_TRUE(run.err.empty()) << run.err;
+    }
+    EXPECT_EQ(QImage(QString::fromStdString(Path("x.png"))).size(), QSize(1280, 800));
+}
+
 TEST_F(CliBinary, DevicesAndPipesAreWrittenToAndStayWhatTheyWere) {
     const Result toNull =
         Cli(QStringList{"ics", "--from", "2024-05", "--months", "2", "-o", "/dev/null"} + kPerson);

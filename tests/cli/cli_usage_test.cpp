@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <fstream>
@@ -80,6 +81,10 @@ TEST_F(CliUsage, BadInputGetsOneLineAndExitCodeTwoAndLeavesNoFile) {
         {{"report", "--month", "2024-05", "--birth", "1990-01-01", "--settings",
           directory.string()},
          "is a folder"},
+        // A settings file asked for by name that cannot be read is no reason to use the
+        // defaults (the system refuses to read this one, even to root).
+        {{"report", "--month", "2024-05", "--birth", "1990-01-01", "--settings", "/proc/self/mem"},
+         "--settings /proc/self/mem: cannot be read: Input/output error"},
         // What the user typed comes back escaped, on one line, with no terminal commands.
         {{"report", "--month", "2024-05", "--birth", "19\x1b[31m90\n-01-01"},
          "'19\\x1b[31m90\\n' is not a number"},
@@ -134,6 +139,39 @@ TEST_F(CliUsage, BadInputGetsOneLineAndExitCodeTwoAndLeavesNoFile) {
     }
 }
 
+TEST_F(CliUsage, AnUnreadableOrPartlyReadBookIsNamedAsSuch) {
+    const std::filesystem::path book = Files().birthList;
+    std::filesystem::create_directories(book);
+    const std::vector<std::string> take = {"report", "--month", "2024-05", "--book",
+                                           "Alice Normal"};
+    EXPECT_EQ(Run(take), 2);
+    EXPECT_EQ(err.str(), "cyclarium-cli: --book: cannot read " + book.string() +
+                             ": it is a folder, not a file\n");
+
+    std::filesystem::remove(book);
+    std::string bytes;
+    for (int i = 1; i <= 999; ++i) {
+        const std::string name = i == 999 ? "Alice Normal" : "Person " + std::to_string(i);
+        bytes += name + std::string(40 - name.size(), ' ') + "1970030714\r\n";
+    }
+    std::ofstream(book, std::ios::binary) << bytes;
+    EXPECT_EQ(Run(take), 2);
+    EXPECT_EQ(err.str(), "cyclarium-cli: --book: nobody named 'Alice Normal' in " + book.string() +
+                             " (the book was read only up to entry 998)\n");
+}
+
+TEST_F(CliUsage, ASettingsFileWithoutReadPermissionIsRefused) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the system lets root read any file";
+    const std::filesystem::path settings = directory / "private.ini";
+    std::ofstream(settings) << "0\r\n";
+    std::filesystem::permissions(settings, std::filesystem::perms::owner_write);
+    EXPECT_EQ(Run({"report", "--month", "2024-05", "--birth", "1990-01-01", "--settings",
+                   settings.string()}),
+              2);
+    EXPECT_EQ(err.str(), "cyclarium-cli: --settings " + settings.string() +
+                             ": cannot be read: Permission denied\n");
+}
+
 // A stream that takes nothing, as a full device or a closed pipe does.
 class RefusingBuffer final : public std::streambuf {
   protected:
@@ -185,6 +223,8 @@ TEST_F(CliUsage, HelpForTheToolAndEachCommand) {
               std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("  2  bad usage or bad input"), std::string::npos);
+    // Writing into a named pipe waits for its reader: the help warns of it.
+    EXPECT_NE(out.str().find("with no reader the tool waits"), std::string::npos);
     for (const char* command : {"chart", "calendar", "year", "report", "find", "ics"}) {
         EXPECT_EQ(Run({command, "--help"}), 0) << command;
         EXPECT_NE(out.str().find(std::string("Usage: cyclarium-cli ") + command), std::string::npos)

@@ -103,6 +103,37 @@ TEST_F(FileReplaceTest, TheOldModeIsKeptAndANewFileGetsTheUsualMode) {
     EXPECT_EQ(ModeOf(fresh), 0644u);
 }
 
+// A file the user made read-only stays as it is, whoever runs the writer (root too, whom
+// the system itself would let through), and the reason is the system's own.
+TEST_F(FileReplaceTest, AReadOnlyFileIsRefusedAsCpRefusesIt) {
+    const fs::path link = scratch.Path() / "link.lst";
+    WriteAll(file, "kept");
+    fs::create_symlink(file.filename(), link);
+    const struct {
+        mode_t mode;
+        fs::path written;
+        bool replaced;
+    } cases[] = {
+        {0444, file, false}, {0400, file, false},
+        {0044, file, false}, {0444, link, false},  // the link's target is what counts
+        {0644, file, true},  {0200, file, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + c.written.filename().string());
+        WriteAll(file, "kept");
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        std::error_code error;
+        EXPECT_EQ(ReplaceFileWith(c.written, "new", error), c.replaced);
+        ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+        EXPECT_EQ(ReadAll(file), c.replaced ? "new" : "kept");
+        if (!c.replaced) {
+            EXPECT_EQ(error, std::errc::permission_denied);
+            EXPECT_EQ(error.message(), "Permission denied");
+        }
+        EXPECT_EQ(FilesIn(scratch), 2) << "no temporary stays behind";
+    }
+}
+
 TEST_F(FileReplaceTest, ALinkIsWrittenThroughAndStaysALink) {
     const fs::path target = scratch.Path() / "books" / "real.lst";
     fs::create_directory(target.parent_path());

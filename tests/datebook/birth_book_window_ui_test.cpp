@@ -246,6 +246,55 @@ TEST_F(BirthBookWindowTest, MissingFileIsToldAndOnlyAddCanConfirm) {
     EXPECT_EQ(BookBytes(), Line("Ann", "1800010100"));
 }
 
+// Something in the book's place that cannot be read is called what it is, not missing.
+TEST_F(BirthBookWindowTest, AnUnreadableBookIsToldWithItsReason) {
+    fs::create_directory(bookFile);
+    OpenBook("DBview");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0],
+              "Birth Dates|File " + bookFile.string() +
+                  " cannot be read: it is a folder, not a file. Its entries cannot be shown, and "
+                  "the program does not write over it.");
+    EXPECT_FALSE(Confirm()->isEnabled());
+}
+
+// A book read only in part says so on opening, and what was not read stays in the file.
+TEST_F(BirthBookWindowTest, ABookReadInPartSaysHowFarAndKeepsTheRest) {
+    const std::string extra = Line("Zed Unread", "1971010101");
+    WriteBook(NumberedBook(998) + extra);
+    OpenBook("DBdelete");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0],
+              "Birth Dates|The birth date book was read only up to entry 998. The entries after "
+              "that are not listed; they stay in the file as they are.");
+    Select("Person 5 ");
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_FALSE(BookShown());
+    const std::string bytes = BookBytes();
+    EXPECT_EQ(bytes.find(Line("Person 5", "1970030714")), std::string::npos);
+    EXPECT_EQ(bytes.substr(bytes.size() - extra.size()), extra);
+}
+
+// A new user's first Add makes the data folder the book lives in.
+TEST_F(BirthBookWindowTest, TheFirstAddMakesTheDataFolder) {
+    const fs::path fresh = directory / "share" / "cyclarium";
+    window = std::make_unique<ChartWindow>(state, clock, names, SettingsFilePath(fresh), messages);
+    window->SetQuitHandler([] {});
+    window->RefreshChartWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    OpenBook("DBadd");
+    TypeName("Ann");
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_FALSE(BookShown());
+    // Only the note that there is no book yet; no failure.
+    EXPECT_EQ(
+        messages.shown,
+        (std::vector<std::string>{"Birth Dates|" + BirthListMissingMessage(BirthListPath(fresh))}));
+    std::ifstream in(BirthListPath(fresh), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), Line("Ann", "1800010100"));
+}
+
 TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
     WriteBook(kSorted + Line("Mia", "1990050607") + Line("Max", "1991020304"));
     ChartWindow& chart = OpenChart();

@@ -4,6 +4,8 @@
 #include "datebook/birth_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -186,7 +188,7 @@ TEST_F(BirthListTest, WrittenBookReadsBackAndWritesTheSameBytes) {
     EXPECT_EQ(ReadBytes(file_), bytes);
 }
 
-TEST_F(BirthListTest, HandMadeLinesGoBackUnchangedExceptForTheirWidth) {
+TEST_F(BirthListTest, HandMadeLinesGoBackByteForByte) {
     // Lines that the book would never write: blank or odd columns, other line breaks, a
     // short and a long line, an empty line, no break at the end.
     const std::string odd = "Blank Year" + std::string(30, ' ') + "    03 7  ";
@@ -203,9 +205,60 @@ TEST_F(BirthListTest, HandMadeLinesGoBackUnchangedExceptForTheirWidth) {
     EXPECT_EQ(read.records[0].month, "03");
     EXPECT_EQ(read.records[0].day, " 7");
 
+    // Written back as they are, only the last line gaining the break it lacked.
     ASSERT_TRUE(RewriteBirthList(file_, read.records, read));
-    EXPECT_EQ(ReadBytes(file_), BirthListText(read.records));
+    EXPECT_EQ(ReadBytes(file_), text + "\r\n");
     EXPECT_EQ(ReadBirthList(file_).records, read.records);
+}
+
+// Lines written by hand or by another program, longer than the book's 50 columns, keep
+// every byte when another entry is edited, deleted or added; only the edited entry takes
+// the book's own form.
+TEST_F(BirthListTest, UntouchedLinesKeepEveryByteWhenAnotherEntryChanges) {
+    const std::string longAda =
+        "Ada Lovelace" + std::string(28, ' ') + "1815121006 poet's daughter";
+    const std::string longBob = "Bob" + std::string(37, ' ') + "1950010203" + std::string(70, '+');
+    const std::string carl = Line("Carl", "1960020304");
+    const std::string file = longAda + "\n" + longBob + "\r" + carl;
+    const BirthRecord newDora = MakeBirthRecord("Dora", {1970, 5, 6, 7});
+    const struct {
+        const char* change;
+        std::vector<std::size_t> kept;  // rows of the read entries, in the new order
+        bool addDora;
+        std::string bytes;
+    } cases[] = {
+        {"delete Carl", {0, 1}, false, longAda + "\n" + longBob + "\r"},
+        {"delete Ada", {1, 2}, false, longBob + "\r" + carl},
+        {"add Dora", {0, 1, 2}, true, file + RecordLine(newDora) + "\r\n"},
+        {"reorder", {2, 0, 1}, false, carl + longAda + "\n" + longBob + "\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        WriteBytes(file_, file);
+        const BirthListRead read = ReadBirthList(file_);
+        ASSERT_EQ(read.records.size(), 3u);
+        std::vector<BirthRecord> records;
+        for (const std::size_t row : c.kept) records.push_back(read.records[row]);
+        if (c.addDora) records.push_back(newDora);
+        ASSERT_TRUE(RewriteBirthList(file_, records, read));
+        EXPECT_EQ(ReadBytes(file_), c.bytes);
+    }
+
+    // An edited entry takes the book's form; its neighbours stay as they were.
+    WriteBytes(file_, file);
+    BirthListRead read = ReadBirthList(file_);
+    std::vector<BirthRecord> edited = read.records;
+    edited[0] = EntryFromBoxes({"Ada King", "1815", "12", "10", "6"});
+    ASSERT_TRUE(RewriteBirthList(file_, edited, read));
+    EXPECT_EQ(ReadBytes(file_), Line("Ada King", "1815121006") + longBob + "\r" + carl);
+
+    // A record whose texts were changed in place does not bring back its old line.
+    WriteBytes(file_, file);
+    read = ReadBirthList(file_);
+    edited = read.records;
+    edited[1].hour = "04";
+    ASSERT_TRUE(RewriteBirthList(file_, edited, read));
+    EXPECT_EQ(ReadBytes(file_), longAda + "\n" + Line("Bob", "1950010204") + carl);
 }
 
 TEST(ParseBirthListTest, LineBreaksAndEmptyInput) {
@@ -239,6 +292,7 @@ TEST_F(BirthListTest, ReadingStopsAfter998EntriesAndARewriteKeepsTheRest) {
     BirthListRead read = ReadBirthList(file_);
     EXPECT_EQ(read.records.size(), 998u);
     EXPECT_FALSE(read.unread.has_value()) << "exactly full is not cut short";
+    EXPECT_EQ(BirthListPartNote(read), "");
 
     const std::string extra = Line("Person 999", "1971010101") + "Person 1000 no break";
     WriteBytes(file_, NumberedBook(998) + extra);
@@ -248,7 +302,7 @@ TEST_F(BirthListTest, ReadingStopsAfter998EntriesAndARewriteKeepsTheRest) {
     EXPECT_EQ(FindByName(read.records, "Person 999"), std::nullopt);
     ASSERT_TRUE(read.unread.has_value());
     EXPECT_EQ(read.unread->offset, 998u * 52);
-    EXPECT_FALSE(read.unread->insideLine);
+    EXPECT_EQ(BirthListReadUpTo(read), "entry 998");
 
     // Delete one entry: the line that was not shown moves up into the book.
     std::vector<BirthRecord> kept = read.records;
@@ -266,25 +320,27 @@ TEST_F(BirthListTest, ReadLimitEndsAHugeFileAndARewriteKeepsItsRest) {
     const std::string rest = NumberedBook(2);
     BirthListRead read = Parse(head + rest, head.size());
     EXPECT_EQ(read.records.size(), 3u);
-    EXPECT_EQ(read.unread, (UnreadTail{head.size(), false}));
+    EXPECT_EQ(read.unread, (UnreadTail{head.size()}));
 
-    // One line without a break, far beyond the limit: its first 50 characters are the
-    // entry, the rest of that line is dropped by a rewrite, the following lines stay.
+    // A line that goes on past the limit is no entry: it stays unread, and a rewrite keeps
+    // it and the lines after it whole.
     std::string giant(5 << 20, 'g');
     giant.replace(0, 9, "Giant Man");
+    const std::string before = Line("Before", "1999123123");
     const std::string after = Line("After", "1999123123");
-    WriteBytes(file_, giant + "\r\n" + after);
+    WriteBytes(file_, before + giant + "\r\n" + after);
     read = ReadBirthList(file_);
     ASSERT_EQ(read.records.size(), 1u);
-    EXPECT_EQ(RecordLine(read.records[0]), giant.substr(0, 50));
-    ASSERT_TRUE(read.unread.has_value());
-    EXPECT_TRUE(read.unread->insideLine);
-    EXPECT_LE(read.unread->offset, kBirthListReadLimit + 50);
+    EXPECT_EQ(read.unread, (UnreadTail{before.size()}));
+    EXPECT_EQ(BirthListReadUpTo(read), "byte 52");
+    EXPECT_EQ(BirthListPartNote(read),
+              "The birth date book was read only up to byte 52. The entries after that are not "
+              "listed; they stay in the file as they are.");
 
     std::vector<BirthRecord> edited = read.records;
     edited.push_back(MakeBirthRecord("New", {2000, 1, 1, 1}));
     ASSERT_TRUE(RewriteBirthList(file_, edited, read));
-    EXPECT_EQ(ReadBytes(file_), BirthListText(edited) + after);
+    EXPECT_EQ(ReadBytes(file_), BirthListText(edited) + giant + "\r\n" + after);
 }
 
 TEST_F(BirthListTest, MissingFileGivesTheMessageAndAddCreatesIt) {
@@ -360,15 +416,57 @@ TEST_F(BirthListTest, ReadFailureKeepsEarlierEntriesAndBlocksTheRewrite) {
     }
 }
 
-TEST_F(BirthListTest, SomethingElseInThePlaceOfTheFileIsUnreadableAndKept) {
-    fs::create_directory(file_);
-    WriteBytes(file_ / "inside", "keep");
-    const BirthListRead read = ReadBirthList(file_);
-    EXPECT_EQ(read.status, BirthListStatus::Unreadable);
-    EXPECT_FALSE(RewriteBirthList(file_, {MakeBirthRecord("X", {})}, read));
-    EXPECT_FALSE(WriteBirthList(file_, {MakeBirthRecord("X", {})}));
-    EXPECT_EQ(ReadBytes(file_ / "inside"), "keep");
-    EXPECT_EQ(EntriesIn(dir_), 1);
+// Something that is there but cannot be read is named as such, with the reason, and is
+// never written over.
+TEST_F(BirthListTest, SomethingUnreadableInThePlaceOfTheFileIsSaidSoAndKept) {
+    const struct {
+        const char* what;
+        std::string problem;
+    } cases[] = {
+        {"folder", "it is a folder, not a file"},
+        {"fifo", "it is not a plain file"},
+        {"no read permission", "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string what = c.what;
+        if (what == "folder") {
+            fs::create_directory(file_);
+            WriteBytes(file_ / "inside", "keep");
+        } else if (what == "fifo") {
+            ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+        } else {
+            if (::geteuid() == 0) continue;  // the system lets root read any file
+            WriteBytes(file_, Line("Kept", "1970030714"));
+            fs::permissions(file_, fs::perms::owner_write);
+        }
+        const BirthListRead read = ReadBirthList(file_);
+        EXPECT_EQ(read.status, BirthListStatus::Unreadable);
+        EXPECT_EQ(read.problem, c.problem);
+        EXPECT_EQ(BirthListReadMessage(file_, read),
+                  "File " + file_.string() + " cannot be read: " + c.problem +
+                      ". Its entries cannot be shown, and the program does not write over it.");
+        EXPECT_FALSE(RewriteBirthList(file_, {MakeBirthRecord("X", {})}, read));
+        EXPECT_EQ(EntriesIn(dir_), 1);
+        if (what == "folder") {
+            EXPECT_EQ(ReadBytes(file_ / "inside"), "keep");
+            fs::remove_all(file_);
+        } else {
+            fs::permissions(file_, fs::perms::owner_all);
+            if (what != "fifo") {
+                EXPECT_EQ(ReadBytes(file_), Line("Kept", "1970030714"));
+            }
+            fs::remove(file_);
+        }
+    }
+}
+
+TEST_F(BirthListTest, TheFirstEntryMakesTheDataFolder) {
+    const fs::path inNewFolder = BirthListPath(dir_ / "share" / "cyclarium");
+    const BirthListRead read = ReadBirthList(inNewFolder);
+    ASSERT_EQ(read.status, BirthListStatus::Missing);
+    ASSERT_TRUE(RewriteBirthList(inNewFolder, {MakeBirthRecord("First", {1980, 5, 6, 7})}, read));
+    EXPECT_EQ(ReadBytes(inNewFolder), Line("First", "1980050607"));
 }
 
 TEST_F(BirthListTest, FailedWriteKeepsTheOldFile) {

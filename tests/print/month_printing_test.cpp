@@ -25,14 +25,17 @@ TEST(MonthPrinting, PrintsTheMonthsInOrderAndLeavesTheChartOnTheNextOne) {
         {3, 2024, 11, {2024, 11, 1}, {2025, 1, 1}, {2025, 2, 1}},
         {12, 2024, 3, {2024, 3, 1}, {2025, 2, 1}, {2025, 3, 1}},
         {1, 2024, 2, {2024, 2, 1}, {2024, 2, 1}, {2024, 3, 1}},
-        // Past the last year Next Month stands still, so the remaining pages repeat it.
-        {3, 3001, 12, {3001, 12, 1}, {3002, 1, 1}, {3002, 1, 1}},
+        // No month past December 3001 is printed, and the chart stays on the last one.
+        {3, 3001, 12, {3001, 12, 1}, {3001, 12, 1}, {3001, 12, 1}},
+        {12, 3001, 3, {3001, 3, 1}, {3001, 12, 1}, {3001, 12, 1}},
     };
     for (const Case& c : cases) {
         AppState state = ChartFor(c.year, c.month);
         state.MonthsToPrint = static_cast<std::int16_t>(c.months);
         const std::vector<AppState> pages = MonthsWaitingToPrint(state);
-        ASSERT_EQ(pages.size(), static_cast<std::size_t>(c.months));
+        const int pagesExpected =
+            (c.lastPage.year - c.firstPage.year) * 12 + c.lastPage.month - c.firstPage.month + 1;
+        ASSERT_EQ(pages.size(), static_cast<std::size_t>(pagesExpected));
         EXPECT_EQ(CivilFromDate(pages.front().ChartStart), c.firstPage) << c.year << "-" << c.month;
         EXPECT_EQ(CivilFromDate(pages.back().ChartStart), c.lastPage) << c.year << "-" << c.month;
         for (const AppState& page : pages) {
