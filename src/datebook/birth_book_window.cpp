@@ -330,6 +330,8 @@ void BirthBookWindow::ConfirmTake() {
         UpdateConfirm();
         return;
     }
+    // The chart goes on showing its persons until the chart month is answered with OK.
+    LeaveBookUntaken(state_, modeBefore_);
     Finish(true);
 }
 

@@ -102,8 +102,9 @@ std::string BookNotSavedMessage(const std::filesystem::path& file, std::string_v
 
 TakeStep TakePerson(AppState& state, const BirthRecord& screen) {
     const bool second = state.TwoPersons() && state.DateBookCount == 1;
-    TakeBirthMoment(screen, second ? state.SecondBirth : state.FirstBirth);
-    (second ? state.SecondName : state.FirstName) = screen.name;
+    PendingPersons& pending = state.Pending;
+    TakeBirthMoment(screen, second ? pending.SecondBirth : pending.FirstBirth);
+    (second ? pending.SecondName : pending.FirstName) = screen.name;
     if (!state.TwoPersons()) {
         state.BirthDialogStep = 1;
         return TakeStep::AskChartMonth;
@@ -125,8 +126,8 @@ void LeaveBookUntaken(AppState& state, int modeBefore) {
 bool CancelBook(AppState& state, BookMode mode, int modeBefore) {
     if (mode == BookMode::Take && state.TwoPersons() && state.DateBookCount == 1) {
         state.PairDialogStep = 1;
-        state.DateBookMode = 0;
-        state.DateBookCount = 0;
+        state.Pending.NamesFromBook = false;
+        LeaveBookUntaken(state, modeBefore);
         return true;
     }
     LeaveBookUntaken(state, modeBefore);

@@ -90,9 +90,9 @@ enum class TakeStep {
     AskChartMonth,        // close the book and ask for the chart month
 };
 
-// Take: the boxes go into the next person's birth moment and name (the name as shown, with
-// its trailing blanks); the date dialog's step is set to the chart month once everybody is
-// taken.
+// Take: the boxes go into the next pending person's birth moment and name (the name as
+// shown, with its trailing blanks); the date dialog's step is set to the chart month once
+// everybody is taken. The chart's persons change only when that month is answered.
 TakeStep TakePerson(AppState& state, const BirthRecord& screen);
 
 // The book closes with nobody taken (View, Add, Delete, Edit, or a Cancel): the chart
@@ -101,7 +101,8 @@ TakeStep TakePerson(AppState& state, const BirthRecord& screen);
 void LeaveBookUntaken(AppState& state, int modeBefore);
 
 // Cancel: true when a two-person take was cancelled after its first person; the second
-// person is then to be typed into the date dialog, and the header shows birth dates.
+// person is then to be typed into the date dialog, and once it is answered the header
+// shows birth dates.
 // Otherwise the book is left untaken.
 bool CancelBook(AppState& state, BookMode mode, int modeBefore);
 

@@ -257,14 +257,18 @@ TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
     QTest::keyClick(List(), Qt::Key_Return);
     EXPECT_FALSE(BookShown());
     EXPECT_TRUE(ChartEnabled());
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
-    EXPECT_EQ(state.FirstName, std::string("Max") + std::string(37, ' '));
+    const BirthMoment shownBefore = state.FirstBirth;
+    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
+    EXPECT_EQ(state.DateBookMode, 0) << "the chart keeps its header until the month is taken";
     DateDialog* dialog = chart.CurrentDateDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "When Start Showing Biorhythms?");
+    EXPECT_EQ(state.FirstBirth, shownBefore);
     QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_EQ(state.ChartMonth.Year, 2026);
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
+    EXPECT_EQ(state.FirstName, std::string("Max") + std::string(37, ' '));
     EXPECT_EQ(state.DateBookMode, 1) << "the header shows the name";
 
     // Double-click takes too, and the name keeps its accented letters.
@@ -274,8 +278,12 @@ TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, anna.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, anna.center());
     EXPECT_FALSE(BookShown());
-    EXPECT_EQ(state.FirstName, std::string("Anna Müller") + std::string(29, ' '));
-    chart.CurrentDateDialog()->close();
+    EXPECT_EQ(state.Pending.FirstName, std::string("Anna Müller") + std::string(29, ' '));
+    // Escape at the month question: nothing of the take remains.
+    QTest::keyClick(chart.CurrentDateDialog(), Qt::Key_Escape);
+    EXPECT_FALSE(chart.CurrentDateDialog()->isVisible());
+    EXPECT_EQ(state.FirstName, std::string("Max") + std::string(37, ' '));
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
 
     // Looking into the book, or a take given up, leaves the name in the header.
     for (const char* item : {"DBview", "DBtake", "DBedit"}) {
@@ -314,9 +322,10 @@ TEST_F(BirthBookWindowTest, TwoPersonTakeAndItsCancelAfterTheFirst) {
     Select("Bert");
     QTest::mouseClick(Confirm(), Qt::LeftButton);
     EXPECT_FALSE(BookShown());
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{1970, 3, 7, 14}));
-    EXPECT_EQ(state.SecondBirth, (BirthMoment{1980, 12, 31, 0}));
-    EXPECT_EQ(state.SecondName, std::string("Bert") + std::string(36, ' '));
+    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1970, 3, 7, 14}));
+    EXPECT_EQ(state.Pending.SecondBirth, (BirthMoment{1980, 12, 31, 0}));
+    EXPECT_EQ(state.Pending.SecondName, std::string("Bert") + std::string(36, ' '));
+    EXPECT_EQ(state.SecondName, "") << "the chart waits for the month";
     EXPECT_EQ(state.DateBookCount, 0);
     DateDialog* pair = chart.CurrentDateDialog();
     ASSERT_NE(pair, nullptr);
@@ -332,12 +341,19 @@ TEST_F(BirthBookWindowTest, TwoPersonTakeAndItsCancelAfterTheFirst) {
     QTest::mouseClick(CancelButton(), Qt::LeftButton);
     EXPECT_FALSE(BookShown());
     EXPECT_TRUE(ChartEnabled());
-    EXPECT_EQ(state.FirstName, std::string("Bert") + std::string(36, ' '));
+    EXPECT_EQ(state.FirstName, "");
     EXPECT_EQ(state.DateBookMode, 0);
     EXPECT_EQ(state.DateBookCount, 0);
     EXPECT_EQ(state.PairDialogStep, 1);
     ASSERT_TRUE(pair->isVisible());
     EXPECT_EQ(pair->windowTitle(), "Birth Date - Second Person");
+    // The second person and the month answered: the taken first person reaches the chart.
+    QTest::mouseClick(pair->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(pair->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_FALSE(pair->isVisible());
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1980, 12, 31, 0}));
+    EXPECT_EQ(state.FirstName, std::string("Bert") + std::string(36, ' '));
+    EXPECT_EQ(state.DateBookMode, 0) << "a typed person: birth dates in the header";
 }
 
 TEST_F(BirthBookWindowTest, AddGoesLastIntoTheFileAndSortedIntoTheList) {
