@@ -223,6 +223,20 @@ TEST_F(ChartWindowTest, AClickWritesTheReadoutOnScreenUntilTheNextRedraw) {
     QTest::mouseClick(w.View(), Qt::LeftButton, {}, day4);
     EXPECT_GT(DifferingPixels(before, w.View()->Screen()), 20);
     EXPECT_EQ(DifferingPixels(before, w.View()->Picture()), 0);  // the kept picture is untouched
+    const QImage readout = w.View()->Screen();
+
+    // Another window in front and back again: nothing changed, so the readout stays.
+    QWidget other;
+    other.setGeometry(w.geometry().translated(40, 40));
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&other] { return QApplication::activeWindow() == &other; }));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+    EXPECT_EQ(DifferingPixels(readout, w.View()->Screen()), 0);
+    other.close();
+
+    // A redraw for a change wipes it.
     Trigger("Zodiak");
     Trigger("Zodiak");
     EXPECT_EQ(DifferingPixels(before, w.View()->Screen()), 0);

@@ -437,7 +437,7 @@ TEST_F(BirthBookWindowTest, AddIsPossibleAt997EntriesAndRefusedAt998) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(
         messages.shown[0],
-        "Birth Dates|You can not store more than 999 dates! Delete some entries and try again.");
+        "Birth Dates|You can not store more than 998 dates! Delete some entries and try again.");
     EXPECT_EQ(Box(0)->text(), "No more room...");
     EXPECT_FALSE(Box(0)->isEnabled());
     EXPECT_FALSE(Bar(1)->isVisible());

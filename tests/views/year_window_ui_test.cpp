@@ -183,6 +183,24 @@ TEST_F(YearWindowTest, BackgroundComesFromTheChooserAndOutOfRangeTurnsWhite) {
     EXPECT_EQ(window->Picture().pixelColor(1, 1), QColor(10, 20, 30));
 }
 
+// The colour dialog starts on the colour the window shows, whatever the settings hold.
+TEST_F(YearWindowTest, BackgroundChooserStartsOnTheColourShown) {
+    Colour offered = -2;
+    window->SetColourChooser([&](Colour initial) {
+        offered = initial;
+        return initial;
+    });
+    OpenAndWait();
+    for (const Colour stored : {Colour{0}, MakeColour(200, 100, 50), Colour{0xFFFFFF}}) {
+        SCOPED_TRACE(stored);
+        state.YearBackColor = stored;
+        window->DrawYear();
+        const QColor shown = window->Picture().pixelColor(1, 1);
+        Item("BackColEntYear")->trigger();
+        EXPECT_EQ(offered, MakeColour(shown.red(), shown.green(), shown.blue()));
+    }
+}
+
 TEST_F(YearWindowTest, ClosingForgetsThePlacementAndTheMode) {
     OpenAndWait();
     Item("ShowCalendar")->trigger();
