@@ -201,7 +201,7 @@ TEST_F(BirthBookWindowTest, EachModeSetsItsButtonsAndBars) {
         Select("Bert");
         EXPECT_EQ(Confirm()->isEnabled(), c.afterEntry);
         if (c.mode != 3) {
-            EXPECT_EQ(Box(0)->text(), QString("Bert").leftJustified(40));
+            EXPECT_EQ(Box(0)->text(), "Bert") << "the padding belongs to the file";
             EXPECT_EQ(Box(1)->text(), "1980");
             EXPECT_EQ(Box(4)->text(), "00");
         } else {
@@ -421,6 +421,34 @@ TEST_F(BirthBookWindowTest, EditAndDeleteChangeOneLineAndKeepEveryOtherByte) {
     QTest::mouseClick(Confirm(), Qt::LeftButton);
     EXPECT_EQ(BookBytes(), kAnna + kBlank);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Edit shows the name as it reads, so End and typing add to it; the box stops at the
+// 40 characters the file holds, in view, instead of cutting them on Save.
+TEST_F(BirthBookWindowTest, EditAddsToTheNameAndStopsVisiblyAtItsLimit) {
+    WriteBook(kAnna + Line("Old Timer", "1750022907"));
+    OpenBook("DBedit");
+    Select("Old Timer");
+    EXPECT_EQ(Box(0)->text(), "Old Timer");
+    Box(0)->setFocus();
+    QTest::keyClick(Box(0), Qt::Key_End);
+    QTest::keyClicks(Box(0), " Jr");
+    EXPECT_EQ(Box(0)->text(), "Old Timer Jr");
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_EQ(BookBytes(), kAnna + Line("Old Timer Jr", "1750022907"));
+
+    // Typing past 40 characters (one of them outside ASCII) leaves the box at 40.
+    const QString forty = QStringLiteral("Ä") + QString(39, 'x');
+    OpenBook("DBedit");
+    Select("Old Timer");
+    Box(0)->setFocus();
+    Box(0)->selectAll();
+    QTest::keyClicks(Box(0), forty + QStringLiteral("yz"));
+    EXPECT_EQ(Box(0)->text(), forty);
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_NE(BookBytes().find("\xC4" + std::string(39, 'x') + "1750022907\r\n"),
+              std::string::npos);
+    EXPECT_EQ(LinesOf(BookBytes()).size(), 2u);
 }
 
 TEST_F(BirthBookWindowTest, AddIsPossibleAt997EntriesAndRefusedAt998) {
