@@ -1,35 +1,30 @@
-#!/usr/bin/env bash
-# SPDX-License-Identifier: GPL-3.0-or-later
-# SPDX-FileCopyrightText: 2026 The Cyclarium developers
-# Installs the Debian 12 packages that building, running and testing Cyclarium need.
-# Installs only what is missing, so a second run costs a second.
-set -euo pipefail
+#!/ usr / bin / env bash
+#SPDX - License - Identifier : GPL - 3.0 - or -later
+#SPDX - FileCopyrightText : 2026 The Cyclarium developers
+#Installs the Debian 12 packages that building, running and testing Cyclarium need.
+#Installs only what is missing, so a second run costs a second.
+set - euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2
-  xvfb xauth xclip
-  poppler-utils librsvg2-bin python3 python3-icalendar
-  desktop-file-utils appstream dpkg-dev file
-)
-# CI also fuzzes (clang's libFuzzer) and checks the formatting: `install-deps.sh --ci`.
-if [ "${1:-}" = "--ci" ]; then
+          packages =
+    (build - essential cmake ninja - build pkg - config ccache qt6 - base - dev qt6 - base - dev -
+     tools qt6 - svg - dev libgl - dev libgtest - dev libgmock - dev libbenchmark - dev fonts -
+     dejavu - core fonts - liberation2 xvfb xauth xclip poppler - utils librsvg2 -
+     bin python3 python3 - icalendar strace desktop - file - utils appstream dpkg - dev file)
+#CI also fuzzes(clang's libFuzzer) and checks the formatting: `install-deps.sh --ci`.
+        if["${1:-}" = "--ci"]; then
   packages+=(clang libclang-rt-14-dev clang-format)
 fi
 
 missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
+for p in "${packages[@]}";
+do
+    if
+        !dpkg - query - W - f = '${Status}' "$p" 2 > / dev / null | grep - q "install ok installed";
+then missing += ("$p")fi done
 
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  "${sudo_cmd[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+    if[$ { #missing[@] } - gt 0];
+then echo "Installing: ${missing[*]}" sudo_cmd = () if["$(id -u)" - ne 0];
+then sudo_cmd = (sudo);
+fi "${sudo_cmd[@]}" apt - get update - q DEBIAN_FRONTEND = noninteractive "${sudo_cmd[@]}" apt -
+                                                           get install - y - q-- no - install -
+                                                           recommends "${missing[@]}" fi

@@ -243,8 +243,7 @@ TEST_F(DayAnalysisTest, TheChartHandsTheFocusBackAndStaysDisabledWhileTheListIsO
     window->SetChartEnabled(true);  // something enabled the chart meanwhile
     window->activateWindow();
     window->RefreshChartWindow();  // as the chart's activation does
-    QTest::qWait(20);
-    EXPECT_EQ(QApplication::activeWindow(), List());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == List(); }));
     EXPECT_FALSE(window->View()->isEnabled()) << "the list disables the chart when it is active";
     List()->close();
 }

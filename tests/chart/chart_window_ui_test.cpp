@@ -96,11 +96,12 @@ TEST_F(ChartWindowTest, UndersizedWindowSnapsToTheMinimum) {
     EXPECT_EQ(w.width(), TwipsToPx(8460));
     EXPECT_EQ(w.height(), TwipsToPx(6000));  // the designed 5640 is below the minimum
     w.resize(TwipsToPx(5000), TwipsToPx(4000));
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.width() == TwipsToPx(7000); }));
     EXPECT_EQ(w.width(), TwipsToPx(7000));
     EXPECT_EQ(w.height(), TwipsToPx(6000));
     w.resize(TwipsToPx(6950), TwipsToPx(8000));
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(w.width(), TwipsToPx(6950));
 }
 
@@ -415,7 +416,8 @@ TEST_F(ChartWindowTest, HelpFromADialogLeavesTheDialogOpenAtItsPage) {
         QTest::keyClick(dialog, Qt::Key_F1);
         ASSERT_NE(w.Help(), nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == w.Help(); }));
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(w.Help()->CurrentPage(), c.page);
         if (bar) {

@@ -153,18 +153,19 @@ TEST_F(YearWindowTest, WithoutAChartOnlyTheCaptionChanges) {
 TEST_F(YearWindowTest, ResizingBelowTheLimitsSnapsToTheLargerSize) {
     OpenAndWait();
     window->resize(Px(5000), Px(4000));
-    QTest::qWait(20);
-    EXPECT_EQ(window->size(), QSize(Px(6000), Px(5000)));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->size() == QSize(Px(6000), Px(5000)); }))
+        << window->width() << "x" << window->height();
 
     // Just above the limits the size stays as the user made it.
     window->resize(Px(5950), Px(4950));
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(window->size(), QSize(Px(5950), Px(4950)));
 
     // The picture follows the window's new size.
     window->resize(Px(8000), Px(4000));
-    QTest::qWait(20);
-    EXPECT_EQ(window->size(), QSize(Px(8000), Px(5000)));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->size() == QSize(Px(8000), Px(5000)); }))
+        << window->width() << "x" << window->height();
     EXPECT_EQ(window->Picture().deviceIndependentSize().toSize().width(), Px(8000));
 }
 
