@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xclip
-  poppler-utils librsvg2-bin python3 python3-icalendar python3-jsonschema
+  poppler-utils librsvg2-bin python3 python3-icalendar python3-jsonschema strace
   desktop-file-utils appstream dpkg-dev file
 )
 # CI also fuzzes (clang's libFuzzer) and checks the formatting: `install-deps.sh --ci`.

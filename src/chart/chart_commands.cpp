@@ -10,6 +10,8 @@
 #include "chart/month_navigation.h"
 #include "core/file_replace.h"
 #include "core/settings_file.h"
+#include "datebook/book_modes.h"
+#include "dialogs/date_steps.h"
 
 namespace cyc {
 
@@ -72,7 +74,7 @@ void ChartCommands::Exit() {
 }
 
 void ChartCommands::Dates() {
-    state_.DateBookMode = 0;
+    StartPendingPersons(state_, false);
     if (state_.TwoPersons()) {
         state_.PairDialogStep = 0;
     } else {
@@ -84,6 +86,7 @@ void ChartCommands::Dates() {
 void ChartCommands::OpenDateBook(int mode) {
     bookModeBefore_ = state_.DateBookMode;
     state_.DateBookMode = static_cast<std::int16_t>(mode);
+    if (BookModeOf(mode) == BookMode::Take) StartPendingPersons(state_, true);
     port_.OpenWindow(ChartWindowId::DateBook);
 }
 

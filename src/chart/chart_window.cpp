@@ -192,7 +192,7 @@ void ChartWindow::CentreOnScreen() {
     KeepInsideScreen(this);
 }
 
-void ChartWindow::RefreshChartWindow() {
+void ChartWindow::RefreshChartWindow(bool keepReadout) {
     if (closing_) return;
     if (!firstShowDone_) {
         CentreOnScreen();
@@ -201,7 +201,7 @@ void ChartWindow::RefreshChartWindow() {
     }
     view_->SetBackground(ToQColor(state_.BackColor));
     snap_->SnapNow();
-    RedrawChart();
+    RedrawChart(keepReadout);
     // The open list of found days keeps the focus: the chart only shows what it chose.
     if (state_.SearchMode > 0 && dayListWindow_) dayListWindow_->TakeFocus();
     ApplyRefreshMenuRules(state_, menus_);
@@ -276,7 +276,7 @@ ChartFrame ChartWindow::Frame() const {
     return ChartFrame(state_, view_->width(), view_->height(), logicalDpiX());
 }
 
-void ChartWindow::RedrawChart() {
+void ChartWindow::RedrawChart(bool keepReadout) {
     if (closing_ || isMinimized() || view_->width() <= 0 || view_->height() <= 0) return;
     const ChartFigures figures = ComputeChartFigures(state_);
     QImage picture = view_->NewPicture();
@@ -284,6 +284,13 @@ void ChartWindow::RedrawChart() {
         QtCanvas canvas(&picture, view_->width(), view_->height());
         DrawChart(canvas, state_, figures, names_, ChartDrawOptions{captureMode_, true});
     }
+    // The picture on screen is this chart with what presses wrote under it since; when the
+    // chart drawn again is the same, the screen keeps that readout.
+    if (keepReadout && picture == lastChart_) {
+        PlaceToolbarIcons();
+        return;
+    }
+    lastChart_ = picture;
     view_->SetPicture(std::move(picture));
     PlaceToolbarIcons();
 }
@@ -494,7 +501,9 @@ bool ChartWindow::AskYesNo(const std::string& title, const std::string& text) {
 
 bool ChartWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate && firstShowDone_) RefreshChartWindow();
+    // Another window may have changed what the chart shows; if nothing changed, the
+    // readout of the last press stays.
+    if (event->type() == QEvent::WindowActivate && firstShowDone_) RefreshChartWindow(true);
     return handled;
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <array>
 #include <filesystem>
@@ -55,8 +56,9 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     ~ChartWindow() override;
 
     // Clears and redraws the chart, sets the menus; the first run also centres the window
-    // and applies the defaults and the settings file.
-    void RefreshChartWindow();
+    // and applies the defaults and the settings file. `keepReadout`: when the chart comes
+    // out the same as last drawn, what the last press wrote under it stays.
+    void RefreshChartWindow(bool keepReadout = false);
 
     MenuState& Menus() { return menus_; }
     ChartCommands& Commands() { return commands_; }
@@ -101,7 +103,7 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     void BuildMenus();
     void BuildToolbar();
     void SyncMenus();
-    void RedrawChart();
+    void RedrawChart(bool keepReadout = false);
     void PlaceToolbarIcons();
     void CentreOnScreen();
     void OpenPrintMonths();
@@ -147,6 +149,8 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     std::function<void()> quit_;
     MinimumSizeSnap* snap_ = nullptr;
     bool firstShowDone_ = false;
+    // The chart as last drawn, before any readout was written on the screen's copy.
+    QImage lastChart_;
     bool closing_ = false;
     bool captureMode_ = false;
     bool printingMonths_ = false;

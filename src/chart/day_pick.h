@@ -11,16 +11,17 @@
 
 namespace cyc {
 
+// The messages name the menu item as the menu shows it, without its access-key marker.
 inline const std::string kSimilarDaysTitle = "Similar Days";
 inline const std::string kSimilarDaysNeedMainCycles =
     "Program finds Similar Days and Good/Bad Days based on 3 main cycles: Physical, Emotional "
     "and Intellectual. \rPlease uncheck Intuitional cycle in order to use this function (Select "
-    "'Main 3 &cycles only' under menu item Show).";
+    "'Main 3 cycles only' under menu item Show).";
 inline const std::string kInterpretationsTitle = "Biorhythms interpretations";
 inline const std::string kInterpretationsNeedMainCycles =
     "Program shows interpretations of Biorhythms based on 3 main cycles: Physical, Emotional and "
     "Intellectual. \rPlease uncheck Intuitional cycle in order to use this function (Select "
-    "'Main 3 &cycles only' under menu item Show).";
+    "'Main 3 cycles only' under menu item Show).";
 
 // The pending-pick flag is the check mark of "Find Similar Days"; interpretations share it.
 bool PickPending(const MenuState& menus);

@@ -276,6 +276,7 @@ void Session::SetCurves(const std::string& curves) {
 
 void Session::ShowMonth(int year, int month) {
     const DateDialogMode mode = state_.TwoPersons() ? DateDialogMode::Pair : DateDialogMode::Single;
+    StartPendingPersons(state_, state_.NamesFromBook());
     DateStepCounter(state_, mode) = mode == DateDialogMode::Pair ? 2 : 1;
     DateValues values;
     values.year = year;

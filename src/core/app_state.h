@@ -52,6 +52,18 @@ struct ChartView {
     double FirstDaysLived = 0;
 };
 
+// The persons a run of the date dialog is filling in, from its birth steps or a take from
+// the birth date book. They become the chart's persons only with the chart month, on the
+// last OK; a Cancel at any step drops them.
+struct PendingPersons {
+    BirthMoment FirstBirth{};
+    BirthMoment SecondBirth{};
+    std::string FirstName;
+    std::string SecondName;
+    // The persons came from the book: their names stand in the header (DateBookMode 1).
+    bool NamesFromBook = false;
+};
+
 // The one record that every window of the program reads and writes.
 struct AppState {
     // Persons and chart month.
@@ -100,6 +112,7 @@ struct AppState {
     // Coordination fields of the dialogs, searches and printing.
     std::int16_t BirthDialogStep = 0;
     std::int16_t PairDialogStep = 0;
+    PendingPersons Pending{};
     std::int16_t CalendarOpenMode = 0;
     std::int16_t SearchMode = 0;
     bool InterpretationPick = false;
@@ -122,6 +135,10 @@ struct AppState {
     // The persons shown were taken from the birth date book: their names stand in the
     // header instead of their birth moments.
     bool NamesFromBook() const { return DateBookMode == 1; }
+    // The persons on the chart now, as a date dialog run starts from them.
+    PendingPersons CurrentPersons() const {
+        return {FirstBirth, SecondBirth, FirstName, SecondName, NamesFromBook()};
+    }
     // Two-person mode with the second birth moment entered.
     bool SecondPersonEntered() const { return TwoPersons() && SecondBirthDate != 0; }
     // The chart lists the risky days (and the calendar marks them) for one person and the

@@ -109,6 +109,8 @@ void BirthBookWindow::BuildControls() {
         box->setPalette(FixedColours(box->palette(), Qt::white, name ? kDarkBlue : Qt::black));
         // The numbers are set by the list or the scroll bars only.
         box->setEnabled(name);
+        // The file holds 40 characters of a name; typing stops there, where it can be seen.
+        if (name) box->setMaxLength(static_cast<int>(kBirthNameWidth));
         label->setBuddy(box);
         connect(box, &QLineEdit::textChanged, this, &BirthBookWindow::UpdateConfirm);
         boxes_[i] = box;
@@ -334,6 +336,8 @@ void BirthBookWindow::ConfirmTake() {
         UpdateConfirm();
         return;
     }
+    // The chart goes on showing its persons until the chart month is answered with OK.
+    LeaveBookUntaken(state_, modeBefore_);
     Finish(true);
 }
 

@@ -24,8 +24,9 @@ constexpr std::size_t kBirthListCapacity = 998;
 // file costs a bounded read; a line that does not end before it is left unread whole.
 constexpr std::size_t kBirthListReadLimit = std::size_t{1} << 22;
 
+// Says the capacity the book really has.
 inline const std::string kBirthListFullMessage =
-    "You can not store more than 999 dates! Delete some entries and try again.";
+    "You can not store more than 998 dates! Delete some entries and try again.";
 
 enum class BirthListStatus {
     Read,        // the file was read (it may have been empty)

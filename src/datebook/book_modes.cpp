@@ -14,6 +14,14 @@ BirthRecord Decoded(const BirthRecord& record) {
             Windows1252ToUtf8(record.hour)};
 }
 
+// The name as the file holds it, filled with blanks to its 40 characters.
+std::string NameAsStored(std::string name) {
+    std::size_t characters = 0;
+    for (const char byte : name) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    if (characters < kBirthNameWidth) name.append(kBirthNameWidth - characters, ' ');
+    return name;
+}
+
 }  // namespace
 
 BookMode BookModeOf(int dateBookMode) {
@@ -82,7 +90,11 @@ BookEntryEncoding EncodeScreenBoxes(const BirthRecord& screen) {
 }
 
 BirthRecord ScreenBoxesOf(const BirthRecord& record) {
-    return Decoded(record);
+    BirthRecord screen = Decoded(record);
+    // The blanks that fill the name's 40 columns belong to the file, not to the name: a box
+    // holding them would put what is typed at the end past the limit.
+    screen.name.erase(screen.name.find_last_not_of(' ') + 1);
+    return screen;
 }
 
 std::string ScreenLineOf(const BirthRecord& record) {
@@ -102,8 +114,9 @@ std::string BookNotSavedMessage(const std::filesystem::path& file, std::string_v
 
 TakeStep TakePerson(AppState& state, const BirthRecord& screen) {
     const bool second = state.TwoPersons() && state.DateBookCount == 1;
-    TakeBirthMoment(screen, second ? state.SecondBirth : state.FirstBirth);
-    (second ? state.SecondName : state.FirstName) = screen.name;
+    PendingPersons& pending = state.Pending;
+    TakeBirthMoment(screen, second ? pending.SecondBirth : pending.FirstBirth);
+    (second ? pending.SecondName : pending.FirstName) = NameAsStored(screen.name);
     if (!state.TwoPersons()) {
         state.BirthDialogStep = 1;
         return TakeStep::AskChartMonth;
@@ -125,8 +138,8 @@ void LeaveBookUntaken(AppState& state, int modeBefore) {
 bool CancelBook(AppState& state, BookMode mode, int modeBefore) {
     if (mode == BookMode::Take && state.TwoPersons() && state.DateBookCount == 1) {
         state.PairDialogStep = 1;
-        state.DateBookMode = 0;
-        state.DateBookCount = 0;
+        state.Pending.NamesFromBook = false;
+        LeaveBookUntaken(state, modeBefore);
         return true;
     }
     LeaveBookUntaken(state, modeBefore);

@@ -72,7 +72,8 @@ struct BookEntryEncoding {
 };
 BookEntryEncoding EncodeScreenBoxes(const BirthRecord& screen);
 
-// An entry of the file (its bytes) as the boxes show it.
+// An entry of the file (its bytes) as the boxes show it: the name without the blanks that
+// fill its 40 columns.
 BirthRecord ScreenBoxesOf(const BirthRecord& record);
 
 // An entry's whole 50-character line as the list shows it.
@@ -90,9 +91,9 @@ enum class TakeStep {
     AskChartMonth,        // close the book and ask for the chart month
 };
 
-// Take: the boxes go into the next person's birth moment and name (the name as shown, with
-// its trailing blanks); the date dialog's step is set to the chart month once everybody is
-// taken.
+// Take: the boxes go into the next pending person's birth moment and name (the name as the
+// file holds it, filled with blanks to 40 characters); the date dialog's step is set to the chart
+// month once everybody is taken. The chart's persons change only when that month is answered.
 TakeStep TakePerson(AppState& state, const BirthRecord& screen);
 
 // The book closes with nobody taken (View, Add, Delete, Edit, or a Cancel): the chart
@@ -101,7 +102,8 @@ TakeStep TakePerson(AppState& state, const BirthRecord& screen);
 void LeaveBookUntaken(AppState& state, int modeBefore);
 
 // Cancel: true when a two-person take was cancelled after its first person; the second
-// person is then to be typed into the date dialog, and the header shows birth dates.
+// person is then to be typed into the date dialog, and once it is answered the header
+// shows birth dates.
 // Otherwise the book is left untaken.
 bool CancelBook(AppState& state, BookMode mode, int modeBefore);
 

@@ -198,10 +198,9 @@ void DateDialog::RunStepSetup() {
         bars_[Index(row)]->setVisible(setup.dayAndHourShown);
         boxes_[Index(row)]->setVisible(setup.dayAndHourShown);
     }
-    QWidget* focused = focusWidget();
-    if (focused == nullptr || !focused->isVisibleTo(this)) {
-        bars_[Index(DateRow::Year)]->setFocus(Qt::OtherFocusReason);
-    }
+    // Every question starts on its first field, so that digits typed at once go into the
+    // year and are not lost on a button.
+    bars_[Index(DateRow::Year)]->setFocus(Qt::OtherFocusReason);
 }
 
 void DateDialog::Open() {
@@ -230,7 +229,7 @@ void DateDialog::Ok() {
 }
 
 void DateDialog::Cancel() {
-    CancelDateStep(state_, clock_, mode_);
+    // Nothing entered so far has reached the chart; it stays exactly as it was.
     close();
 }
 

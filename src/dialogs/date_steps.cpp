@@ -29,11 +29,6 @@ BirthMoment MomentFrom(int year, int month, int day, int hour) {
             static_cast<std::int16_t>(day), static_cast<std::int16_t>(hour)};
 }
 
-BirthMoment PresentMoment(const Clock& clock) {
-    const Moment now = clock.Now();
-    return MomentFrom(now.year, now.month, now.day, now.hour);
-}
-
 Date DateOf(const BirthMoment& birth) {
     return MakeDate(birth.Year, birth.Month, birth.Day);
 }
@@ -76,7 +71,7 @@ DateStepSetup SetUpDateStep(const AppState& state, const Clock& clock, DateDialo
     }
 
     const bool first = kind == DateStepKind::FirstBirth;
-    const BirthMoment& birth = first ? state.FirstBirth : state.SecondBirth;
+    const BirthMoment& birth = first ? state.Pending.FirstBirth : state.Pending.SecondBirth;
     if (mode == DateDialogMode::Single) {
         setup.caption = "Birth Date";
     } else {
@@ -111,6 +106,11 @@ DateValues ApplyDateStepSetup(const DateStepSetup& setup, DateValues current) {
     return ClampDateValues(current);
 }
 
+void StartPendingPersons(AppState& state, bool namesFromBook) {
+    state.Pending = state.CurrentPersons();
+    state.Pending.NamesFromBook = namesFromBook;
+}
+
 DateOkResult ConfirmDateStep(AppState& state, DateDialogMode mode, const DateValues& onScreen) {
     const DateValues values = ClampDateValues(onScreen);
     const int index = StepIndex(state, mode);
@@ -119,14 +119,21 @@ DateOkResult ConfirmDateStep(AppState& state, DateDialogMode mode, const DateVal
 
     if (kind != DateStepKind::ChartMonth) {
         BirthMoment& birth =
-            kind == DateStepKind::FirstBirth ? state.FirstBirth : state.SecondBirth;
+            kind == DateStepKind::FirstBirth ? state.Pending.FirstBirth : state.Pending.SecondBirth;
         birth = MomentFrom(values.year, values.month, values.day, values.hour);
         DateStepCounter(state, mode) = static_cast<std::int16_t>(index + 1);
         return {};
     }
 
-    // The birth dates are taken again here because a birth moment may have come from the
-    // birth date book rather than from an earlier step of this dialog.
+    // The last OK: the persons entered (or taken from the book) become the chart's.
+    const PendingPersons& pending = state.Pending;
+    state.FirstBirth = pending.FirstBirth;
+    state.FirstName = pending.FirstName;
+    if (pair) {
+        state.SecondBirth = pending.SecondBirth;
+        state.SecondName = pending.SecondName;
+    }
+    state.DateBookMode = pending.NamesFromBook ? 1 : 0;
     state.FirstBirthDate = DateOf(state.FirstBirth);
     if (pair) state.SecondBirthDate = DateOf(state.SecondBirth);
     SetChartMonth(state, values.year, values.month);
@@ -146,22 +153,6 @@ DateOkResult ConfirmDateStep(AppState& state, DateDialogMode mode, const DateVal
         result.warnings.push_back(warning);
     }
     return result;
-}
-
-void CancelDateStep(AppState& state, const Clock& clock, DateDialogMode mode) {
-    // Which birth moment gives way to the present moment follows the step on screen:
-    // Form4 only on its chart-month step, Form5 the first person on either birth step and
-    // the second person on its chart-month step.
-    const DateStepKind kind = DateStepKindOf(state, mode);
-    if (mode == DateDialogMode::Single) {
-        if (kind == DateStepKind::ChartMonth) state.FirstBirth = PresentMoment(clock);
-        return;
-    }
-    if (kind == DateStepKind::ChartMonth) {
-        state.SecondBirth = PresentMoment(clock);
-    } else {
-        state.FirstBirth = PresentMoment(clock);
-    }
 }
 
 }  // namespace cyc

@@ -104,13 +104,16 @@ DateValues ClampDateValues(DateValues values);
 // The values on screen after a set-up is applied to the current ones.
 DateValues ApplyDateStepSetup(const DateStepSetup& setup, DateValues current);
 
-// OK: a birth step stores the values and advances the counter; the chart-month step sets
-// the chart month and the days lived of every person, refusing a month that starts before
-// a birth (ChartMonth.Year becomes kNoChartYear and a warning is due).
-DateOkResult ConfirmDateStep(AppState& state, DateDialogMode mode, const DateValues& values);
+// The persons the chart shows now, as the start of a run of the date dialog. The Dates
+// command enters birth dates, so the names leave the header unless `namesFromBook`.
+void StartPendingPersons(AppState& state, bool namesFromBook);
 
-// Cancel: the counter stays; depending on the step, one birth moment is replaced by the
-// present moment. Nothing else changes.
-void CancelDateStep(AppState& state, const Clock& clock, DateDialogMode mode);
+// OK: a birth step stores the values in the pending persons and advances the counter; the
+// chart-month step makes the pending persons the chart's and sets the chart month and the
+// days lived of every person, refusing a month that starts before a birth
+// (ChartMonth.Year becomes kNoChartYear and a warning is due). Before that last OK nothing
+// the chart shows has changed, so Cancel at any step only closes the dialog; the counter
+// stays, so that the dialog opened again takes up the same question.
+DateOkResult ConfirmDateStep(AppState& state, DateDialogMode mode, const DateValues& values);
 
 }  // namespace cyc

@@ -23,7 +23,7 @@ PrintJob CalendarPageJob(const CalendarState& calendar, const AppState& state, c
                          const CalendarNames& names) {
     PrintJob job;
     job.title = "Cyclarium calendar";
-    job.landscape = false;
+    job.landscape = state.PrintLandscape;
     struct Kept {
         CalendarState calendar;
         AppState state;

@@ -13,8 +13,7 @@
 
 namespace cyc {
 
-// The month calendar as one portrait page; the calendar's own page set-up is never shown,
-// so it always prints upright.
+// The month calendar as one page, landscape when the chart's printer set-up chose it.
 PrintJob CalendarPageJob(const CalendarState& calendar, const AppState& state, const Clock& clock,
                          const CalendarNames& names);
 

@@ -135,13 +135,11 @@ void CalendarWindow::BuildMenus() {
         if (state_.HasChart()) emit entireYearRequested();
     });
     connect(printHq, &QAction::triggered, this, [this] {
-        // The calendar's own page set-up is never shown: its pages are upright.
-        state_.PrintLandscape = false;
         if (printer_) printer_->Print(CalendarPageJob(fields_, state_, clock_, names_));
     });
     connect(printPicture, &QAction::triggered, this, [this] {
-        // The window as it shows, choosers and all, without drawing it again.
-        if (printer_) printer_->PrintPicture("Cyclarium calendar", view_->grab().toImage());
+        // The same picture Copy gives: the calendar without the choosers over it.
+        if (printer_) printer_->PrintPicture("Cyclarium calendar", view_->Picture());
     });
     connect(copy, &QAction::triggered, this, [this] { CopyPictureToClipboard(view_->Picture()); });
     connect(exit, &QAction::triggered, this, &QWidget::close);

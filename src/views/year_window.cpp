@@ -129,7 +129,8 @@ void YearWindow::ClickMode(QAction* clicked, QAction* other) {
 }
 
 void YearWindow::ChooseBackground() {
-    state_.YearBackColor = chooseColour_(state_.YearBackColor);
+    // The dialog starts on the colour the window shows (a stored 0 shows as white).
+    state_.YearBackColor = chooseColour_(CheckYearBackColor(state_));
     DrawYear();
 }
 
@@ -168,7 +169,7 @@ void YearWindow::DrawYear() {
         QtCanvas canvas(&picture, view_->width(), view_->height());
         cyc::DrawYear(canvas, state_, chartMenus_, names_, Mode(), YearSurface::Window);
     }
-    view_->SetBackground(ToQColor(state_.YearBackColor));
+    view_->SetBackground(ToQColor(CheckYearBackColor(state_)));
     view_->SetPicture(std::move(picture));
 }
 

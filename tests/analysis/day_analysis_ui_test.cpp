@@ -243,8 +243,7 @@ TEST_F(DayAnalysisTest, TheChartHandsTheFocusBackAndStaysDisabledWhileTheListIsO
     window->SetChartEnabled(true);  // something enabled the chart meanwhile
     window->activateWindow();
     window->RefreshChartWindow();  // as the chart's activation does
-    QTest::qWait(20);
-    EXPECT_EQ(QApplication::activeWindow(), List());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == List(); }));
     EXPECT_FALSE(window->View()->isEnabled()) << "the list disables the chart when it is active";
     List()->close();
 }
@@ -284,6 +283,14 @@ TEST_F(DayAnalysisTest, AnInterpretationAtTheBirthMomentIsAllRising) {
     QTest::mouseClick(window->Icon(14), Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], kInterpretationsTitle + "|" + kInterpretationsNeedMainCycles);
+    // The message names the menu item as the menu shows it.
+    const std::string item = window->Action("MainCycles")->text().remove('&').toStdString();
+    EXPECT_EQ(item, "Main 3 cycles only");
+    EXPECT_NE(messages.shown[0].find("(Select '" + item + "' under menu item Show)"),
+              std::string::npos);
+    EXPECT_EQ(messages.shown[0].find('&'), std::string::npos);
+    EXPECT_NE(kSimilarDaysNeedMainCycles.find("(Select '" + item + "' under menu item Show)"),
+              std::string::npos);
     EXPECT_FALSE(window->Action("Similar_Day")->isChecked());
 
     Trigger("MainCycles");

@@ -53,17 +53,26 @@ bool BadDay(const AppState& s, int i) {
     return AllBelowMinusEight(s, i) || SignChangesAfter(s, i) >= 2;
 }
 
-bool SimilarDay(const AppState& s, int i) {
+// The slope of a shown curve at t, written out from the periods: a primary curve's is its
+// cosine; a secondary curve (P, W, M) is the mean of two primaries (P+E, E+In, In+P), and
+// so is its slope.
+double SlopeOf(const AppState& s, int slot, double t) {
+    const double days = s.FirstDaysLived + t - s.FirstBirth.Hour / 24.0;
+    const auto cosine = [&](int of) { return std::cos(6.283186 / s.CyclePeriod[of] * days); };
+    if (!s.SecondaryShown()) return cosine(slot);
+    const int partner[] = {0, 2, 3, 1};
+    return (cosine(slot) + cosine(partner[slot])) / 2;
+}
+
+// `pickX` is the picked moment, whose values and slopes every candidate is held to.
+bool SimilarDay(const AppState& s, double pickX, int i) {
     for (int slot = 1; slot <= 3; ++slot) {
         if (!s.AllCurvesShown && !s.CurveShown[slot]) continue;
         const double y =
             s.SecondaryShown() ? SecondaryValue(s, slot, Person::First, i) : Value(s, slot, i);
         const double ref = s.DayPick.values[static_cast<std::size_t>(slot)];
         if (!(y > ref - 0.2 && y < ref + 0.2)) return false;
-        if (SignOf(CycleSlope(s, slot, Person::First, i)) !=
-            SignOf(s.DayPick.slopes[static_cast<std::size_t>(slot)])) {
-            return false;
-        }
+        if (SignOf(SlopeOf(s, slot, i)) != SignOf(SlopeOf(s, slot, pickX))) return false;
     }
     return true;
 }
@@ -129,6 +138,31 @@ TEST(FindDays, GoodAndBadListTheFirstPassingDaysAndSkipAfterEach) {
     }
     EXPECT_GT(goodSkipped, 0) << "no good day fell inside a skip: the test proves nothing";
     EXPECT_GT(badSkipped, 0) << "no bad day fell inside a skip: the test proves nothing";
+}
+
+// The last day looked at is exactly the 7300th after the chart's start: a day that first
+// passes there is listed, one that first passes a day later is not.
+TEST(FindDays, TheSearchEndsExactlyAtOffset7300) {
+    for (const int target : {7300, 7301}) {
+        SCOPED_TRACE(target);
+        AppState s = ChartFor(2000, 1);
+        s.CyclePeriod = {0, 10000, 10000, 10000, 38};
+        s.FirstBirth.Hour = 0;
+        const auto firstGood = [](int lived) {
+            for (int i = 0; i <= 7400; ++i) {
+                if (std::sin(6.283186 / 10000 * (lived + i)) > 0.7) return i;
+            }
+            return -1;
+        };
+        int lived = -9000;
+        while (firstGood(lived) != target && lived < 0) ++lived;
+        ASSERT_EQ(firstGood(lived), target);
+        s.FirstDaysLived = lived;
+        const std::vector<FoundDay> expected =
+            target == 7300 ? std::vector<FoundDay>{{s.ChartStart + 7300, 7300}}
+                           : std::vector<FoundDay>{};
+        EXPECT_EQ(FindDays(s, SearchKind::Good), expected);
+    }
 }
 
 TEST(FindDays, ListStopsAtOffset7300) {
@@ -242,7 +276,7 @@ TEST_F(SimilarDays, ListFromOffset30TheDaysLikeThePickedMoment) {
                 Pick(s, x);
                 skipped +=
                     ExpectFirstPassingDaysWithSkips(s, FindDays(s, SearchKind::Similar), 30, 5,
-                                                    [&](int i) { return SimilarDay(s, i); });
+                                                    [&](int i) { return SimilarDay(s, x, i); });
             }
         }
     }
@@ -271,7 +305,7 @@ TEST_F(SimilarDays, LastDayOfA31DayMonthCanBeListedEarlierDaysNever) {
     EXPECT_EQ(found.front(), (FoundDay{MakeDate(2024, 7, 31), 30}));
 
     Pick(s, 10.0);  // offset 10 matches itself, but lies before the search's start
-    ASSERT_TRUE(SimilarDay(s, 10));
+    ASSERT_TRUE(SimilarDay(s, 10.0, 10));
     EXPECT_GE(FindDays(s, SearchKind::Similar).front().offset, 30);
 }
 

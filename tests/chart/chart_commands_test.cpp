@@ -136,9 +136,13 @@ TEST_F(ChartCommandsTest, NewForgetsTheChartButKeepsTheOptions) {
 TEST_F(ChartCommandsTest, DatesOpensTheDialogAtItsFirstStep) {
     state.BirthDialogStep = 1;
     state.DateBookMode = 1;
+    state.FirstBirth = {1950, 5, 6, 7};
     commands.Dates();
     EXPECT_EQ(state.BirthDialogStep, 0);
-    EXPECT_EQ(state.DateBookMode, 0);
+    // Typed dates will take the names out of the header, but only with the last OK.
+    EXPECT_EQ(state.DateBookMode, 1);
+    EXPECT_FALSE(state.Pending.NamesFromBook);
+    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1950, 5, 6, 7}));
     state.PersonMode = 2;
     state.PairDialogStep = 2;
     commands.Dates();

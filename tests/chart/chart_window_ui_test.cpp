@@ -96,11 +96,12 @@ TEST_F(ChartWindowTest, UndersizedWindowSnapsToTheMinimum) {
     EXPECT_EQ(w.width(), TwipsToPx(8460));
     EXPECT_EQ(w.height(), TwipsToPx(6000));  // the designed 5640 is below the minimum
     w.resize(TwipsToPx(5000), TwipsToPx(4000));
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.width() == TwipsToPx(7000); }));
     EXPECT_EQ(w.width(), TwipsToPx(7000));
     EXPECT_EQ(w.height(), TwipsToPx(6000));
     w.resize(TwipsToPx(6950), TwipsToPx(8000));
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(w.width(), TwipsToPx(6950));
 }
 
@@ -223,6 +224,20 @@ TEST_F(ChartWindowTest, AClickWritesTheReadoutOnScreenUntilTheNextRedraw) {
     QTest::mouseClick(w.View(), Qt::LeftButton, {}, day4);
     EXPECT_GT(DifferingPixels(before, w.View()->Screen()), 20);
     EXPECT_EQ(DifferingPixels(before, w.View()->Picture()), 0);  // the kept picture is untouched
+    const QImage readout = w.View()->Screen();
+
+    // Another window in front and back again: nothing changed, so the readout stays.
+    QWidget other;
+    other.setGeometry(w.geometry().translated(40, 40));
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&other] { return QApplication::activeWindow() == &other; }));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+    EXPECT_EQ(DifferingPixels(readout, w.View()->Screen()), 0);
+    other.close();
+
+    // A redraw for a change wipes it.
     Trigger("Zodiak");
     Trigger("Zodiak");
     EXPECT_EQ(DifferingPixels(before, w.View()->Screen()), 0);
@@ -401,7 +416,8 @@ TEST_F(ChartWindowTest, HelpFromADialogLeavesTheDialogOpenAtItsPage) {
         QTest::keyClick(dialog, Qt::Key_F1);
         ASSERT_NE(w.Help(), nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == w.Help(); }));
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(w.Help()->CurrentPage(), c.page);
         if (bar) {

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "canvas/recording_canvas.h"
 #include "chart/day_pick.h"
@@ -91,6 +94,41 @@ TEST_F(ReadoutTest, AClickWritesDateAndWeekdayInBlackOrTodayInMaroon) {
     Press(16.9, 5);  // 17 May, today
     EXPECT_EQ(DateLine()->text, "Date: 17 ,  Friday");
     EXPECT_EQ(DateLine()->pen.colour, Palette(4));
+}
+
+// The last day of the month is a day like the others: a press inside it reads its date and
+// the values at that moment. Born 1964-11-18 9 h, May 2024: 21714 days lived on 1 May;
+// the values are sin(2 pi t / period) worked out apart from the program.
+TEST_F(ReadoutTest, APressInsideTheLastDayReadsThatDay) {
+    state.AmplitudesOn = true;
+    struct Case {
+        double x;
+        std::vector<std::string> values;  // P, E, In, Iu
+    };
+    for (const Case& c : {Case{30.75, {"0.55", "-0.51", "-0.48", "0.98"}},
+                          Case{30.999, {"0.49", "-0.56", "-0.44", "0.99"}}}) {
+        SCOPED_TRACE(c.x);
+        Press(c.x, 5);
+        ASSERT_NE(DateLine(), nullptr);
+        EXPECT_EQ(DateLine()->text, "Date: 31 ,  Friday");
+        std::vector<std::string> written;
+        for (const RecordedOp& op : canvas.Texts()) {
+            if (op.a.y == 11) written.push_back(op.text);
+        }
+        ASSERT_EQ(written.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::string& text = written[i];
+            EXPECT_EQ(text.substr(text.size() - c.values[i].size()), c.values[i]) << text;
+        }
+    }
+}
+
+// Values that round to zero are written without a sign, whichever side they come from.
+TEST(ReadoutNumbers, TwoDecimalsNeverShowANegativeZero) {
+    const std::vector<std::pair<double, std::string>> cases{
+        {-0.0, "0.00"},    {-1e-16, "0.00"}, {-0.004, "0.00"}, {0.004, "0.00"},
+        {-0.006, "-0.01"}, {-1.0, "-1.00"},  {0.999, "1.00"},  {-0.4449, "-0.44"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(FormatTwoDecimals(value), text) << value;
 }
 
 TEST_F(ReadoutTest, NothingOutsideTheDaysOrThePlotButTheErasedArea) {

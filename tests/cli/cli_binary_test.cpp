@@ -14,6 +14,11 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cli_fixture.h"
 #include "datebook/birth_list.h"
@@ -65,6 +70,53 @@ class CliBinary : public test::CliTest {
 };
 
 const QStringList kPerson = {"--birth", "1964-11-18T09"};
+
+// The system calls strace saw, in order: each line's call name and its whole text.
+std::vector<std::pair<std::string, std::string>> TracedCalls(const std::string& trace) {
+    std::vector<std::pair<std::string, std::string>> calls;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        const auto open = line.find('(');
+        if (open == std::string::npos) continue;
+        auto start = line.rfind(' ', open);
+        start = start == std::string::npos ? 0 : start + 1;
+        calls.emplace_back(line.substr(start, open - start), line);
+    }
+    return calls;
+}
+
+// The new file's data reach the disk before it takes the old name: the writer syncs the
+// temporary's descriptor, and only then renames it.
+TEST_F(CliBinary, TheWriterSyncsTheNewFileBeforeTheRename) {
+    const QString strace = Tool("strace");
+    ASSERT_FALSE(strace.isEmpty()) << "tools/install-deps.sh installs strace";
+    const Result run = Exec(strace, QStringList{"-f", "-o", "trace.txt", "-e",
+                                                "trace=openat,fsync,fdatasync,close,rename,"
+                                                "renameat,renameat2",
+                                                QStringLiteral(CYCLARIUM_CLI), "ics", "--from",
+                                                "2024-05", "--months", "1", "-o", "out.ics"} +
+                                        kPerson);
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::ifstream file(Path("trace.txt"));
+    const std::string trace((std::istreambuf_iterator<char>(file)), {});
+    std::string temporaryFd;
+    bool synced = false;
+    bool renamed = false;
+    for (const auto& [call, line] : TracedCalls(trace)) {
+        if (call == "openat" && line.find("\"out.ics.") != std::string::npos &&
+            line.find("O_CREAT") != std::string::npos) {
+            temporaryFd = line.substr(line.rfind("= ") + 2);
+        } else if (!temporaryFd.empty() && !renamed && (call == "fsync" || call == "fdatasync") &&
+                   line.find("(" + temporaryFd + ")") != std::string::npos) {
+            synced = true;
+        } else if (call.rfind("rename", 0) == 0 && line.find("\"out.ics\")") != std::string::npos) {
+            EXPECT_TRUE(synced) << "renamed before the data were synced:\n" << trace;
+            renamed = true;
+        }
+    }
+    EXPECT_FALSE(temporaryFd.empty()) << trace;
+    EXPECT_TRUE(renamed) << trace;
+}
 
 TEST_F(CliBinary, PicturesOpenInRealViewers) {
     for (const char* command : {"chart", "calendar"}) {
@@ -251,9 +303,8 @@ TEST_F(CliBinary, DevicesAndPipesAreWrittenToAndStayWhatTheyWere) {
                         .arg(QStringLiteral(CYCLARIUM_CLI))});
     EXPECT_EQ(piped.code, 0) << piped.err;
     EXPECT_TRUE(std::filesystem::is_fifo(directory / "chart.png"));
-    for (int wait = 0; wait < 100 && QImage(QString::fromStdString(Path("copy.png"))).isNull();
-         ++wait)
-        QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return !QImage(QString::fromStdString(Path("copy.png"))).isNull(); }));
     EXPECT_EQ(QImage(QString::fromStdString(Path("copy.png"))).size(), QSize(1280, 800));
 }
 

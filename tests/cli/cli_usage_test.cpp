@@ -329,6 +329,20 @@ TEST_F(CliUsage, PersonsComeFromTheBookByTrimmedNameIgnoringCase) {
     EXPECT_EQ(Run({"report", "--month", "1990-01", "--book", "Grace", "--json"}), 2);
 }
 
+// Hour 24 is midnight at the end of the birth day, as the help says: born 1990-01-01 at
+// 24 h, on 1 May 2024 at 0 h the cycles have run 12538 days, so P = sin(2 pi 12538 / 23)
+// and E = sin(2 pi 12538 / 28), worked out apart from the program.
+TEST_F(CliUsage, ABirthHourOf24IsTheEndOfTheBirthDay) {
+    ASSERT_EQ(Run({"report", "--month", "2024-05", "--birth", "1990-01-01T24", "--json"}), 0)
+        << err.str();
+    const std::string hour24 = out.str();
+    EXPECT_NE(hour24.find("\"P\":[0.7311,"), std::string::npos) << hour24;
+    EXPECT_NE(hour24.find("\"E\":[-0.9749,"), std::string::npos) << hour24;
+    ASSERT_EQ(Run({"report", "--month", "2024-05", "--birth", "1990-01-02T00", "--json"}), 0);
+    EXPECT_EQ(hour24.substr(0, hour24.find("\"zodiac\"")),
+              out.str().substr(0, out.str().find("\"zodiac\"")));
+}
+
 TEST_F(CliUsage, OptionValuesMayFollowAnEqualsSign) {
     EXPECT_EQ(Run({"report", "--month=2024-05", "--birth=1990-01-01T12", "--json"}), 0)
         << err.str();

@@ -72,6 +72,15 @@ TEST(CalendarDayLabel, TwoMarksOnOneDayComeInSlotOrder) {
     EXPECT_EQ(Label(state, 5), " 5P-E-");
 }
 
+// The last entry of the month is marked like any other. For the default person the
+// Intuitional cycle (38 days) crosses zero during 31 December 2021, rising, and during
+// 31 December 2030, falling; no other cycle crosses on either day (worked out apart).
+TEST(CalendarDayLabel, AnIntuitionalCrossingOnDay31IsMarked) {
+    EXPECT_EQ(Label(ChartFor(2021, 12), 31), " 31Iu+");
+    EXPECT_EQ(Label(ChartFor(2030, 12), 31), " 31Iu-");
+    EXPECT_EQ(Label(ChartFor(2021, 12), 30).find("Iu"), std::string::npos);
+}
+
 TEST(CalendarDayLabel, LettersFollowTheCycleFamily) {
     struct Case {
         CycleFamily family;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "core/chart_figures.h"
 #include "core/dates.h"
 #include "support/chart_fixture.h"
 
@@ -65,10 +66,13 @@ TEST(CycleValue, SecondaryValuesAverageTheirPairs) {
     EXPECT_DOUBLE_EQ(SecondaryValue(state, 1, Person::First, 3.5), (p + e) / 2);
     EXPECT_DOUBLE_EQ(SecondaryValue(state, 2, Person::First, 3.5), (e + i) / 2);
     EXPECT_DOUBLE_EQ(SecondaryValue(state, 3, Person::First, 3.5), (i + p) / 2);
-    const double arg1 = 6.283186 / 23 * PhaseDays(state, Person::First, 3.5);
-    const double arg2 = 6.283186 / 28 * PhaseDays(state, Person::First, 3.5);
-    EXPECT_DOUBLE_EQ(CycleSlope(state, 1, Person::First, 3.5),
-                     (std::cos(arg1) + std::cos(arg2)) / 2);
+    // Passion, Wisdom and Mastery: each slope is the mean of its two cosines.
+    const double days = state.FirstDaysLived + 3.5 - 9 / 24.0;
+    const auto cosine = [days](double period) { return std::cos(6.283186 / period * days); };
+    EXPECT_DOUBLE_EQ(CycleSlope(state, 1, Person::First, 3.5), (cosine(23) + cosine(28)) / 2);
+    EXPECT_DOUBLE_EQ(CycleSlope(state, 2, Person::First, 3.5), (cosine(28) + cosine(33)) / 2);
+    EXPECT_DOUBLE_EQ(CycleSlope(state, 3, Person::First, 3.5), (cosine(33) + cosine(23)) / 2);
+    EXPECT_DOUBLE_EQ(CycleSlope(state, 4, Person::First, 3.5), cosine(38));
 }
 
 TEST(RiskyDays, AZeroExactlyOnADayBoundaryMarksBothNeighbours) {
@@ -105,6 +109,35 @@ TEST(Compatibility, DependsOnlyOnTheBirthMoments) {
     SetChartMonth(state, 2011, 7);
     compat = CompatibilityOf(state);
     EXPECT_DOUBLE_EQ(compat.CompatPercent[2], before);
+}
+
+// Born 1964-11-18 9 h and 1950-03-01 6 h: D = -5376.125 days. Each percentage is
+// 100 |1 - 2 frac(|D| / period)|, worked out apart from the program: 48.913, 99.107,
+// 82.576 and 4.605. Which person is older does not matter; the chart writes the first
+// three cut to whole numbers, the fourth rounded.
+TEST(Compatibility, TheOlderSecondPersonGivesTheSwappedPercentages) {
+    const BirthMoment younger{1964, 11, 18, 9};
+    const BirthMoment older{1950, 3, 1, 6};
+    const double expected[] = {0, 48.913043478, 99.107142857, 82.575757576, 5};
+    const int shown[] = {0, 48, 99, 82, 5};
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "first person older" : "second person older");
+        AppState state;
+        state.PersonMode = 2;
+        state.FirstBirth = swapped ? older : younger;
+        state.FirstBirthDate =
+            MakeDate(state.FirstBirth.Year, state.FirstBirth.Month, state.FirstBirth.Day);
+        SetChartMonth(state, 1990, 1);
+        SetSecondPerson(state, swapped ? younger : older);
+        const Compatibility compat = CompatibilityOf(state);
+        const ChartFigures figures = ComputeChartFigures(state);
+        for (int slot = 1; slot <= 4; ++slot) {
+            EXPECT_NEAR(compat.CompatPercent[slot], expected[slot], 1e-6) << slot;
+            EXPECT_GE(compat.CompatPercent[slot], 0) << slot;
+            EXPECT_LE(compat.CompatPercent[slot], 100) << slot;
+            EXPECT_EQ(figures.percentShown[slot], shown[slot]) << slot;
+        }
+    }
 }
 
 TEST(Compatibility, SlotFourIsRoundedHalfToEven) {

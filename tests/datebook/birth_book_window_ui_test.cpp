@@ -201,7 +201,7 @@ TEST_F(BirthBookWindowTest, EachModeSetsItsButtonsAndBars) {
         Select("Bert");
         EXPECT_EQ(Confirm()->isEnabled(), c.afterEntry);
         if (c.mode != 3) {
-            EXPECT_EQ(Box(0)->text(), QString("Bert").leftJustified(40));
+            EXPECT_EQ(Box(0)->text(), "Bert") << "the padding belongs to the file";
             EXPECT_EQ(Box(1)->text(), "1980");
             EXPECT_EQ(Box(4)->text(), "00");
         } else {
@@ -306,14 +306,18 @@ TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
     QTest::keyClick(List(), Qt::Key_Return);
     EXPECT_FALSE(BookShown());
     EXPECT_TRUE(ChartEnabled());
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
-    EXPECT_EQ(state.FirstName, std::string("Max") + std::string(37, ' '));
+    const BirthMoment shownBefore = state.FirstBirth;
+    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
+    EXPECT_EQ(state.DateBookMode, 0) << "the chart keeps its header until the month is taken";
     DateDialog* dialog = chart.CurrentDateDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "When Start Showing Biorhythms?");
+    EXPECT_EQ(state.FirstBirth, shownBefore);
     QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_EQ(state.ChartMonth.Year, 2026);
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
+    EXPECT_EQ(state.FirstName, std::string("Max") + std::string(37, ' '));
     EXPECT_EQ(state.DateBookMode, 1) << "the header shows the name";
 
     // Double-click takes too, and the name keeps its accented letters.
@@ -323,8 +327,12 @@ TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, anna.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, anna.center());
     EXPECT_FALSE(BookShown());
-    EXPECT_EQ(state.FirstName, std::string("Anna Müller") + std::string(29, ' '));
-    chart.CurrentDateDialog()->close();
+    EXPECT_EQ(state.Pending.FirstName, std::string("Anna Müller") + std::string(29, ' '));
+    // Escape at the month question: nothing of the take remains.
+    QTest::keyClick(chart.CurrentDateDialog(), Qt::Key_Escape);
+    EXPECT_FALSE(chart.CurrentDateDialog()->isVisible());
+    EXPECT_EQ(state.FirstName, std::string("Max") + std::string(37, ' '));
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
 
     // Looking into the book, or a take given up, leaves the name in the header.
     for (const char* item : {"DBview", "DBtake", "DBedit"}) {
@@ -363,9 +371,10 @@ TEST_F(BirthBookWindowTest, TwoPersonTakeAndItsCancelAfterTheFirst) {
     Select("Bert");
     QTest::mouseClick(Confirm(), Qt::LeftButton);
     EXPECT_FALSE(BookShown());
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{1970, 3, 7, 14}));
-    EXPECT_EQ(state.SecondBirth, (BirthMoment{1980, 12, 31, 0}));
-    EXPECT_EQ(state.SecondName, std::string("Bert") + std::string(36, ' '));
+    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1970, 3, 7, 14}));
+    EXPECT_EQ(state.Pending.SecondBirth, (BirthMoment{1980, 12, 31, 0}));
+    EXPECT_EQ(state.Pending.SecondName, std::string("Bert") + std::string(36, ' '));
+    EXPECT_EQ(state.SecondName, "") << "the chart waits for the month";
     EXPECT_EQ(state.DateBookCount, 0);
     DateDialog* pair = chart.CurrentDateDialog();
     ASSERT_NE(pair, nullptr);
@@ -381,12 +390,19 @@ TEST_F(BirthBookWindowTest, TwoPersonTakeAndItsCancelAfterTheFirst) {
     QTest::mouseClick(CancelButton(), Qt::LeftButton);
     EXPECT_FALSE(BookShown());
     EXPECT_TRUE(ChartEnabled());
-    EXPECT_EQ(state.FirstName, std::string("Bert") + std::string(36, ' '));
+    EXPECT_EQ(state.FirstName, "");
     EXPECT_EQ(state.DateBookMode, 0);
     EXPECT_EQ(state.DateBookCount, 0);
     EXPECT_EQ(state.PairDialogStep, 1);
     ASSERT_TRUE(pair->isVisible());
     EXPECT_EQ(pair->windowTitle(), "Birth Date - Second Person");
+    // The second person and the month answered: the taken first person reaches the chart.
+    QTest::mouseClick(pair->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(pair->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_FALSE(pair->isVisible());
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1980, 12, 31, 0}));
+    EXPECT_EQ(state.FirstName, std::string("Bert") + std::string(36, ' '));
+    EXPECT_EQ(state.DateBookMode, 0) << "a typed person: birth dates in the header";
 }
 
 TEST_F(BirthBookWindowTest, AddGoesLastIntoTheFileAndSortedIntoTheList) {
@@ -456,6 +472,34 @@ TEST_F(BirthBookWindowTest, EditAndDeleteChangeOneLineAndKeepEveryOtherByte) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// Edit shows the name as it reads, so End and typing add to it; the box stops at the
+// 40 characters the file holds, in view, instead of cutting them on Save.
+TEST_F(BirthBookWindowTest, EditAddsToTheNameAndStopsVisiblyAtItsLimit) {
+    WriteBook(kAnna + Line("Old Timer", "1750022907"));
+    OpenBook("DBedit");
+    Select("Old Timer");
+    EXPECT_EQ(Box(0)->text(), "Old Timer");
+    Box(0)->setFocus();
+    QTest::keyClick(Box(0), Qt::Key_End);
+    QTest::keyClicks(Box(0), " Jr");
+    EXPECT_EQ(Box(0)->text(), "Old Timer Jr");
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_EQ(BookBytes(), kAnna + Line("Old Timer Jr", "1750022907"));
+
+    // Typing past 40 characters (one of them outside ASCII) leaves the box at 40.
+    const QString forty = QStringLiteral("Ä") + QString(39, 'x');
+    OpenBook("DBedit");
+    Select("Old Timer");
+    Box(0)->setFocus();
+    Box(0)->selectAll();
+    QTest::keyClicks(Box(0), forty + QStringLiteral("yz"));
+    EXPECT_EQ(Box(0)->text(), forty);
+    QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_NE(BookBytes().find("\xC4" + std::string(39, 'x') + "1750022907\r\n"),
+              std::string::npos);
+    EXPECT_EQ(LinesOf(BookBytes()).size(), 2u);
+}
+
 TEST_F(BirthBookWindowTest, AddIsPossibleAt997EntriesAndRefusedAt998) {
     WriteBook(NumberedBook(997));
     OpenBook("DBadd");
@@ -470,7 +514,7 @@ TEST_F(BirthBookWindowTest, AddIsPossibleAt997EntriesAndRefusedAt998) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(
         messages.shown[0],
-        "Birth Dates|You can not store more than 999 dates! Delete some entries and try again.");
+        "Birth Dates|You can not store more than 998 dates! Delete some entries and try again.");
     EXPECT_EQ(Box(0)->text(), "No more room...");
     EXPECT_FALSE(Box(0)->isEnabled());
     EXPECT_FALSE(Bar(1)->isVisible());

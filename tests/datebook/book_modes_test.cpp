@@ -58,13 +58,16 @@ TEST(BookModesTest, TakeFillsOneOrTwoPersonsAndCancelRestoresTheHeader) {
     const BirthRecord anna{"Anna Müller" + std::string(29, ' '), "1970", "03", "07", "14"};
     const BirthRecord bert{"Bert" + std::string(36, ' '), "1980", "12", "31", "00"};
 
+    // The takes go into the pending persons; the chart's persons wait for the chart month.
     AppState one;
     one.DateBookMode = 1;
+    one.FirstName = "Old";
     EXPECT_EQ(TakePerson(one, anna), TakeStep::AskChartMonth);
-    EXPECT_EQ(one.FirstBirth, (BirthMoment{1970, 3, 7, 14}));
-    EXPECT_EQ(one.FirstName, anna.name);
+    EXPECT_EQ(one.Pending.FirstBirth, (BirthMoment{1970, 3, 7, 14}));
+    EXPECT_EQ(one.Pending.FirstName, anna.name);
+    EXPECT_EQ(one.FirstBirth, BirthMoment{});
+    EXPECT_EQ(one.FirstName, "Old");
     EXPECT_EQ(one.BirthDialogStep, 1);
-    EXPECT_EQ(one.DateBookMode, 1);
 
     AppState two;
     two.PersonMode = 2;
@@ -72,20 +75,24 @@ TEST(BookModesTest, TakeFillsOneOrTwoPersonsAndCancelRestoresTheHeader) {
     EXPECT_EQ(TakePerson(two, anna), TakeStep::WaitForSecondPerson);
     EXPECT_EQ(two.DateBookCount, 1);
     EXPECT_EQ(TakePerson(two, bert), TakeStep::AskChartMonth);
-    EXPECT_EQ(two.FirstName, anna.name);
-    EXPECT_EQ(two.SecondName, bert.name);
-    EXPECT_EQ(two.SecondBirth, (BirthMoment{1980, 12, 31, 0}));
+    EXPECT_EQ(two.Pending.FirstName, anna.name);
+    EXPECT_EQ(two.Pending.SecondName, bert.name);
+    EXPECT_EQ(two.Pending.SecondBirth, (BirthMoment{1980, 12, 31, 0}));
+    EXPECT_EQ(two.SecondName, "");
     EXPECT_EQ(two.PairDialogStep, 2);
     EXPECT_EQ(two.DateBookCount, 0);
 
-    // Cancel after the first of two: the second person is typed in.
+    // Cancel after the first of two: the second person is typed in, and the header will
+    // show birth dates once the month is answered; until then it is as before the book.
     AppState half;
     half.PersonMode = 2;
     half.DateBookMode = 1;
+    half.Pending.NamesFromBook = true;
     TakePerson(half, anna);
     EXPECT_TRUE(CancelBook(half, BookMode::Take, 1));
     EXPECT_EQ(half.PairDialogStep, 1);
-    EXPECT_EQ(half.DateBookMode, 0);
+    EXPECT_EQ(half.DateBookMode, 1);
+    EXPECT_FALSE(half.Pending.NamesFromBook);
     EXPECT_EQ(half.DateBookCount, 0);
 
     // Any other Cancel leaves the header as it was before the book opened.

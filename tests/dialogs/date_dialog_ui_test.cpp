@@ -63,7 +63,10 @@ class DateDialogTest : public ::testing::Test {
         return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
     }
 
+    // The persons the state holds now are those the dialog starts from, as after the
+    // Dates command.
     DateDialog& Make(DateDialogMode mode) {
+        StartPendingPersons(state, state.NamesFromBook());
         dialog = std::make_unique<DateDialog>(state, clock, port, mode, &chart);
         port.watched = dialog.get();
         return *dialog;
@@ -171,7 +174,8 @@ TEST_F(DateDialogTest, OnePersonFlowSetsTheChartMonthAndCloses) {
     SetValues(1970, 3, 4, 24);
     ClickOk();
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{1970, 3, 4, 24}));
+    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1970, 3, 4, 24}));
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1964, 11, 18, 9})) << "the chart waits for OK";
     EXPECT_EQ(state.BirthDialogStep, 1);
     EXPECT_EQ(dialog->windowTitle(), "When Start Showing Biorhythms?");
     EXPECT_EQ(dialog->Values().year, 2024);
@@ -192,6 +196,7 @@ TEST_F(DateDialogTest, OnePersonFlowSetsTheChartMonthAndCloses) {
     EXPECT_EQ(state.ChartMonth.Month, 2);
     EXPECT_EQ(state.DaysShown, 29);
     EXPECT_EQ(state.ChartStart, MakeDate(2024, 2, 1));
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1970, 3, 4, 24}));
     EXPECT_EQ(state.FirstBirthDate, MakeDate(1970, 3, 4));
     EXPECT_EQ(state.FirstDaysLived, MakeDate(2024, 2, 1) - MakeDate(1970, 3, 4));
     EXPECT_EQ(port.beeps, 0);
@@ -258,27 +263,84 @@ TEST_F(DateDialogTest, RefusedMonthWarnsThroughThePortAfterClosing) {
     EXPECT_EQ(port.refreshes, 1);
 }
 
-TEST_F(DateDialogTest, CancelOnTheFirstPersonStepTakesThePresentMoment) {
+// Cancel or Escape at any step, after any number of OKs, leaves every person, name and the
+// chart month exactly as they were.
+TEST_F(DateDialogTest, CancelAtAnyStepLeavesTheChartAsItWas) {
     state.FirstBirth = {1964, 11, 18, 9};
-    state.ChartMonth = {2000, 6};
-    Make(DateDialogMode::Pair);
-    Open();
-    ClickCancel();
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{2024, 5, 17, 14}));
-    EXPECT_EQ(state.PairDialogStep, 0);
-    EXPECT_EQ(state.ChartMonth.Year, 2000);
+    state.SecondBirth = {1970, 2, 28, 23};
+    state.FirstName = "Anna";
+    state.DateBookMode = 1;
+    state.FirstBirthDate = MakeDate(1964, 11, 18);
+    state.ChartMonth = {2026, 12};
+    state.ChartStart = MakeDate(2026, 12, 1);
+    state.FirstDaysLived = MakeDate(2026, 12, 1) - MakeDate(1964, 11, 18);
+    const AppState before = state;
+    struct Case {
+        DateDialogMode mode;
+        int oks;  // OKs answered before the Cancel
+        bool escape;
+    };
+    for (const Case& c : std::vector<Case>{{DateDialogMode::Single, 0, false},
+                                           {DateDialogMode::Single, 1, true},
+                                           {DateDialogMode::Pair, 0, false},
+                                           {DateDialogMode::Pair, 1, true},
+                                           {DateDialogMode::Pair, 2, false}}) {
+        SCOPED_TRACE(std::string(DateDialogName(c.mode)) + " after " + std::to_string(c.oks));
+        state = before;
+        DateStepCounter(state, c.mode) = 0;
+        Make(c.mode);
+        Open();
+        for (int i = 0; i < c.oks; ++i) {
+            SetValues(1990, 1, 2, 20);
+            ClickOk();
+        }
+        ASSERT_TRUE(dialog->isVisible());
+        if (c.escape) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
+            ClickCancel();
+        }
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(state.FirstBirth, before.FirstBirth);
+        EXPECT_EQ(state.SecondBirth, before.SecondBirth);
+        EXPECT_EQ(state.FirstName, before.FirstName);
+        EXPECT_EQ(state.DateBookMode, before.DateBookMode);
+        EXPECT_EQ(state.ChartMonth.Year, 2026);
+        EXPECT_EQ(state.ChartStart, before.ChartStart);
+        EXPECT_EQ(state.FirstDaysLived, before.FirstDaysLived);
+        EXPECT_EQ(port.refreshes, 0);
+    }
 }
 
-TEST_F(DateDialogTest, EscapeIsCancel) {
-    state.BirthDialogStep = 1;
+// Every question opens with the focus on its first field, whatever had it when the dialog
+// last closed, so that a year typed at once is not lost.
+TEST_F(DateDialogTest, EachStepOpensOnItsFirstField) {
+    state.FirstBirth = {1964, 11, 18, 9};
     Make(DateDialogMode::Single);
     Open();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::mouseClick(Control<QLineEdit>("Text1"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Control<QLineEdit>("Text1")->hasFocus(); }));
+    Control<QLineEdit>("Text1")->selectAll();
+    QTest::keyClicks(Control<QLineEdit>("Text1"), QStringLiteral("1977"));
+    ClickOk();
+    EXPECT_EQ(QApplication::focusWidget(), Bar(1)) << "the month question";
+    ClickOk();
+    ASSERT_EQ(state.FirstBirth.Year, 1977);
+
+    // Dates again: typed digits and two Enters, with no click.
+    state.BirthDialogStep = 0;
+    StartPendingPersons(state, false);
+    Open();
+    ASSERT_EQ(QApplication::focusWidget(), Bar(1));
+    // Each key goes where the focus is at the time, as a user's keys do.
+    for (const char digit : std::string("1950")) {
+        QTest::keyClick(QApplication::focusWidget(), digit);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Bar(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{2024, 5, 17, 14}));
-    EXPECT_FALSE(state.HasChart());
-    EXPECT_EQ(port.refreshes, 0);
+    EXPECT_EQ(state.FirstBirth.Year, 1950);
 }
 
 TEST_F(DateDialogTest, TabRunsThroughTheShownRowsThenTheButtons) {
@@ -320,7 +382,7 @@ TEST_F(DateDialogTest, KeyboardMovesTheFocusedBarAndEnterConfirms) {
     QTest::keyClick(Bar(2), Qt::Key_Right);
     EXPECT_EQ(Box(3), "29");  // February 1964
     QTest::keyClick(Bar(2), Qt::Key_Return);
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{1964, 2, 29, 9}));
+    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1964, 2, 29, 9}));
     EXPECT_EQ(state.BirthDialogStep, 1);
 }
 
@@ -385,7 +447,7 @@ TEST_F(DateDialogTest, TypedNumbersMoveTheBarsAndOutOfRangeIsRefused) {
     EXPECT_EQ(yearBox->text(), "2000");
 
     QTest::keyClick(yearBox, Qt::Key_Return);
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{2000, 2, 18, 9}));
+    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{2000, 2, 18, 9}));
     EXPECT_EQ(state.BirthDialogStep, 1);
 }
 
@@ -398,7 +460,7 @@ TEST_F(DateDialogTest, LosingActivationClosesWithoutChange) {
     chart.activateWindow();
     ASSERT_TRUE(WaitActive(&chart));
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{1999, 9, 9, 9}));
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1964, 11, 18, 9}));
     EXPECT_EQ(state.SecondBirth, BirthMoment{});
     EXPECT_EQ(state.PairDialogStep, 1);
 

@@ -7,15 +7,16 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "core/cycle_math.h"
 #include "core/dates.h"
 
 namespace cyc {
 namespace {
 
 constexpr Moment kNow{2024, 5, 17, 14};
-const BirthMoment kPresent{2024, 5, 17, 14};
 
 class DateStepsTest : public ::testing::Test {
   protected:
@@ -23,7 +24,10 @@ class DateStepsTest : public ::testing::Test {
     FixedClock clock{kNow};
 
     // Runs the chart-month step of the given dialog with a chart month of (year, month).
+    // The persons are those the state holds, as when a take from the book asks only for the
+    // month.
     DateOkResult ConfirmChartMonth(DateDialogMode mode, int year, int month) {
+        StartPendingPersons(state, state.NamesFromBook());
         DateStepCounter(state, mode) = mode == DateDialogMode::Single ? 1 : 2;
         return ConfirmDateStep(state, mode, {year, month, 1, 0});
     }
@@ -33,6 +37,7 @@ TEST_F(DateStepsTest, StepSetUpCaptionsRowsAndValues) {
     state.FirstBirth = {1964, 11, 18, 9};
     state.SecondBirth = {1970, 2, 28, 23};
     state.ChartMonth = {1999, 7};
+    StartPendingPersons(state, false);
 
     struct Case {
         DateDialogMode mode;
@@ -84,7 +89,7 @@ TEST_F(DateStepsTest, StrayStepCounterIsReadAsTheNearestStep) {
     EXPECT_EQ(DateStepKindOf(state, DateDialogMode::Pair), DateStepKind::FirstBirth);
     ConfirmDateStep(state, DateDialogMode::Pair, {1980, 3, 4, 5});
     EXPECT_EQ(state.PairDialogStep, 1);
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{1980, 3, 4, 5}));
+    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1980, 3, 4, 5}));
 }
 
 TEST(DayRange, FollowsTheMonthAndLeapYears) {
@@ -113,23 +118,81 @@ TEST(DayRange, DayDropsToTheLastDayOfTheNewMonth) {
 }
 
 TEST_F(DateStepsTest, BirthStepsStoreTheValuesAndAdvance) {
+    StartPendingPersons(state, false);
     EXPECT_FALSE(ConfirmDateStep(state, DateDialogMode::Pair, {1980, 3, 4, 5}).closes);
     EXPECT_EQ(state.PairDialogStep, 1);
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{1980, 3, 4, 5}));
+    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1980, 3, 4, 5}));
 
     const DateOkResult second = ConfirmDateStep(state, DateDialogMode::Pair, {1982, 6, 7, 24});
     EXPECT_FALSE(second.closes);
     EXPECT_TRUE(second.warnings.empty());
     EXPECT_EQ(state.PairDialogStep, 2);
-    EXPECT_EQ(state.SecondBirth, (BirthMoment{1982, 6, 7, 24}));
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{1980, 3, 4, 5}));
-    // Nothing about the chart moves before the last step.
-    EXPECT_FALSE(state.HasChart());
-    EXPECT_EQ(state.FirstBirthDate, 0);
+    EXPECT_EQ(state.Pending.SecondBirth, (BirthMoment{1982, 6, 7, 24}));
+    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1980, 3, 4, 5}));
 
+    StartPendingPersons(state, false);
     EXPECT_FALSE(ConfirmDateStep(state, DateDialogMode::Single, {1990, 1, 2, 3}).closes);
     EXPECT_EQ(state.BirthDialogStep, 1);
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{1990, 1, 2, 3}));
+    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1990, 1, 2, 3}));
+}
+
+// Nothing the chart shows moves before the last OK, so a Cancel at any step (which only
+// closes the dialog) leaves it exactly as it was; the last OK brings every pending person,
+// name and the names-in-header choice at once.
+TEST_F(DateStepsTest, PersonsReachTheChartOnlyWithTheLastOk) {
+    AppState before;
+    before.PersonMode = 2;
+    before.FirstBirth = {1964, 11, 18, 9};
+    before.SecondBirth = {1970, 2, 28, 23};
+    before.FirstName = "Anna";
+    before.SecondName = "Bert";
+    before.DateBookMode = 1;
+    before.FirstBirthDate = MakeDate(1964, 11, 18);
+    before.SecondBirthDate = MakeDate(1970, 2, 28);
+    SetChartMonth(before, 2026, 12);
+    const auto chartFields = [](const AppState& s) {
+        return std::tuple(s.FirstBirth, s.SecondBirth, s.FirstName, s.SecondName, s.DateBookMode,
+                          s.FirstBirthDate, s.SecondBirthDate, s.ChartMonth.Year,
+                          s.ChartMonth.Month, s.ChartStart, s.FirstDaysLived, s.SecondDaysLived);
+    };
+
+    for (const DateDialogMode mode : {DateDialogMode::Single, DateDialogMode::Pair}) {
+        SCOPED_TRACE(DateDialogName(mode));
+        state = before;
+        StartPendingPersons(state, false);
+        DateStepCounter(state, mode) = 0;
+        const std::vector<DateValues> births =
+            mode == DateDialogMode::Single
+                ? std::vector<DateValues>{{1964, 11, 18, 20}}
+                : std::vector<DateValues>{{1950, 1, 2, 3}, {1951, 4, 5, 6}};
+        for (const DateValues& birth : births) {
+            EXPECT_FALSE(ConfirmDateStep(state, mode, birth).closes);
+            EXPECT_EQ(chartFields(state), chartFields(before)) << "after a birth step";
+        }
+        EXPECT_TRUE(ConfirmDateStep(state, mode, {2027, 2, 1, 0}).closes);
+        EXPECT_EQ(state.FirstBirth.Hour, births[0].hour);
+        EXPECT_EQ(state.FirstBirthDate, MakeDate(births[0].year, births[0].month, births[0].day));
+        EXPECT_EQ(state.DateBookMode, 0) << "typed dates take the names out of the header";
+        EXPECT_EQ(state.ChartStart, MakeDate(2027, 2, 1));
+        if (mode == DateDialogMode::Pair) {
+            EXPECT_EQ(state.SecondBirth, (BirthMoment{1951, 4, 5, 6}));
+            EXPECT_EQ(state.SecondDaysLived, MakeDate(2027, 2, 1) - MakeDate(1951, 4, 5));
+        } else {
+            EXPECT_EQ(state.SecondBirth, before.SecondBirth);
+        }
+    }
+
+    // Persons taken from the book keep their names in the header once the month is taken.
+    state = before;
+    state.DateBookMode = 0;
+    StartPendingPersons(state, true);
+    state.Pending.FirstName = "Carl";
+    state.Pending.FirstBirth = {1980, 1, 1, 0};
+    state.BirthDialogStep = 1;
+    ConfirmDateStep(state, DateDialogMode::Single, {2027, 2, 1, 0});
+    EXPECT_EQ(state.FirstName, "Carl");
+    EXPECT_EQ(state.FirstBirth, (BirthMoment{1980, 1, 1, 0}));
+    EXPECT_TRUE(state.NamesFromBook());
 }
 
 TEST_F(DateStepsTest, ChartMonthSetsEveryChartField) {
@@ -245,39 +308,6 @@ TEST_F(DateStepsTest, SingleChartMonthKeepsAnEnteredSecondPersonInStep) {
     // Form4 does not take the second person's date again, nor test it.
     EXPECT_EQ(state.SecondBirthDate, MakeDate(1970, 1, 1));
     EXPECT_EQ(state.SecondDaysLived, MakeDate(2000, 1, 1) - MakeDate(1970, 1, 1));
-}
-
-TEST_F(DateStepsTest, CancelReplacesTheBirthMomentOfTheTable) {
-    const BirthMoment first{1964, 11, 18, 9};
-    const BirthMoment second{1970, 2, 28, 23};
-    struct Case {
-        DateDialogMode mode;
-        int step;
-        BirthMoment expectedFirst, expectedSecond;
-    };
-    const std::vector<Case> cases{
-        {DateDialogMode::Single, 0, first, second},  {DateDialogMode::Single, 1, kPresent, second},
-        {DateDialogMode::Pair, 0, kPresent, second}, {DateDialogMode::Pair, 1, kPresent, second},
-        {DateDialogMode::Pair, 2, first, kPresent},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(DateDialogName(c.mode)) + " step " + std::to_string(c.step));
-        AppState fresh;
-        fresh.FirstBirth = first;
-        fresh.SecondBirth = second;
-        fresh.ChartMonth = {2000, 6};
-        fresh.FirstDaysLived = 42;
-        DateStepCounter(fresh, c.mode) = static_cast<std::int16_t>(c.step);
-
-        CancelDateStep(fresh, clock, c.mode);
-
-        EXPECT_EQ(fresh.FirstBirth, c.expectedFirst);
-        EXPECT_EQ(fresh.SecondBirth, c.expectedSecond);
-        EXPECT_EQ(DateStepCounter(fresh, c.mode), c.step);
-        EXPECT_EQ(fresh.ChartMonth.Year, 2000);
-        EXPECT_EQ(fresh.FirstDaysLived, 42);
-        EXPECT_EQ(fresh.FirstBirthDate, 0);
-    }
 }
 
 }  // namespace

@@ -177,8 +177,9 @@ TEST_F(ReaderWindowTest, ClickingAPageInItsOwnMenuKeepsTheReaderOpen) {
     QTest::mouseClick(pages, Qt::LeftButton, {}, pages->actionGeometry(third).center());
     ASSERT_TRUE(QTest::qWaitFor([pages] { return !pages->isVisible(); }));
     // The platform may pass the activation through the menu on its way back; let any
-    // deferred decision run before looking.
-    QTest::qWait(50);
+    // decision already posted run before looking.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(reader->isVisible());
     ExpectButtonsFor(3);
 }

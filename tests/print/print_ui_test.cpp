@@ -7,14 +7,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -307,14 +310,20 @@ TEST_F(PrintTest, CalendarYearAndReaderPrintTheirOwnPagesAndCopyTheirPictures) {
     Trigger("Calendar");
     CalendarWindow* calendar = window->Calendar();
     ASSERT_NE(calendar, nullptr);
-    state.PrintLandscape = true;
-    window->Printer().SendToFile(QString::fromStdString(calendarPdf.string()));
-    calendar->Action("PrintLarge")->trigger();
-    EXPECT_FALSE(state.PrintLandscape);  // the calendar's page set-up is upright
-    PdfFacts facts = ReadPdf(calendarPdf);
-    EXPECT_EQ(facts.pages, 1);
-    EXPECT_LT(facts.width, facts.height);
-    EXPECT_TRUE(PageText(calendarPdf, 1).contains("November 2024"));
+    // Print HQ keeps the chart's set-up orientation, either way.
+    PdfFacts facts;
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        state.PrintLandscape = landscape;
+        std::filesystem::remove(calendarPdf);
+        window->Printer().SendToFile(QString::fromStdString(calendarPdf.string()));
+        calendar->Action("PrintLarge")->trigger();
+        EXPECT_EQ(state.PrintLandscape, landscape);
+        facts = ReadPdf(calendarPdf);
+        EXPECT_EQ(facts.pages, 1);
+        EXPECT_EQ(facts.width > facts.height, landscape);
+        EXPECT_TRUE(PageText(calendarPdf, 1).contains("November 2024"));
+    }
     QGuiApplication::clipboard()->clear();
     calendar->Action("Calcopy")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().width(),
@@ -339,15 +348,76 @@ TEST_F(PrintTest, CalendarYearAndReaderPrintTheirOwnPagesAndCopyTheirPictures) {
     ReaderWindow* reader = window->findChild<ReaderWindow*>();
     ASSERT_NE(reader, nullptr);
     window->Printer().SendToFile(QString::fromStdString(readerPdf.string()));
+    ASSERT_TRUE(state.PrintLandscape);
     reader->findChild<QAction*>(QStringLiteral("Hlppr"))->trigger();
     EXPECT_FALSE(reader->isVisible());
     facts = ReadPdf(readerPdf);
     EXPECT_GE(facts.pages, 2);
+    EXPECT_LT(facts.width, facts.height) << "the reader prints upright after a landscape set-up";
     QString all;
     for (int page = 1; page <= facts.pages; ++page) all += PageText(readerPdf, page);
     for (const char* title :
          {"What are Biorhythms", "Reading a Biorhythms Study", "Consistency of two persons"})
         EXPECT_TRUE(all.contains(QString::fromLatin1(title))) << title;
+}
+
+// The picture's own pixels, scaled to a small grid, for comparing pictures of one
+// window drawn at different sizes.
+QImage Thumbnail(const QImage& picture) {
+    return picture.convertToFormat(QImage::Format_RGB32)
+        .scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+double MeanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                   std::abs(p.blue() - q.blue());
+        }
+    }
+    return sum / (a.width() * a.height());
+}
+
+// Calendar Print gives the picture Copy gives: the calendar, not the choosers over it
+// (shown when there is no chart).
+TEST_F(PrintTest, CalendarPrintAndCopyGiveTheSamePicture) {
+    Open([](AppState& s) { s.ChartMonth.Year = kNoChartYear; });
+    window->RefreshChartWindow();
+    window->OpenWindow(ChartWindowId::Calendar);
+    CalendarWindow* calendar = window->Calendar();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar));
+    ASSERT_TRUE(calendar->findChild<QScrollBar*>()->isVisible());
+    QGuiApplication::clipboard()->clear();
+    calendar->Action("Calcopy")->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    const QImage withChoosers = calendar->View()->grab().toImage();
+
+    calendar->Action("CalprI")->trigger();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const QString prefix = QString::fromStdString((scratch.Path() / "page").string());
+    cyc::Run("pdftoppm",
+             {"-r", "50", "-png", "-singlefile", QString::fromStdString(pdf.string()), prefix});
+    QImage page(prefix + ".png");
+    ASSERT_FALSE(page.isNull()) << "pdftoppm wrote no page";
+    // The picture is the part of the page that is not blank paper.
+    QRect drawn;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixelColor(x, y) != QColor(Qt::white)) drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_GT(drawn.width(), 100);
+    const QImage printed = Thumbnail(page.copy(drawn));
+    EXPECT_EQ(qRound(10.0 * drawn.width() / drawn.height()),
+              qRound(10.0 * copied.width() / copied.height()));
+    const double toCopy = MeanDifference(printed, Thumbnail(copied));
+    const double toWindow = MeanDifference(printed, Thumbnail(withChoosers));
+    EXPECT_LT(toCopy, toWindow / 2) << toCopy << " against " << toWindow;
 }
 
 }  // namespace

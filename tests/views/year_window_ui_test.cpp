@@ -153,18 +153,19 @@ TEST_F(YearWindowTest, WithoutAChartOnlyTheCaptionChanges) {
 TEST_F(YearWindowTest, ResizingBelowTheLimitsSnapsToTheLargerSize) {
     OpenAndWait();
     window->resize(Px(5000), Px(4000));
-    QTest::qWait(20);
-    EXPECT_EQ(window->size(), QSize(Px(6000), Px(5000)));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->size() == QSize(Px(6000), Px(5000)); }))
+        << window->width() << "x" << window->height();
 
     // Just above the limits the size stays as the user made it.
     window->resize(Px(5950), Px(4950));
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(window->size(), QSize(Px(5950), Px(4950)));
 
     // The picture follows the window's new size.
     window->resize(Px(8000), Px(4000));
-    QTest::qWait(20);
-    EXPECT_EQ(window->size(), QSize(Px(8000), Px(5000)));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->size() == QSize(Px(8000), Px(5000)); }))
+        << window->width() << "x" << window->height();
     EXPECT_EQ(window->Picture().deviceIndependentSize().toSize().width(), Px(8000));
 }
 
@@ -181,6 +182,24 @@ TEST_F(YearWindowTest, BackgroundComesFromTheChooserAndOutOfRangeTurnsWhite) {
     EXPECT_EQ(offered, 0xFFFFFF);
     EXPECT_EQ(state.YearBackColor, MakeColour(10, 20, 30));
     EXPECT_EQ(window->Picture().pixelColor(1, 1), QColor(10, 20, 30));
+}
+
+// The colour dialog starts on the colour the window shows, whatever the settings hold.
+TEST_F(YearWindowTest, BackgroundChooserStartsOnTheColourShown) {
+    Colour offered = -2;
+    window->SetColourChooser([&](Colour initial) {
+        offered = initial;
+        return initial;
+    });
+    OpenAndWait();
+    for (const Colour stored : {Colour{0}, MakeColour(200, 100, 50), Colour{0xFFFFFF}}) {
+        SCOPED_TRACE(stored);
+        state.YearBackColor = stored;
+        window->DrawYear();
+        const QColor shown = window->Picture().pixelColor(1, 1);
+        Item("BackColEntYear")->trigger();
+        EXPECT_EQ(offered, MakeColour(shown.red(), shown.green(), shown.blue()));
+    }
 }
 
 TEST_F(YearWindowTest, ClosingForgetsThePlacementAndTheMode) {
