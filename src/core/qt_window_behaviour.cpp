@@ -23,6 +23,27 @@ namespace {
 constexpr const char* kHelpTopicProperty = "cycHelpTopic";
 constexpr const char* kHelpWindowProperty = "cycHelpWindow";
 
+// Waits, for a window that closes when it loses activation, while the help window is the
+// active one: the window closes as soon as a window other than itself or the help is
+// activated.
+class HelpWait final : public QObject {
+  public:
+    explicit HelpWait(QWidget* window) : QObject(window), window_(window) {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+            QWidget* active = QApplication::activeWindow();
+            if (done_ || active == nullptr || IsHelpWindow(active)) return;
+            done_ = true;
+            if (active != window_ && window_->isVisible()) window_->close();
+            deleteLater();
+        });
+    }
+    bool Waiting() const { return !done_; }
+
+  private:
+    QWidget* window_;
+    bool done_ = false;
+};
+
 class DialogWayOut final : public QObject {
   public:
     DialogWayOut(QDialog* dialog, std::function<void()> cancel)
@@ -34,7 +55,7 @@ class DialogWayOut final : public QObject {
         if (event->type() == QEvent::WindowDeactivate && dialog_->isVisible()) {
             // The window taking activation is already the active one here.
             if (IsHelpWindow(QApplication::activeWindow())) {
-                WaitWhileHelpIsActive();
+                StayWhileHelpIsActive(dialog_);
                 return false;
             }
             dialog_->close();
@@ -57,28 +78,53 @@ class DialogWayOut final : public QObject {
     }
 
   private:
-    // What the user typed stays while they read the help; the dialog closes as usual as
-    // soon as a window other than itself or the help takes activation.
-    void WaitWhileHelpIsActive() {
-        if (waiting_) return;
-        waiting_ = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
-            QWidget* active = QApplication::activeWindow();
-            if (active == nullptr || IsHelpWindow(active)) return;
-            disconnect(waiting_);
-            waiting_ = {};
-            if (active != dialog_ && dialog_->isVisible()) dialog_->close();
-        });
-    }
-
     QDialog* dialog_;
     std::function<void()> cancel_;
-    QMetaObject::Connection waiting_;
+};
+
+class MinimiseRefusal final : public QObject {
+  public:
+    explicit MinimiseRefusal(QWidget* window) : QObject(window), window_(window) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::WindowStateChange &&
+            window_->isMinimized()) {
+            // Queued: the window system is still busy with the minimising.
+            QTimer::singleShot(0, this, [this] {
+                if (!window_->isVisible() || !window_->isMinimized()) return;
+                window_->showNormal();
+                window_->raise();
+                window_->activateWindow();
+            });
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
 };
 
 }  // namespace
 
+Qt::WindowFlags SmallWindowFlags() {
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+}
+
+void KeepFromMinimising(QWidget* window) {
+    window->installEventFilter(new MinimiseRefusal(window));
+}
+
 void CloseOnDeactivateOrEscape(QDialog* dialog, std::function<void()> cancel) {
     dialog->installEventFilter(new DialogWayOut(dialog, std::move(cancel)));
+}
+
+void StayWhileHelpIsActive(QWidget* window) {
+    for (const HelpWait* wait : window->findChildren<HelpWait*>(Qt::FindDirectChildrenOnly)) {
+        if (wait->Waiting()) return;
+    }
+    new HelpWait(window);
 }
 
 void SetHelpTopic(QWidget* window, const QString& page) {

@@ -68,8 +68,7 @@ QFont SansSerifFont() {
 }  // namespace
 
 AdjustCyclesDialog::AdjustCyclesDialog(AppState& state, DialogPort& port, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, SmallWindowFlags()),
       state_(state),
       port_(port) {
     SubstituteClassicFonts();

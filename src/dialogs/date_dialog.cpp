@@ -53,8 +53,7 @@ int Index(DateRow row) {
 
 DateDialog::DateDialog(AppState& state, const Clock& clock, DialogPort& port, DateDialogMode mode,
                        QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, SmallWindowFlags()),
       state_(state),
       clock_(clock),
       port_(port),
