@@ -22,26 +22,30 @@ namespace {
 
 constexpr const char* kHelpTopicProperty = "cycHelpTopic";
 constexpr const char* kHelpWindowProperty = "cycHelpWindow";
+constexpr const char* kHelpWaitProperty = "cycWaitsForHelp";
 
 // Waits, for a window that closes when it loses activation, while the help window is the
 // active one: the window closes as soon as a window other than itself or the help is
 // activated.
+// Waits, for a window that closes when it loses activation, while the help window is the
+// active one: the window closes as soon as a window other than itself or the help is
+// activated. The window is marked while it waits, so that it waits once.
 class HelpWait final : public QObject {
   public:
     explicit HelpWait(QWidget* window) : QObject(window), window_(window) {
+        window_->setProperty(kHelpWaitProperty, true);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
             QWidget* active = QApplication::activeWindow();
-            if (done_ || active == nullptr || IsHelpWindow(active)) return;
-            done_ = true;
+            if (active == nullptr || IsHelpWindow(active)) return;
+            disconnect(qApp, nullptr, this, nullptr);
+            window_->setProperty(kHelpWaitProperty, false);
             if (active != window_ && window_->isVisible()) window_->close();
             deleteLater();
         });
     }
-    bool Waiting() const { return !done_; }
 
   private:
     QWidget* window_;
-    bool done_ = false;
 };
 
 class DialogWayOut final : public QObject {
@@ -121,9 +125,7 @@ void CloseOnDeactivateOrEscape(QDialog* dialog, std::function<void()> cancel) {
 }
 
 void StayWhileHelpIsActive(QWidget* window) {
-    for (const HelpWait* wait : window->findChildren<HelpWait*>(Qt::FindDirectChildrenOnly)) {
-        if (wait->Waiting()) return;
-    }
+    if (window->property(kHelpWaitProperty).toBool()) return;
     new HelpWait(window);
 }
 
