@@ -43,10 +43,7 @@ QString Q(const std::string& text) {
 
 PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
                                      const CalendarNames& names, QWidget* chartWindow)
-    : QDialog(chartWindow, SmallWindowFlags()),
-      state_(state),
-      clock_(clock),
-      names_(names) {
+    : QDialog(chartWindow, SmallWindowFlags()), state_(state), clock_(clock), names_(names) {
     SubstituteClassicFonts();
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral("Print Months"));
