@@ -10,6 +10,7 @@
 
 #include "canvas/qt_canvas.h"
 #include "chart/day_pick.h"
+#include "core/qt_list_keys.h"
 #include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 
@@ -37,8 +38,7 @@ constexpr double kAboveChartBottomTwips = 200;
 
 DayListWindow::DayListWindow(AppState& state, MenuState& menus, ChartPort& port,
                              const CalendarNames& names, QWidget* chartWindow)
-    : QDialog(chartWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(chartWindow, SmallWindowFlags()),
       state_(state),
       menus_(menus),
       port_(port),
@@ -47,6 +47,7 @@ DayListWindow::DayListWindow(AppState& state, MenuState& menus, ChartPort& port,
     setObjectName(QStringLiteral("Form10"));
     SetHelpTopic(this, QStringLiteral("find_days.html"));
     setModal(false);
+    KeepFromMinimising(this);
 
     ApplyClassicDialogLook(this);
 
@@ -64,6 +65,7 @@ void DayListWindow::BuildControls() {
     list_->setGeometry(TwipsRect(kListLeft, kListTop, kListWidth, kListHeight));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSortingEnabled(false);
+    SelectFirstEntryOnFirstArrow(list_);
     // A double click is the quick way to Show.
     connect(list_, &QListWidget::itemDoubleClicked, this, &DayListWindow::ShowSelectedDay);
 
@@ -136,7 +138,12 @@ void DayListWindow::TakeFocus() {
 void DayListWindow::ShowSelectedDay() {
     if (!open_) return;
     const QList<QListWidgetItem*> selected = list_->selectedItems();
-    if (selected.isEmpty()) return;
+    if (selected.isEmpty()) {
+        port_.ShowMessage(windowTitle().toStdString(),
+                          found_.empty() ? kNoDayFoundMessage : kShowNeedsADayMessage);
+        list_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const auto row = static_cast<std::size_t>(list_->row(selected.front()));
     if (row >= found_.size()) return;
     ShowFoundMonth(state_, found_[row].date);

@@ -33,6 +33,10 @@ constexpr int kLastSearchOffset = 7300;
 int LastSearchOffsetFrom(Date start);
 
 inline const std::string kCalculatingTitle = "Calculating...";
+// What Show says when it has no day to show.
+inline const std::string kShowNeedsADayMessage =
+    "Select a day in the list first, then click Show to see its month.";
+inline const std::string kNoDayFoundMessage = "No such day was found in the twenty years ahead.";
 
 // The search a SearchMode value stands for: 1 good, 2 bad, 3 similar; none otherwise.
 std::optional<SearchKind> SearchKindOfMode(int searchMode);

@@ -46,8 +46,7 @@ QFont ControlFont() {
 
 InterpretationWindow::InterpretationWindow(AppState& state, MenuState& menus, ChartPort& port,
                                            const CalendarNames& names, QWidget* chartWindow)
-    : QDialog(chartWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(chartWindow, SmallWindowFlags()),
       state_(state),
       menus_(menus),
       port_(port),
@@ -57,6 +56,7 @@ InterpretationWindow::InterpretationWindow(AppState& state, MenuState& menus, Ch
     setObjectName(QStringLiteral("Form16"));
     SetHelpTopic(this, QStringLiteral("interpretations.html"));
     setModal(false);
+    KeepFromMinimising(this);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     BuildControls();
     setFixedSize(TwipsRect(0, 0, static_cast<int>(kInterpretationWidthTwips),

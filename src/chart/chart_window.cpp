@@ -77,6 +77,9 @@ ChartWindow::ChartWindow(AppState& state, const Clock& clock, const CalendarName
       quit_([] { QApplication::quit(); }) {
     setObjectName("Form1");
     setWindowTitle("Cyclarium");
+    printer_->SetPdfNotice([this](const QString& path) {
+        messages_.ShowMessage(this, "Print", PdfSavedMessage(path).toStdString());
+    });
     setWindowIcon(AppIcon());
     SetDesignedToolbar(menus_);
     view_ = new PictureViewWidget(QStringLiteral("ChartView"), this);
@@ -122,9 +125,12 @@ void ChartWindow::BuildMenus() {
                 action = parentMenu->addAction(Q(entry.caption));
                 action->setCheckable(IsCheckItem(entry.name));
                 if (entry.name == "HelpIndex") {
-                    // F1 opens the help from every window of the program.
+                    // F1 opens the help from every window of the program, also while
+                    // the chart rests with its menus disabled: the window itself carries
+                    // the shortcut as well as its menu.
                     action->setShortcut(QKeySequence(Qt::Key_F1));
                     action->setShortcutContext(Qt::ApplicationShortcut);
+                    addAction(action);
                 }
                 // Month stepping from the keyboard; the menu shows the first key.
                 if (entry.name == "NextM") {
@@ -503,8 +509,34 @@ bool ChartWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     // Another window may have changed what the chart shows; if nothing changed, the
     // readout of the last press stays.
-    if (event->type() == QEvent::WindowActivate && firstShowDone_) RefreshChartWindow(true);
+    if (event->type() == QEvent::WindowActivate && firstShowDone_) {
+        RefreshChartWindow(true);
+        HandBackToRestingWindow();
+    }
     return handled;
+}
+
+void ChartWindow::HandBackToRestingWindow() {
+    if (closing_) return;
+    // The chart rests while the book, the list of days or an interpretation is open: it
+    // hands the activation back, and shows that window again wherever it went, so a
+    // resting chart always has its answer in sight.
+    QWidget* resting = nullptr;
+    if (bookWindow_ && bookWindow_->IsOpen()) {
+        resting = bookWindow_.get();
+    } else if (dayListWindow_ && dayListWindow_->IsOpen()) {
+        resting = dayListWindow_.get();
+    } else if (interpretationWindow_ && interpretationWindow_->IsOpen()) {
+        resting = interpretationWindow_.get();
+    }
+    if (resting == nullptr) {
+        // Nothing holds the chart: it must not stay disabled with nothing to answer.
+        if (!menuBar()->isEnabled()) SetChartEnabled(true);
+        return;
+    }
+    if (resting->isMinimized() || !resting->isVisible()) resting->showNormal();
+    resting->raise();
+    resting->activateWindow();
 }
 
 void ChartWindow::PlayClosingWipe() {

@@ -112,6 +112,8 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     // The chart as drawn for printing or copying: without sunken frames and toolbar.
     QImage CapturePicture();
     void PlayClosingWipe();
+    // On activation while the chart rests: the window it rests for comes to the front.
+    void HandBackToRestingWindow();
     void OnChartPressed(Qt::MouseButton button, QPointF position);
     void OnChartMoved(QPointF position);
     // The chart's frame on the window's inside.

@@ -4,6 +4,7 @@
 #include "chart/draw_header.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/cycle_math.h"
 #include "core/date_format.h"
@@ -79,15 +80,20 @@ void DrawBandAxes(Canvas& canvas, const AppState& state, const ChartFigures& fig
 void DrawRiskyDays(Canvas& canvas, const AppState& state, const ChartFigures& figures) {
     canvas.MoveTo({10, 11});
     canvas.PrintText("Risky Days:");
+    // A day one column from the last one, or a column whose days reach past its start,
+    // would run into the day before it in a narrow window ("8 2031" for "8 20 31"): a day
+    // then starts right after the digits before it, and its own leading blank parts them.
+    double freeX = 0;
     for (int slot = 1; slot <= kLastSlot; ++slot) {
         if (!state.SlotShown(slot)) continue;
         const DayArray& risky = figures.RiskyDay[static_cast<std::size_t>(slot)];
         double p = kColumns[slot].riskyX - 1;
         for (int i = 0; i <= state.DaysShown && i < kDayArraySize; ++i) {
             if (risky[static_cast<std::size_t>(i)] == -1) continue;
-            p += 1;
+            p = std::max(p + 1, freeX);
             canvas.MoveTo({p, 11});
             canvas.Print({i + 1});
+            freeX = p + canvas.TextWidth(" " + std::to_string(i + 1));
         }
     }
 }

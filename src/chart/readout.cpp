@@ -42,6 +42,49 @@ void WriteDateLine(Canvas& screen, const ReadoutContext& context, double x) {
     screen.Print({"Date:", ClickedDay(x), ",  ", context.names.WeekdayName(WeekdayOf(date))});
 }
 
+// Where the values' line ends: the risky days and compatibility start at x = 10, and the
+// readout's wipe reaches no further either.
+constexpr double kValuesRight = kAreaBottomRight.x - 0.2;
+
+// The values on the readout's second line. A value never runs into the one before it: its
+// own leading blank keeps them apart. When they would pass the end of the line (a small
+// window, wide values such as "-1.00"), they are packed from the line's start, in a
+// smaller size of the font if even that is too wide.
+void WriteValues(Canvas& screen, const std::vector<ReadoutItem>& items) {
+    if (items.empty()) return;
+    const FontSpec font = screen.Font();
+    std::vector<double> places;
+    double freeX = 0;
+    for (const ReadoutItem& item : items) {
+        places.push_back(std::max(item.x, freeX));
+        freeX = places.back() + screen.TextWidth(item.text);
+    }
+    if (freeX > kValuesRight) {
+        const double start = items.front().x;
+        const auto packedWidth = [&screen, &items] {
+            double width = 0;
+            for (const ReadoutItem& item : items) width += screen.TextWidth(item.text);
+            return width;
+        };
+        const double room = kValuesRight - start;
+        FontSpec smaller = font;
+        for (int attempt = 0; attempt < 12 && packedWidth() > room; ++attempt) {
+            smaller.pointSize *= 0.93;
+            screen.SetFont(smaller);
+        }
+        double next = start;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            places[i] = next;
+            next += screen.TextWidth(items[i].text);
+        }
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        screen.MoveTo({places[i], 11});
+        screen.PrintText(items[i].text);
+    }
+    screen.SetFont(font);
+}
+
 // A press above or below the plot while a pick is pending ends the pick.
 bool PressCancelsPick(const AppState& state, double y) {
     return state.SearchMode >= 3 && (y < ChartFrame::kPlotTop || y > ChartFrame::kPlotBottom);
@@ -96,15 +139,7 @@ PickStep PressOnChart(Canvas& screen, const ChartFrame& frame, const ReadoutCont
                 WriteDateLine(screen, context, x);
                 if (state.AmplitudesOn && state.OnePerson()) {
                     screen.SetDrawColour(Palette(1));
-                    // A value never runs into the one before it: its own leading blank
-                    // keeps them apart.
-                    double freeX = 0;
-                    for (const ReadoutItem& item : ReadoutValueItems(state, x)) {
-                        const double itemX = std::max(item.x, freeX);
-                        screen.MoveTo({itemX, 11});
-                        screen.PrintText(item.text);
-                        freeX = itemX + screen.TextWidth(item.text);
-                    }
+                    WriteValues(screen, ReadoutValueItems(state, x));
                     screen.SetDrawColour(Palette(0));
                 }
             }

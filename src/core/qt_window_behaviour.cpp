@@ -22,6 +22,31 @@ namespace {
 
 constexpr const char* kHelpTopicProperty = "cycHelpTopic";
 constexpr const char* kHelpWindowProperty = "cycHelpWindow";
+constexpr const char* kHelpWaitProperty = "cycWaitsForHelp";
+
+// Waits, for a window that closes when it loses activation, while the help window is the
+// active one: the window closes as soon as a window other than itself or the help is
+// activated.
+// Waits, for a window that closes when it loses activation, while the help window is the
+// active one: the window closes as soon as a window other than itself or the help is
+// activated. The window is marked while it waits, so that it waits once.
+class HelpWait final : public QObject {
+  public:
+    explicit HelpWait(QWidget* window) : QObject(window), window_(window) {
+        window_->setProperty(kHelpWaitProperty, true);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+            QWidget* active = QApplication::activeWindow();
+            if (active == nullptr || IsHelpWindow(active)) return;
+            disconnect(qApp, nullptr, this, nullptr);
+            window_->setProperty(kHelpWaitProperty, false);
+            if (active != window_ && window_->isVisible()) window_->close();
+            deleteLater();
+        });
+    }
+
+  private:
+    QWidget* window_;
+};
 
 class DialogWayOut final : public QObject {
   public:
@@ -34,7 +59,7 @@ class DialogWayOut final : public QObject {
         if (event->type() == QEvent::WindowDeactivate && dialog_->isVisible()) {
             // The window taking activation is already the active one here.
             if (IsHelpWindow(QApplication::activeWindow())) {
-                WaitWhileHelpIsActive();
+                StayWhileHelpIsActive(dialog_);
                 return false;
             }
             dialog_->close();
@@ -57,28 +82,51 @@ class DialogWayOut final : public QObject {
     }
 
   private:
-    // What the user typed stays while they read the help; the dialog closes as usual as
-    // soon as a window other than itself or the help takes activation.
-    void WaitWhileHelpIsActive() {
-        if (waiting_) return;
-        waiting_ = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
-            QWidget* active = QApplication::activeWindow();
-            if (active == nullptr || IsHelpWindow(active)) return;
-            disconnect(waiting_);
-            waiting_ = {};
-            if (active != dialog_ && dialog_->isVisible()) dialog_->close();
-        });
-    }
-
     QDialog* dialog_;
     std::function<void()> cancel_;
-    QMetaObject::Connection waiting_;
+};
+
+class MinimiseRefusal final : public QObject {
+  public:
+    explicit MinimiseRefusal(QWidget* window) : QObject(window), window_(window) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::WindowStateChange &&
+            window_->isMinimized()) {
+            // Queued: the window system is still busy with the minimising.
+            QTimer::singleShot(0, this, [this] {
+                if (!window_->isVisible() || !window_->isMinimized()) return;
+                window_->showNormal();
+                window_->raise();
+                window_->activateWindow();
+            });
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
 };
 
 }  // namespace
 
+Qt::WindowFlags SmallWindowFlags() {
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+}
+
+void KeepFromMinimising(QWidget* window) {
+    window->installEventFilter(new MinimiseRefusal(window));
+}
+
 void CloseOnDeactivateOrEscape(QDialog* dialog, std::function<void()> cancel) {
     dialog->installEventFilter(new DialogWayOut(dialog, std::move(cancel)));
+}
+
+void StayWhileHelpIsActive(QWidget* window) {
+    if (window->property(kHelpWaitProperty).toBool()) return;
+    new HelpWait(window);
 }
 
 void SetHelpTopic(QWidget* window, const QString& page) {

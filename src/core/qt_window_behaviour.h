@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <Qt>
 #include <functional>
 
 class QDialog;
@@ -19,9 +20,26 @@ namespace cyc {
 // open, and closes only when some other window of the program takes activation.
 void CloseOnDeactivateOrEscape(QDialog* dialog, std::function<void()> cancel = {});
 
+// The frame of the program's small windows (date dialogs, lists, the book, Print Months): a
+// title and a close button, nothing to minimise or maximise them. Naming the close button
+// matters: a window that names no button at all leaves an X11 window manager free to give
+// it every button there is. Some window managers (Openbox) keep their minimise button
+// whatever a window asks, which is why the windows the chart rests for also refuse to stay
+// minimised.
+Qt::WindowFlags SmallWindowFlags();
+
+// For a window that holds the chart at rest while it is open: minimised by any means, it
+// comes straight back, since the chart alone would give the user no way to reach it.
+void KeepFromMinimising(QWidget* window);
+
 // The look the program's small windows share: a light grey surface and bold 8.25 pt text in
 // `fontFamily` (Arial unless the window is designed with another).
 void ApplyClassicDialogLook(QWidget* window, const QString& fontFamily = QStringLiteral("Arial"));
+
+// For a window that closes when another window takes activation, called when the help
+// window has taken it: what the user typed stays while they read the help, and the window
+// closes as usual as soon as a window other than itself or the help is activated.
+void StayWhileHelpIsActive(QWidget* window);
 
 // The help page (such as "dates.html") that F1 opens over `window`.
 void SetHelpTopic(QWidget* window, const QString& page);

@@ -13,9 +13,11 @@
 #include <string>
 
 #include "chart/message_presenter.h"
+#include "core/qt_list_keys.h"
 #include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 #include "dialogs/date_steps.h"
+#include "dialogs/focus_scroll_bar.h"
 #include "dialogs/scroll_keys.h"
 
 namespace cyc {
@@ -72,8 +74,7 @@ std::string Text(const QLineEdit* box) {
 
 BirthBookWindow::BirthBookWindow(AppState& state, ChartPort& port, MessagePresenter& messages,
                                  std::filesystem::path file, QWidget* chartWindow)
-    : QDialog(chartWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(chartWindow, SmallWindowFlags()),
       state_(state),
       port_(port),
       messages_(messages),
@@ -82,6 +83,7 @@ BirthBookWindow::BirthBookWindow(AppState& state, ChartPort& port, MessagePresen
     SetHelpTopic(this, QStringLiteral("datebook.html"));
     setWindowTitle(QString::fromStdString(kBookTitle));
     setModal(false);
+    KeepFromMinimising(this);
 
     ApplyClassicDialogLook(this);
 
@@ -118,7 +120,7 @@ void BirthBookWindow::BuildControls() {
 
     for (int i = 0; i < 4; ++i) {
         const BookBarRange& range = kBookBarRanges[i];
-        auto* bar = new QScrollBar(Qt::Horizontal, this);
+        auto* bar = new FocusScrollBar(Qt::Horizontal, this);
         bar->setObjectName(QStringLiteral("HScroll1(%1)").arg(i + 1));
         bar->setRange(range.minimum, range.maximum);
         bar->setSingleStep(1);
@@ -140,6 +142,7 @@ void BirthBookWindow::BuildControls() {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Kept in the book's own order: alphabetical with letter case ignored.
     list_->setSortingEnabled(false);
+    SelectFirstEntryOnFirstArrow(list_);
     connect(list_, &QListWidget::itemSelectionChanged, this, &BirthBookWindow::OnSelectionChanged);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
         if (mode_ == BookMode::Take) Confirm();

@@ -39,6 +39,8 @@ class BirthBookWindow final : public QDialog {
     void Open(int modeBefore);
 
     BookMode Mode() const { return mode_; }
+    // From Open until OK, Cancel or a close ends it.
+    bool IsOpen() const { return !finished_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -68,10 +68,7 @@ QFont SansSerifFont() {
 }  // namespace
 
 AdjustCyclesDialog::AdjustCyclesDialog(AppState& state, DialogPort& port, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      state_(state),
-      port_(port) {
+    : QDialog(parent, SmallWindowFlags()), state_(state), port_(port) {
     SubstituteClassicFonts();
     setObjectName(QStringLiteral("Form12"));
     SetHelpTopic(this, QStringLiteral("adjust_cycles.html"));

@@ -53,12 +53,7 @@ int Index(DateRow row) {
 
 DateDialog::DateDialog(AppState& state, const Clock& clock, DialogPort& port, DateDialogMode mode,
                        QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      state_(state),
-      clock_(clock),
-      port_(port),
-      mode_(mode) {
+    : QDialog(parent, SmallWindowFlags()), state_(state), clock_(clock), port_(port), mode_(mode) {
     setObjectName(DateDialogName(mode));
     SetHelpTopic(this, QStringLiteral("dates.html"));
     setModal(false);

@@ -83,10 +83,7 @@ class StyleSampleBox final : public QFrame {
 };
 
 StyleDialog::StyleDialog(AppState& state, DialogPort& port, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      state_(state),
-      port_(port) {
+    : QDialog(parent, SmallWindowFlags()), state_(state), port_(port) {
     setObjectName(QStringLiteral("Form2"));
     SetHelpTopic(this, QStringLiteral("colours.html"));
     setWindowTitle(QStringLiteral("Style"));

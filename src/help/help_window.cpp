@@ -101,6 +101,7 @@ const std::vector<HelpPage>& HelpWindow::Pages() {
         {QStringLiteral("interpretations.html"), QStringLiteral("Interpretations")},
         {QStringLiteral("datebook.html"), QStringLiteral("The birth date book")},
         {QStringLiteral("printing.html"), QStringLiteral("Printing and copying")},
+        {QStringLiteral("reader.html"), QStringLiteral("The About Biorhythms reader")},
         {QStringLiteral("settings.html"), QStringLiteral("Saving your settings")},
         {QStringLiteral("keyboard.html"), QStringLiteral("Keyboard")},
     };

@@ -19,6 +19,7 @@
 #include "canvas/picture_view_widget.h"
 #include "canvas/qt_canvas.h"
 #include "core/qt_fonts.h"
+#include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 #include "core/twips.h"
 #include "print/qt_printer_session.h"
@@ -57,6 +58,7 @@ ReaderWindow::ReaderWindow(QWidget* parent)
     SubstituteClassicFonts();
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("About Biorhythms"));
+    SetHelpTopic(this, QStringLiteral("reader.html"));
 
     view_ = new PictureViewWidget(QStringLiteral("ReaderPage"), this);
     QPalette palette = view_->palette();
@@ -189,6 +191,11 @@ void ReaderWindow::CloseUnlessStillOurs() {
     if (!isVisible()) return;
     if (BelongsTo(QApplication::activePopupWidget(), this)) return;
     if (BelongsTo(QApplication::activeWindow(), this)) return;
+    // F1 opened the help about the reader: it stays open beside it.
+    if (IsHelpWindow(QApplication::activeWindow())) {
+        StayWhileHelpIsActive(this);
+        return;
+    }
     close();
 }
 

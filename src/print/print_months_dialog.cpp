@@ -43,14 +43,11 @@ QString Q(const std::string& text) {
 
 PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
                                      const CalendarNames& names, QWidget* chartWindow)
-    : QDialog(chartWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::MSWindowsFixedSizeDialogHint),
-      state_(state),
-      clock_(clock),
-      names_(names) {
+    : QDialog(chartWindow, SmallWindowFlags()), state_(state), clock_(clock), names_(names) {
     SubstituteClassicFonts();
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral("Print Months"));
+    SetHelpTopic(this, QStringLiteral("printing.html#print-hq"));
     setModal(false);
     CloseOnDeactivateOrEscape(this, [this] { Cancel(); });
     ApplyClassicDialogLook(this, QStringLiteral("MS Sans Serif"));

@@ -3,13 +3,19 @@
 
 #include "print/qt_printer_session.h"
 
+#include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QDir>
-#include <QMessageBox>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "canvas/qt_canvas.h"
 #include "canvas/qt_picture_page.h"
@@ -29,7 +35,46 @@ QString DefaultPdfName(const std::string& title) {
     return QDir(folder).filePath((name.isEmpty() ? QStringLiteral("Cyclarium") : name) + ".pdf");
 }
 
+// Print and Close buttons under the preview, so that the keyboard finishes the job as well
+// as the mouse: the preview opens with the focus on Print, Enter there prints, Tab reaches
+// Close, and Ctrl+P prints from anywhere in it. Neither button is the fixed default, so
+// Enter in the zoom or page box only does what it does there.
+void AddPrintButtons(QPrintPreviewDialog& preview, const std::function<void()>& print) {
+    auto* buttons = new QDialogButtonBox(&preview);
+    buttons->setObjectName(QStringLiteral("PreviewButtons"));
+    buttons->setContentsMargins(8, 4, 8, 8);
+    QPushButton* printButton =
+        buttons->addButton(QStringLiteral("&Print"), QDialogButtonBox::AcceptRole);
+    printButton->setObjectName(QStringLiteral("PreviewPrint"));
+    printButton->setToolTip(QStringLiteral("Print the pages (Ctrl+P)"));
+    QPushButton* closeButton =
+        buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    closeButton->setObjectName(QStringLiteral("PreviewClose"));
+    for (QPushButton* button : {printButton, closeButton}) {
+        button->setAutoDefault(true);
+        button->setDefault(false);
+    }
+    QObject::connect(printButton, &QPushButton::clicked, &preview, print);
+    QObject::connect(closeButton, &QPushButton::clicked, &preview, &QDialog::reject);
+    if (auto* layout = qobject_cast<QBoxLayout*>(preview.layout())) {
+        layout->addWidget(buttons);
+    } else {
+        buttons->setParent(nullptr);
+        delete buttons;
+        return;
+    }
+    auto* printKey = new QShortcut(QKeySequence::Print, &preview);
+    QObject::connect(printKey, &QShortcut::activated, &preview, print);
+    // Once the preview is shown, so that showing it does not move the focus again.
+    QTimer::singleShot(0, printButton,
+                       [printButton] { printButton->setFocus(Qt::OtherFocusReason); });
+}
+
 }  // namespace
+
+QString PdfSavedMessage(const QString& path) {
+    return QStringLiteral("The pages were saved as a PDF file:\n") + path;
+}
 
 PrinterSession::PrinterSession(QWidget* parent)
     : parent_(parent), printer_(QPrinter::HighResolution) {
@@ -114,9 +159,19 @@ bool PrinterSession::Run(const std::string& title, std::optional<bool> landscape
     preview.setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromStdString(title));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&paint](QPrinter* printer) { paint(*printer); });
+    // The same as the preview's own printer button: the print dialog (which, without a
+    // printer, asks for the PDF file's name), then the pages.
+    AddPrintButtons(preview, [this, &preview, &paint] {
+        QPrintDialog dialog(&printer_, &preview);
+        if (dialog.exec() != QDialog::Accepted) return;
+        paint(printer_);
+        preview.accept();
+    });
     const bool done = preview.exec() == QDialog::Accepted;
-    if (done && printer_.outputFormat() == QPrinter::PdfFormat)
-        lastOutcome_ = printer_.outputFileName();
+    if (done && printer_.outputFormat() == QPrinter::PdfFormat) {
+        lastOutcome_ = QFileInfo(printer_.outputFileName()).absoluteFilePath();
+        if (pdfNotice_) pdfNotice_(lastOutcome_);
+    }
     return done;
 }
 

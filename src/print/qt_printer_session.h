@@ -39,6 +39,10 @@ class PrinterSession final : public PrintPort {
                       std::optional<bool> landscape = std::nullopt);
     // What the last job did, for the user: where a PDF went, or why nothing was printed.
     const QString& LastOutcome() const { return lastOutcome_; }
+    // Told the full path of every PDF file the user saved from a preview.
+    void SetPdfNotice(std::function<void(const QString& path)> notice) {
+        pdfNotice_ = std::move(notice);
+    }
 
   private:
     bool Run(const std::string& title, std::optional<bool> landscape,
@@ -49,7 +53,11 @@ class PrinterSession final : public PrintPort {
     bool setUpLandscape_ = false;
     QString pdfFile_;
     QString lastOutcome_;
+    std::function<void(const QString&)> pdfNotice_;
 };
+
+// What the user is told once the pages went to a PDF file.
+QString PdfSavedMessage(const QString& path);
 
 // Paints every page of `job` on `printer`, one QPainter for the whole document.
 void PaintPrintJob(QPrinter& printer, const PrintJob& job);

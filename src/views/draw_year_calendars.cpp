@@ -17,9 +17,9 @@ constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "
 constexpr double kLegendX = 13;
 constexpr double kFooterY = 27;
 const char* const kPrimaryLegend =
-    "P - Physical,  E - Emotional,  I - Intellectual,  Iu - Intuitional Cycle";
+    "P - Physical,  E - Emotional,  In - Intellectual,  Iu - Intuitional Cycle";
 const char* const kPaperPrimaryLegend =
-    "P - Physical,  E - Emotional,  I - Intellectual, Iu - Intuitional Cycle";
+    "P - Physical,  E - Emotional,  In - Intellectual, Iu - Intuitional Cycle";
 const char* const kIChingLegend = "A - Aesthetic,  S - Self-Awareness,  Sp - Spiritual Cycle";
 const char* const kSignLegend = "+:  Cycle enters Positive Phase;  -:  Cycle enters Negative Phase";
 

@@ -32,6 +32,7 @@
 #include "core/settings_file.h"
 #include "core/twips.h"
 #include "dialogs/date_dialog.h"
+#include "help/help_window.h"
 #include "support/date_dialog_driver.h"
 #include "support/fake_chart_port.h"
 #include "support/recorded_messages.h"
@@ -205,8 +206,11 @@ TEST_F(DayAnalysisTest, ShowMovesTheChartAndEveryWayOfClosingBringsBackTheMonthB
         ASSERT_GE(found.size(), 8u);
 
         const QImage chartBefore = window->View()->Picture();
+        messages.shown.clear();
         QTest::mouseClick(List()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        EXPECT_EQ(state.ChartMonth.Month, 5) << "Show without a chosen day does nothing";
+        EXPECT_EQ(state.ChartMonth.Month, 5) << "Show without a chosen day moves nothing";
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"Good Days|" + kShowNeedsADayMessage})
+            << "and says why";
 
         for (int row : {3, 7, 0}) {
             ShowEntry(row);
@@ -246,6 +250,71 @@ TEST_F(DayAnalysisTest, TheChartHandsTheFocusBackAndStaysDisabledWhileTheListIsO
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == List(); }));
     EXPECT_FALSE(window->View()->isEnabled()) << "the list disables the chart when it is active";
     List()->close();
+}
+
+// The list from the keyboard: the first Down selects the first day, F1 opens the list's
+// own help and the list stays; the interpretation window's F1 does the same.
+TEST_F(DayAnalysisTest, KeyboardFindsTheFirstDayAndEachWindowsHelp) {
+    EnterDates({1964, 11, 18, 9}, 2024, 5);
+    Trigger("MainCycles");
+    Trigger("GoodDays");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == List(); }));
+    auto* list = List()->findChild<QListWidget*>("List1");
+    ASSERT_TRUE(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->row(list->selectedItems().front()), 0) << "the first Down skipped";
+    QTest::keyClick(list, Qt::Key_Return);  // Show
+    const CivilDate first = CivilFromDate(List()->Found().front().date);
+    EXPECT_EQ(state.ChartMonth.Month, first.month);
+
+    QTest::keyClick(List(), Qt::Key_F1);
+    ASSERT_NE(window->Help(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window->Help(); }));
+    EXPECT_EQ(window->Help()->CurrentPage(), "find_days.html");
+    EXPECT_TRUE(List()->isVisible());
+    window->Help()->close();
+    List()->close();
+
+    Trigger("Interpretations");
+    ClickChartAt(9.8);
+    ASSERT_NE(Interpretation(), nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return QApplication::activeWindow() == Interpretation(); }));
+    QTest::keyClick(Interpretation(), Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window->Help(); }));
+    EXPECT_EQ(window->Help()->CurrentPage(), "interpretations.html");
+    EXPECT_TRUE(Interpretation()->isVisible());
+    Interpretation()->close();
+}
+
+// The chart rests while the list is open, so the list can never be out of reach: it takes
+// only a close button, comes back when minimised, and shows again when the chart is
+// activated; with nothing left to rest for, the chart's activation enables it.
+TEST_F(DayAnalysisTest, ARestingChartAlwaysHasAWayBack) {
+    EnterDates({1964, 11, 18, 9}, 2024, 5);
+    Trigger("MainCycles");
+    Trigger("BadDays");
+    ASSERT_NE(List(), nullptr);
+    const Qt::WindowFlags flags = List()->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    List()->showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !List()->isMinimized() && List()->isVisible(); }));
+
+    QEvent activate(QEvent::WindowActivate);
+    List()->hide();  // as a window manager might withdraw it
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return List()->isVisible(); }));
+    EXPECT_FALSE(window->menuBar()->isEnabled());
+    List()->close();
+    ExpectBackAtTheChart();
+
+    window->SetChartEnabled(false);  // left disabled by any mishap
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_TRUE(window->menuBar()->isEnabled());
+    EXPECT_TRUE(window->View()->isEnabled());
 }
 
 TEST_F(DayAnalysisTest, ASimilarDayPickListsTheDaysForThePickedMoment) {

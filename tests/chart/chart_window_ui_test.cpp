@@ -439,6 +439,41 @@ TEST_F(ChartWindowTest, HelpFromADialogLeavesTheDialogOpenAtItsPage) {
     EXPECT_EQ(w.Help()->CurrentPage(), "index.html");
 }
 
+// Print Months and the reader have help pages of their own too, and stay open for it until
+// another window is activated.
+TEST_F(ChartWindowTest, HelpFromPrintMonthsAndTheReaderOpensTheirOwnPages) {
+    struct Case {
+        const char* item;
+        const char* window;
+        const char* page;
+    };
+    ChartWindow& w = Open();
+    ShowMay2024(state);
+    w.RefreshChartWindow();
+    for (const Case& c :
+         {Case{"printlarge", "Form9", "printing.html"}, Case{"AbBio", "Form7", "reader.html"}}) {
+        SCOPED_TRACE(c.window);
+        Trigger(c.item);
+        auto* window = w.findChild<QWidget*>(c.window);
+        ASSERT_NE(window, nullptr);
+        const Qt::WindowFlags flags = window->windowFlags();
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+        QTest::keyClick(window, Qt::Key_F1);
+        ASSERT_NE(w.Help(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == w.Help(); }));
+        // The reader decides on a deactivation once the events after it are through.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(w.Help()->CurrentPage(), c.page);
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }));
+        w.Help()->close();
+    }
+}
+
 // While the help is on top, activating the chart still closes a dialog left open for it.
 TEST_F(ChartWindowTest, ADialogLeftOpenForHelpClosesWhenTheChartIsActivated) {
     ChartWindow& w = Open();

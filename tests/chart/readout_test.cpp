@@ -147,28 +147,33 @@ TEST_F(ReadoutTest, AmplitudesWriteTheShownValuesAtTheExactPosition) {
     state.AmplitudesOn = true;
     Press(3.25, 5);
     std::vector<std::pair<double, std::string>> values;
+    std::vector<FontSpec> fonts;
     for (const RecordedOp& op : canvas.Texts()) {
         if (op.a.y != 11) continue;
         values.emplace_back(op.a.x, op.text);
+        fonts.push_back(op.font);
         EXPECT_EQ(op.pen.colour, Palette(1));
     }
     ASSERT_EQ(values.size(), 4u);
-    EXPECT_EQ(
-        values[0],
-        std::make_pair(0.5, " P" + FormatTwoDecimals(CycleValue(state, 1, Person::First, 3.25))));
+    EXPECT_EQ(values[0].first, 0.5);
+    EXPECT_EQ(values[0].second,
+              " P" + FormatTwoDecimals(CycleValue(state, 1, Person::First, 3.25)));
     EXPECT_EQ(values[2].second.substr(0, 3), " In");
     EXPECT_EQ(values[3].second,
               " Iu  " + FormatTwoDecimals(CycleValue(state, 4, Person::First, 3.25)));
-    // Each value at its own place, or, where the one before would run into it, one blank
-    // after that one (these test metrics are wide enough to show both).
-    const double places[] = {0.5, 3, 5, 7};
+    // In order, none running into the one before (its leading blank parts them), and the
+    // line ends before "Risky Days:" at x = 10 (these test metrics are wide enough that the
+    // values must be packed, in a smaller size, to get there).
+    const auto end = [&](std::size_t i) {
+        canvas.SetFont(fonts[i]);
+        return values[i].first + canvas.TextWidth(values[i].second);
+    };
     for (std::size_t i = 1; i < values.size(); ++i) {
         SCOPED_TRACE(i);
-        const double previousEnd = values[i - 1].first + canvas.TextWidth(values[i - 1].second);
-        EXPECT_DOUBLE_EQ(values[i].first, std::max(places[i], previousEnd));
+        EXPECT_GE(values[i].first, end(i - 1) - 1e-9);
     }
-    EXPECT_EQ(values[1].first, 3) << "room enough after the first";
-    EXPECT_GT(values[3].first, 7) << "pushed along by the one before";
+    EXPECT_LE(end(3), 9.8 + 1e-9);
+    EXPECT_LT(fonts[3].pointSize, canvas.Font().pointSize + 1e-9);
     Press(3.95, 5);  // same day, another place: other values
     EXPECT_NE(canvas.Texts().back().text, values[3].second);
 

@@ -38,6 +38,7 @@
 #include "datebook/birth_list.h"
 #include "datebook/book_modes.h"
 #include "dialogs/date_dialog.h"
+#include "help/help_window.h"
 #include "support/recorded_messages.h"
 
 namespace cyc {
@@ -343,6 +344,45 @@ TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
     OpenBook("DBview");
     QTest::mouseClick(Confirm(), Qt::LeftButton);
     EXPECT_EQ(state.DateBookMode, 1);
+}
+
+// What a keyboard user needs: the first Down selects the first entry, the focus shows on
+// the list and on every scroll bar, and F1 opens the book's own help with the book open.
+TEST_F(BirthBookWindowTest, KeyboardFindsTheFirstEntryItsFocusAndItsHelp) {
+    WriteBook(kSorted);
+    BirthBookWindow& book = OpenBook("DBtake");
+    ASSERT_TRUE(QTest::qWaitFor([&book] { return QApplication::activeWindow() == &book; }));
+    ASSERT_TRUE(List()->hasFocus());
+    QTest::keyClick(List(), Qt::Key_Down);
+    ASSERT_EQ(List()->selectedItems().size(), 1);
+    EXPECT_EQ(List()->row(List()->selectedItems().front()), 0) << "the first Down skipped";
+    EXPECT_TRUE(Box(0)->text().startsWith("Anna"));
+    QTest::keyClick(List(), Qt::Key_Down);
+    EXPECT_EQ(List()->currentRow(), 1);
+
+    QTest::keyClick(&book, Qt::Key_F1);
+    ASSERT_NE(window->Help(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window->Help(); }));
+    EXPECT_EQ(window->Help()->CurrentPage(), "datebook.html");
+    EXPECT_TRUE(BookShown());
+    window->Help()->close();
+    QTest::keyClick(&book, Qt::Key_Escape);
+
+    // In Add the bars show; a control with the focus looks different from one without.
+    OpenBook("DBadd");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window->Book(); }));
+    std::vector<QWidget*> controls{List()};
+    for (int i = 1; i <= 4; ++i) controls.push_back(Bar(i));
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        Box(0)->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Box(0)->hasFocus(); }));
+        const QImage without = control->grab().toImage();
+        control->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([control] { return control->hasFocus(); }));
+        EXPECT_NE(control->grab().toImage(), without) << "the focus does not show";
+    }
+    QTest::keyClick(window->Book(), Qt::Key_Escape);
 }
 
 TEST_F(BirthBookWindowTest, TakeCancelledWithNobodyTakenKeepsTheBirthDateHeader) {

@@ -93,7 +93,8 @@ TEST_F(AdjustCyclesDialogTest, ControlsFollowTheDesignedLayout) {
     EXPECT_EQ(d.objectName(), "Form12");
     EXPECT_EQ(d.windowTitle(), "Adjust Cycles");
     EXPECT_FALSE(d.isModal());
-    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+    // A close button named, which keeps window managers from adding the others.
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(d.size(), QSize(TwipsX(5520), TwipsY(4110)));
     EXPECT_EQ(d.minimumSize(), d.maximumSize());
     EXPECT_EQ(d.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));

@@ -123,7 +123,8 @@ TEST_F(DateDialogTest, ControlsFollowTheDesignedLayout) {
         const double dpiY = d.logicalDpiY();
         EXPECT_EQ(d.size(), QSize(TwipsToPixels(4860, dpiX), TwipsToPixels(2805, dpiY)));
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
-        EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+        // A close button named, which keeps window managers from adding the others.
+        EXPECT_TRUE(d.windowFlags() & Qt::WindowCloseButtonHint);
 
         for (int row = 1; row <= 4; ++row) {
             const Range& r = ranges[row - 1];

@@ -100,7 +100,8 @@ TEST_F(StyleDialogTest, ControlsFollowTheDesignedLayout) {
     EXPECT_FALSE(dialog->isModal());
     EXPECT_EQ(dialog->size(), QSize(TwipsToPixels(3585, dpiX), TwipsToPixels(2460, dpiY)));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
-    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    // A close button named, which keeps window managers from adding the others.
+    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(dialog->font().family(), "Arial");
     EXPECT_TRUE(dialog->font().bold());

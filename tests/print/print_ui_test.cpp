@@ -7,9 +7,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -273,6 +278,139 @@ TEST_F(PrintTest, PrinterSetUpKeepsItsOrientationAndCancelKeepsThePreviousOne) {
     Trigger("PrII");
     facts = ReadPdf(pdf);
     EXPECT_LT(facts.width, facts.height);
+}
+
+// The preview as a user without a mouse meets it: the pages go to a PDF file in the home
+// folder (no printer here), and the user is told the file's full path.
+class PreviewByKeyboard : public PrintTest {
+  protected:
+    void SetUp() override {
+        if (PrinterSession::HasPrinter()) GTEST_SKIP() << "a printer is installed";
+        home_ = qgetenv("HOME");
+        configHome_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QByteArray::fromStdString(scratch.Path().string()));
+        qunsetenv("XDG_CONFIG_HOME");
+        Open();
+        window->Printer().SendToFile({});  // through the preview, as in the program
+    }
+    void TearDown() override {
+        if (!home_.isNull()) qputenv("HOME", home_);
+        if (!configHome_.isNull()) qputenv("XDG_CONFIG_HOME", configHome_);
+    }
+
+    static QPrintPreviewDialog* WaitForPreview() {
+        QPrintPreviewDialog* preview = nullptr;
+        (void)QTest::qWaitFor([&preview] {
+            preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            return preview != nullptr && preview->isVisible();
+        });
+        return preview;
+    }
+    // Answers the print dialog, once it shows, with Enter (its Print button).
+    void AnswerPrintDialogWithEnter() {
+        QTimer::singleShot(0, [this] {
+            QPrintDialog* dialog = nullptr;
+            (void)QTest::qWaitFor([&dialog] {
+                dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                return dialog != nullptr && dialog->isVisible();
+            });
+            printDialogs += dialog != nullptr;
+            if (dialog) {
+                QTest::keyClick(dialog, Qt::Key_Return);
+            } else if (auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                preview->reject();  // nothing printed: the test fails instead of waiting
+            }
+        });
+    }
+
+    // Whatever a step found, the preview does not stay open to block the test.
+    struct ClosedAtEnd {
+        QPointer<QDialog> preview;
+        ~ClosedAtEnd() {
+            if (preview && preview->isVisible()) preview->reject();
+        }
+    };
+
+    std::filesystem::path Written() const { return scratch.Path() / "Cyclarium chart.pdf"; }
+
+    int printDialogs = 0;
+
+  private:
+    QByteArray home_;
+    QByteArray configHome_;
+};
+
+TEST_F(PreviewByKeyboard, OpensOnPrintAndEnterPrintsThenTellsThePath) {
+    QTimer::singleShot(0, [this] {
+        QPrintPreviewDialog* preview = WaitForPreview();
+        ASSERT_NE(preview, nullptr);
+        const ClosedAtEnd guard{preview};
+        auto* print = preview->findChild<QPushButton*>("PreviewPrint");
+        ASSERT_NE(print, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([print] { return print->hasFocus(); }));
+        // Enter in the zoom or page box does only what it does there.
+        for (QLineEdit* box : preview->findChildren<QLineEdit*>()) {
+            if (!box->isVisible()) continue;
+            box->setFocus();
+            QTimer::singleShot(200, [] {
+                if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+                    d->reject();
+            });
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(QApplication::activeModalWidget(), preview) << "Enter in a box printed";
+        }
+        print->setFocus();
+        AnswerPrintDialogWithEnter();
+        QTest::keyClick(print, Qt::Key_Return);
+    });
+    Trigger("PrII");
+    EXPECT_EQ(printDialogs, 1);
+    ASSERT_TRUE(std::filesystem::exists(Written()));
+    EXPECT_EQ(ReadPdf(Written()).pages, 1);
+    const std::string path =
+        QFileInfo(QString::fromStdString(Written().string())).absoluteFilePath().toStdString();
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.AllShown();
+    EXPECT_NE(messages.shown[0].find(path), std::string::npos) << messages.shown[0];
+}
+
+TEST_F(PreviewByKeyboard, CtrlPPrintsAndTabThenEnterOnCloseLeavesWithoutPrinting) {
+    QTimer::singleShot(0, [this] {
+        QPrintPreviewDialog* preview = WaitForPreview();
+        ASSERT_NE(preview, nullptr);
+        const ClosedAtEnd guard{preview};
+        auto* print = preview->findChild<QPushButton*>("PreviewPrint");
+        ASSERT_NE(print, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([print] { return print->hasFocus(); }));
+        // From the page box, away from the Print button.
+        for (QLineEdit* box : preview->findChildren<QLineEdit*>()) {
+            if (box->isVisible()) box->setFocus();
+        }
+        AnswerPrintDialogWithEnter();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    });
+    Trigger("PrII");
+    EXPECT_EQ(printDialogs, 1);
+    EXPECT_TRUE(std::filesystem::exists(Written()));
+
+    std::filesystem::remove(Written());
+    messages.shown.clear();
+    QTimer::singleShot(0, [] {
+        QPrintPreviewDialog* preview = WaitForPreview();
+        ASSERT_NE(preview, nullptr);
+        const ClosedAtEnd guard{preview};
+        auto* print = preview->findChild<QPushButton*>("PreviewPrint");
+        ASSERT_NE(print, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([print] { return print->hasFocus(); }));
+        QTest::keyClick(print, Qt::Key_Tab);
+        auto* close = preview->findChild<QPushButton*>("PreviewClose");
+        EXPECT_TRUE(close->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(preview->isVisible());
+    });
+    Trigger("PrII");
+    EXPECT_EQ(printDialogs, 1);
+    EXPECT_FALSE(std::filesystem::exists(Written()));
+    EXPECT_TRUE(messages.shown.empty()) << messages.AllShown();
 }
 
 TEST_F(PrintTest, PrintHqWithoutAChartOpensNothing) {

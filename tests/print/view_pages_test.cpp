@@ -100,7 +100,7 @@ TEST(YearPage, LeavesMarginsAndWritesTheBornOnLineInBlue) {
     DrawYear(paper, b, menus, kNames, YearMode::Calendars, YearSurface::Paper);
     EXPECT_DOUBLE_EQ(paper.ScaleWidth(), 35);
     EXPECT_TRUE(
-        HasText(paper, "P - Physical,  E - Emotional,  I - Intellectual, Iu - Intuitional Cycle"));
+        HasText(paper, "P - Physical,  E - Emotional,  In - Intellectual, Iu - Intuitional Cycle"));
     EXPECT_EQ(paper.FindText(" 1")->font.pointSize, 7);
     EXPECT_EQ(paper.Font().pointSize, YearFont().pointSize);
     (void)before;

@@ -463,8 +463,8 @@ TEST(DrawYearCalendars, HeadsTitleLegendsAndFrame) {
     EXPECT_EQ(born->a, (UserPoint{3, 27}));
     EXPECT_TRUE(born->font.bold);
 
-    const RecordedOp* legend =
-        canvas.FindText("P - Physical,  E - Emotional,  I - Intellectual,  Iu - Intuitional Cycle");
+    const RecordedOp* legend = canvas.FindText(
+        "P - Physical,  E - Emotional,  In - Intellectual,  Iu - Intuitional Cycle");
     ASSERT_NE(legend, nullptr);
     EXPECT_EQ(legend->a, (UserPoint{13, 27}));
     EXPECT_FALSE(legend->font.bold);

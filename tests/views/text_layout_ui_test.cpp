@@ -91,6 +91,9 @@ std::string Describe(const PlacedText& t) {
 
 // Whole-pixel rounding of the metrics may let neighbours share a fraction of a pixel.
 constexpr double kTolerance = 0.5;
+// Two texts side by side on one line read as one ("8 2031" for "8 20 31") unless a gap
+// about a blank's width parts them.
+constexpr double kWordGap = 2;
 
 void ExpectNoCollisions(const MeasuringCanvas& canvas) {
     const auto& texts = canvas.Texts();
@@ -100,9 +103,15 @@ void ExpectNoCollisions(const MeasuringCanvas& canvas) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_TRUE(window.contains(texts[i].box)) << Describe(texts[i]) << " leaves the window";
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            const QRectF shared = texts[i].box.intersected(texts[j].box);
+            const QRectF& a = texts[i].box;
+            const QRectF& b = texts[j].box;
+            const bool sameLine = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) >
+                                  0.5 * std::min(a.height(), b.height());
+            const double gap = sameLine ? kWordGap : kTolerance;
+            const QRectF shared = a.adjusted(-gap / 2, 0, gap / 2, 0)
+                                      .intersected(b.adjusted(-gap / 2, 0, gap / 2, 0));
             EXPECT_FALSE(shared.width() > kTolerance && shared.height() > kTolerance)
-                << Describe(texts[i]) << " covers " << Describe(texts[j]);
+                << Describe(texts[i]) << " runs into " << Describe(texts[j]);
         }
     }
 }
@@ -134,24 +143,36 @@ AppState StateFor(const LayoutCase& c) {
 
 class TextLayout : public ::testing::TestWithParam<LayoutCase> {};
 
-// The inside of each window at its designed size, in logical pixels.
-TEST_P(TextLayout, ChartAndItsReadoutAtTheDesignedSize) {
-    AppState state = StateFor(GetParam());
-    MeasuringCanvas canvas(564, 376);
+// The chart at a size, then a click on every day: the readout writes the date and, with
+// amplitudes on, the values (the widest, "-1.00", among them) beside the risky days.
+void ExpectChartAndReadoutApart(AppState state, double width, double height) {
+    MeasuringCanvas canvas(width, height);
     DrawChart(canvas, state, kNames);
     ExpectNoCollisions(canvas);
     if (!state.OnePerson()) return;
 
-    // A click on the last day writes the date and, with amplitudes on, the values.
     MenuState menus = MakeDesignedMenuState();
     test::FakeChartPort port;
     FixedClock clock(Moment{2026, 12, 13, 15});
     const ReadoutContext context{state, menus, port, clock, kNames};
     const ChartFrame frame = ChartFrameOf(canvas, state);
-    SetChartScale(canvas, frame);
-    EXPECT_EQ(PressOnChart(canvas, frame, context, MouseButton::Left, state.DaysShown - 0.5, 3),
-              PickStep::None);
-    ExpectNoCollisions(canvas);
+    for (int day = 1; day <= state.DaysShown; ++day) {
+        SCOPED_TRACE("click on day " + std::to_string(day));
+        SetChartScale(canvas, frame);
+        EXPECT_EQ(PressOnChart(canvas, frame, context, MouseButton::Left, day - 0.5, 3),
+                  PickStep::None);
+        ExpectNoCollisions(canvas);
+    }
+}
+
+// The inside of each window at its designed size, in logical pixels.
+TEST_P(TextLayout, ChartAndItsReadoutAtTheDesignedSize) {
+    ExpectChartAndReadoutApart(StateFor(GetParam()), 564, 376);
+}
+
+// The smallest inside the chart window allows.
+TEST_P(TextLayout, ChartAndItsReadoutAtTheSmallestSize) {
+    ExpectChartAndReadoutApart(StateFor(GetParam()), 467, 400);
 }
 
 TEST_P(TextLayout, MonthCalendarAtTheDesignedSize) {
