@@ -339,8 +339,13 @@ TEST_F(CliUsage, ABirthHourOf24IsTheEndOfTheBirthDay) {
     EXPECT_NE(hour24.find("\"P\":[0.7311,"), std::string::npos) << hour24;
     EXPECT_NE(hour24.find("\"E\":[-0.9749,"), std::string::npos) << hour24;
     ASSERT_EQ(Run({"report", "--month", "2024-05", "--birth", "1990-01-02T00", "--json"}), 0);
-    EXPECT_EQ(hour24.substr(0, hour24.find("\"zodiac\"")),
-              out.str().substr(0, out.str().find("\"zodiac\"")));
+    // Everything computed from the birth moment agrees; only the persons' own record
+    // (the birth as given) and the zodiac differ.
+    const auto computed = [](const std::string& json) {
+        const auto from = json.find("\"value_count\"");
+        return json.substr(from, json.find("\"zodiac\"") - from);
+    };
+    EXPECT_EQ(computed(hour24), computed(out.str()));
 }
 
 TEST_F(CliUsage, OptionValuesMayFollowAnEqualsSign) {
