@@ -6,12 +6,15 @@
 #include <functional>
 #include <map>
 
+#include "cli/next_command.h"
+
 namespace cyc::cli {
 namespace {
 
 const std::map<std::string, Command> kCommands = {
     {"chart", Command::Chart},   {"calendar", Command::Calendar}, {"year", Command::Year},
     {"report", Command::Report}, {"find", Command::Find},         {"ics", Command::Ics},
+    {"next", Command::Next},
 };
 
 const char* kPersonHelp =
@@ -52,6 +55,8 @@ std::string CommandHelp(Command command) {
         case Command::Ics:
             return "Usage: cyclarium-cli ics --from YYYY-MM --months N -o FILE PERSONS\n"
                    "Writes the critical days of the shown cycles as an iCalendar file.\n";
+        case Command::Next:
+            return NextCommandHelp();
     }
     return {};
 }
@@ -68,7 +73,8 @@ std::string HelpText(std::optional<Command> command, const std::string& filesHel
            "  year       the entire year as a picture\n"
            "  report     the month's values, labels and critical days as text or JSON\n"
            "  find       good, bad or similar days\n"
-           "  ics        critical days as an iCalendar file\n\n"
+           "  ics        critical days as an iCalendar file\n"
+           "  next       the risky days ahead, from today\n\n"
            "Run cyclarium-cli COMMAND --help for its options. -h is short for --help,\n"
            "and -o FILE may also be written --output FILE.\n" +
            (filesHelp.empty() ? std::string() : "\n" + filesHelp);
@@ -129,6 +135,7 @@ Request ParseArguments(const std::vector<std::string>& args) {
         {"--at", [](Request& r, const std::string& v) { r.at = v; }},
         {"--from", [](Request& r, const std::string& v) { r.from = v; }},
         {"--months", [](Request& r, const std::string& v) { r.months = v; }},
+        {"--days", [](Request& r, const std::string& v) { r.days = v; }},
     };
     const std::map<std::string, std::function<void(Request&)>> flags = {
         {"--compat", [](Request& r) { r.compat = true; }},

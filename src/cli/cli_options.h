@@ -23,7 +23,7 @@ class OutputError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { Chart, Calendar, Year, Report, Find, Ics };
+enum class Command { Chart, Calendar, Year, Report, Find, Ics, Next };
 enum class FindKind { Good, Bad, Similar };
 enum class Family { Primary, IChing, Secondary };
 
@@ -53,6 +53,7 @@ struct Request {
     std::optional<std::string> at;  // chart position for the similar search
     std::optional<std::string> from;
     std::optional<std::string> months;
+    std::optional<std::string> days;  // for next: how many days ahead
 };
 
 // Parses the words after the program name. Throws UsageError.
