@@ -536,6 +536,11 @@ void ChartWindow::CloseProgram() {
 }
 
 void ChartWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_ && keepRunningOnClose_ && keepRunningOnClose_()) {
+        hide();
+        event->ignore();
+        return;
+    }
     CloseProgram();
     event->accept();
 }

@@ -74,6 +74,11 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     bool FirstShowDone() const { return firstShowDone_; }
     // What ends the process after the closing sequence; tests replace it.
     void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
+    // Asked when the window is closed: true hides it and the program runs on (in the tray)
+    // until Exit or Quit.
+    void SetKeepRunningOnClose(std::function<bool()> keep) {
+        keepRunningOnClose_ = std::move(keep);
+    }
 
     // ChartPort
     void RefreshChart() override { RefreshChartWindow(); }
@@ -145,6 +150,7 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     std::unique_ptr<PrinterSession> printer_;
     std::unique_ptr<PrintMonthsDialog> printMonthsDialog_;
     std::function<void()> quit_;
+    std::function<bool()> keepRunningOnClose_;
     MinimumSizeSnap* snap_ = nullptr;
     bool firstShowDone_ = false;
     bool closing_ = false;
