@@ -33,6 +33,7 @@ struct RiskyDayAhead {
     std::vector<CycleCrossing> crossings;
     // Two or more cycles crossing on the same day: a double, triple or quadruple day.
     bool Several() const { return crossings.size() >= 2; }
+    friend bool operator==(const RiskyDayAhead&, const RiskyDayAhead&) = default;
 };
 
 // The chart's persons as their birth moments say, with their birth dates worked out: the

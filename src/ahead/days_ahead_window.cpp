@@ -74,18 +74,25 @@ void DaysAheadWindow::Open() {
 }
 
 void DaysAheadWindow::Relist() {
-    const int kept = list_->currentItem() ? list_->indexOfTopLevelItem(list_->currentItem()) : 0;
-    listed_.clear();
-    list_->clear();
     const Date today = DateOf(clock_.Now());
     const int days = span_->currentData().toInt();
     if (state_.FirstBirthDate == 0) {
+        listed_.clear();
+        list_->clear();
         note_->setText(QStringLiteral("Enter a birth date first: Dates > Dates."));
         return;
     }
     AppState persons = state_;
     SetBirthDates(persons);
-    listed_ = RiskyDaysAhead(persons, today, days);
+    std::vector<RiskyDayAhead> found = RiskyDaysAhead(persons, today, days);
+    // An unchanged list stays as it is, with the row the user is on: coming back to the
+    // window must not take away the day about to be double-clicked.
+    if (found == listed_ && list_->topLevelItemCount() == static_cast<int>(found.size()) &&
+        !found.empty())
+        return;
+    const int kept = list_->currentItem() ? list_->indexOfTopLevelItem(list_->currentItem()) : 0;
+    list_->clear();
+    listed_ = std::move(found);
     note_->setText(Q("From " + names_.WeekdayName(WeekdayOf(today)) + " " +
                      FormatYearMonthDay(today, names_) + ": " + std::to_string(listed_.size()) +
                      (listed_.size() == 1 ? " risky day" : " risky days") +

@@ -42,21 +42,31 @@ TEST_F(DaysAheadWindowTest, CtrlDListsTheRiskyDaysOfEachSpanInDateOrder) {
     EXPECT_EQ(window->Note()->text().left(25), QStringLiteral("From Sunday 2026 Dec 13: "));
 }
 
-TEST_F(DaysAheadWindowTest, DoubleClickShowsThatMonthInTheChart) {
+TEST_F(DaysAheadWindowTest, DoubleClickOrEnterShowsThatMonthInTheChart) {
     Open();
-    EnterFirstPerson(2026, 12);
+    EnterFirstPerson(2026, 11);
     feature->OpenDaysAhead();
     DaysAheadWindow* window = feature->Window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->Span()->setCurrentIndex(2);  // a year: days in months to come
     QTreeWidget* list = window->List();
-    QTreeWidgetItem* last = list->topLevelItem(list->topLevelItemCount() - 1);
-    ASSERT_NE(last, nullptr);
-    const CivilDate civil = CivilFromDate(window->Listed().back().date);
-    list->scrollToItem(last);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(last).center());
-    EXPECT_EQ(state.ChartMonth.Year, civil.year);
-    EXPECT_EQ(state.ChartMonth.Month, civil.month);
-    EXPECT_EQ(state.ChartStart, MakeDate(civil.year, civil.month, 1));
+    ASSERT_GT(list->topLevelItemCount(), 1);
+
+    // A double click as the window system delivers it: a click, then the second press.
+    const QPoint first = list->visualItemRect(list->topLevelItem(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
+    EXPECT_EQ(state.ChartMonth.Year, 2026);
+    EXPECT_EQ(state.ChartMonth.Month, 12);
+
+    const CivilDate last = CivilFromDate(window->Listed().back().date);
+    list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(messages.shown.empty()) << messages.AllShown();
+    EXPECT_EQ(state.ChartMonth.Year, last.year);
+    EXPECT_EQ(state.ChartMonth.Month, last.month);
+    EXPECT_EQ(state.ChartStart, MakeDate(last.year, last.month, 1));
     EXPECT_EQ(state.FirstDaysLived, state.ChartStart - state.FirstBirthDate);
 }
 
