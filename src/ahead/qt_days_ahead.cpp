@@ -34,11 +34,9 @@ DaysAheadFeature::DaysAheadFeature(ChartWindow& chart, AppState& state, const Cl
       reminders_(std::make_unique<TrayReminders>(state, clock, names, ReminderFile(dataFolder))) {
     if (QAction* action = chart.Action("DaysAhead")) {
         action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-        connect(action, &QAction::triggered, this, &DaysAheadFeature::OpenDaysAhead);
     }
-    if (QAction* action = chart.Action("Reminders")) {
-        connect(action, &QAction::triggered, this, &DaysAheadFeature::OpenReminders);
-    }
+    chart.SetWindowOpener(ChartWindowId::DaysAhead, [this] { OpenDaysAhead(); });
+    chart.SetWindowOpener(ChartWindowId::Reminders, [this] { OpenReminders(); });
     chart.SetKeepRunningOnClose([this] { return reminders_->KeepsRunningOnClose(); });
     connect(reminders_.get(), &TrayReminders::showChartRequested, this,
             &DaysAheadFeature::ShowChart);

@@ -359,6 +359,9 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
             bookWindow_->Open(commands_.DateBookModeBeforeBook());
             break;
         default:
+            if (const auto opener = openers_.find(window); opener != openers_.end()) {
+                opener->second();
+            }
             break;
     }
 }
