@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth xclip
+  xvfb xauth xclip x11-utils trayer dbus-daemon
   poppler-utils librsvg2-bin python3 python3-icalendar python3-jsonschema strace
   desktop-file-utils appstream dpkg-dev file
 )

@@ -26,11 +26,13 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     // Qt has taken its own options out by now; what is left is nobody's.
-    const QStringList rest = QApplication::arguments().mid(1);
+    QStringList rest = QApplication::arguments().mid(1);
+    cyc::ProgramHooks hooks;
+    hooks.startInTray = rest.removeAll(QStringLiteral("--tray")) > 0;
     if (!rest.isEmpty()) {
         std::cerr << "cyclarium: unknown option '" << rest.first().toStdString()
                   << "'; try cyclarium --help\n";
         return 2;
     }
-    return cyc::RunProgram(app);
+    return cyc::RunProgram(app, hooks);
 }

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 
+#include "ahead/qt_days_ahead.h"
 #include "app/splash_window.h"
 #include "chart/chart_window.h"
 #include "chart/message_presenter.h"
@@ -38,16 +39,28 @@ int RunProgram(QApplication& app, const ProgramHooks& hooks) {
     const DataFiles files = ChooseDataFiles(startFolder, ProgramDataFolder());
     if (!startFolder.readable) std::cerr << UnreadableStartFolderNote(startFolder.problem, files);
 
+    std::unique_ptr<ChartWindow> chart;
+    const auto makeChart = [&] {
+        chart = std::make_unique<ChartWindow>(state, clock, names, files.settings, messages);
+        // Owned by the chart window.
+        auto* ahead =
+            new DaysAheadFeature(*chart, state, clock, names, files.settings.parent_path());
+        chart->RefreshChartWindow();
+        return ahead;
+    };
+    if (hooks.startInTray) {
+        if (!makeChart()->StartInTray()) chart->show();
+        return app.exec();
+    }
+
     auto splash = std::make_unique<SplashWindow>();
     if (hooks.splashPainted) splash->SetFirstPaintHandler(hooks.splashPainted);
-    std::unique_ptr<ChartWindow> chart;
 
     QTimer splashTimer;
     splashTimer.setSingleShot(true);
     splashTimer.setInterval(2000);
     QObject::connect(&splashTimer, &QTimer::timeout, [&] {
-        chart = std::make_unique<ChartWindow>(state, clock, names, files.settings, messages);
-        chart->RefreshChartWindow();
+        makeChart();
         splash->close();
         splash.reset();
         chart->show();

@@ -12,6 +12,9 @@ namespace cyc {
 struct ProgramHooks {
     // Runs once the splash window has been painted for the first time.
     std::function<void()> splashPainted;
+    // Starts without the splash and with the chart window hidden, in the system tray
+    // (the chart window shows where the desktop has no tray).
+    bool startInTray = false;
 };
 
 // The whole life of the program: splash, chart window, event loop, closing sequence.

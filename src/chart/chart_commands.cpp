@@ -160,6 +160,14 @@ void ChartCommands::OpenHelpIndex() {
     port_.OpenWindow(ChartWindowId::Help);
 }
 
+void ChartCommands::OpenDaysAhead() {
+    port_.OpenWindow(ChartWindowId::DaysAhead);
+}
+
+void ChartCommands::OpenReminders() {
+    port_.OpenWindow(ChartWindowId::Reminders);
+}
+
 bool ChartCommands::RunMenuCommand(std::string_view name) {
     using Command = std::function<void(ChartCommands&)>;
     static const std::map<std::string_view, Command> kCommands = {
@@ -226,6 +234,8 @@ bool ChartCommands::RunMenuCommand(std::string_view name) {
         {"About", &ChartCommands::OpenAbout},
         {"AbBio", &ChartCommands::OpenReader},
         {"HelpIndex", &ChartCommands::OpenHelpIndex},
+        {"DaysAhead", &ChartCommands::OpenDaysAhead},
+        {"Reminders", &ChartCommands::OpenReminders},
     };
     const auto it = kCommands.find(name);
     if (it == kCommands.end()) return false;

@@ -74,6 +74,8 @@ class ChartCommands {
     void OpenAbout();
     void OpenReader();
     void OpenHelpIndex();
+    void OpenDaysAhead();
+    void OpenReminders();
 
     // Runs the command of a menu item by its control name; false when the name has no
     // command of this window.

@@ -24,6 +24,8 @@ enum class ChartWindowId {
     EntireYear,      // Form13
     DayList,         // Form10, the good, bad or similar days of SearchMode
     Interpretation,  // Form16
+    DaysAhead,       // the risky days ahead
+    Reminders,       // the tray and reminder options
 };
 
 enum class PointerShape { Arrow, Crosshair, SizeAll };

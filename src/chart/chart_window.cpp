@@ -376,6 +376,9 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
             bookWindow_->Open(commands_.DateBookModeBeforeBook());
             break;
         default:
+            if (const auto opener = openers_.find(window); opener != openers_.end()) {
+                opener->second();
+            }
             break;
     }
 }
@@ -581,6 +584,11 @@ void ChartWindow::CloseProgram() {
 }
 
 void ChartWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_ && keepRunningOnClose_ && keepRunningOnClose_()) {
+        hide();
+        event->ignore();
+        return;
+    }
     CloseProgram();
     event->accept();
 }

@@ -76,6 +76,15 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     bool FirstShowDone() const { return firstShowDone_; }
     // What ends the process after the closing sequence; tests replace it.
     void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
+    // Asked when the window is closed: true hides it and the program runs on (in the tray)
+    // until Exit or Quit.
+    // Opens a window that lives outside the chart window (the days ahead, the reminders).
+    void SetWindowOpener(ChartWindowId window, std::function<void()> open) {
+        openers_[window] = std::move(open);
+    }
+    void SetKeepRunningOnClose(std::function<bool()> keep) {
+        keepRunningOnClose_ = std::move(keep);
+    }
 
     // ChartPort
     void RefreshChart() override { RefreshChartWindow(); }
@@ -149,6 +158,8 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     std::unique_ptr<PrinterSession> printer_;
     std::unique_ptr<PrintMonthsDialog> printMonthsDialog_;
     std::function<void()> quit_;
+    std::function<bool()> keepRunningOnClose_;
+    std::map<ChartWindowId, std::function<void()>> openers_;
     MinimumSizeSnap* snap_ = nullptr;
     bool firstShowDone_ = false;
     // The chart as last drawn, before any readout was written on the screen's copy.

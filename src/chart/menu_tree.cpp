@@ -68,6 +68,8 @@ std::vector<MenuEntry> BuildTree() {
         Cmd("Viewit", "NoGrid", "&NoGrid"),
         Cmd("Viewit", "CGrid", "C&olor"),
         Cmd("Viewit", "StGrid", "S&tyle"),
+        Sep("Viewit", "spAhead"),
+        Cmd("Viewit", "DaysAhead", "Days &Ahead"),
 
         Menu("", "Show", "&Show"),
         Cmd("Show", "NextM", "&Next Month"),
@@ -105,6 +107,7 @@ std::vector<MenuEntry> BuildTree() {
         Cmd("Opt", "Interpretations", "I&nterpretations"),
         Cmd("Opt", "AdjustCycles", "&Adjust Cycles"),
         Cmd("Opt", "ToolTips", "S&how Tool Tips"),
+        Cmd("Opt", "Reminders", "&Reminders"),
         Sep("Opt", "Spac1"),
         Cmd("Opt", "SecondaryB", "Se&condary Biorhythms"),
         Cmd("Opt", "IChing", "&I-Ching Biorhythms"),

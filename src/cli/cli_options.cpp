@@ -7,12 +7,15 @@
 #include <iterator>
 #include <map>
 
+#include "cli/next_command.h"
+
 namespace cyc::cli {
 namespace {
 
 const std::map<std::string, Command> kCommands = {
     {"chart", Command::Chart},   {"calendar", Command::Calendar}, {"year", Command::Year},
     {"report", Command::Report}, {"find", Command::Find},         {"ics", Command::Ics},
+    {"next", Command::Next},
 };
 
 // The commands an option belongs to, one bit each.
@@ -23,7 +26,7 @@ constexpr CommandSet Bit(Command command) {
 constexpr CommandSet kPictures = Bit(Command::Chart) | Bit(Command::Calendar) | Bit(Command::Year);
 constexpr CommandSet kMonthly =
     Bit(Command::Chart) | Bit(Command::Calendar) | Bit(Command::Report) | Bit(Command::Find);
-constexpr CommandSet kEvery = kPictures | kMonthly | Bit(Command::Ics);
+constexpr CommandSet kEvery = kPictures | kMonthly | Bit(Command::Ics) | Bit(Command::Next);
 
 struct OptionRule {
     const char* name;
@@ -63,7 +66,8 @@ const OptionRule kOptions[] = {
     {"--at", true, Bit(Command::Find), [](Request& r, const std::string& v) { r.at = v; }},
     {"--from", true, Bit(Command::Ics), [](Request& r, const std::string& v) { r.from = v; }},
     {"--months", true, Bit(Command::Ics), [](Request& r, const std::string& v) { r.months = v; }},
-    {"--today", true, Bit(Command::Calendar) | Bit(Command::Ics),
+    {"--days", true, Bit(Command::Next), [](Request& r, const std::string& v) { r.days = v; }},
+    {"--today", true, Bit(Command::Calendar) | Bit(Command::Ics) | Bit(Command::Next),
      [](Request& r, const std::string& v) { r.today = v; }},
     {"--compat", false, Bit(Command::Chart),
      [](Request& r, const std::string&) { r.compat = true; }},
@@ -71,7 +75,7 @@ const OptionRule kOptions[] = {
      [](Request& r, const std::string&) { r.zodiac = true; }},
     {"--calendars", false, Bit(Command::Year),
      [](Request& r, const std::string&) { r.calendars = true; }},
-    {"--json", false, Bit(Command::Report) | Bit(Command::Find),
+    {"--json", false, Bit(Command::Report) | Bit(Command::Find) | Bit(Command::Next),
      [](Request& r, const std::string&) { r.json = true; }},
     {"--help", false, kEvery, [](Request& r, const std::string&) { r.help = true; }},
     {"-h", false, kEvery, [](Request& r, const std::string&) { r.help = true; }},
@@ -148,6 +152,8 @@ std::string CommandHelp(Command command) {
                        "file; -o - writes it\n"
                        "to standard output. The file's time stamps are today's.\n") +
                    kTodayHelp;
+        case Command::Next:
+            return NextCommandHelp();
     }
     return {};
 }
@@ -179,7 +185,8 @@ std::string HelpText(std::optional<Command> command, const std::string& filesHel
            "  year       the entire year as a picture\n"
            "  report     the month's values, labels and critical days as text or JSON\n"
            "  find       good, bad or similar days\n"
-           "  ics        critical days as an iCalendar file\n\n"
+           "  ics        critical days as an iCalendar file\n"
+           "  next       the risky days ahead, from today\n\n"
            "Run cyclarium-cli COMMAND --help for its options. -h is short for --help,\n"
            "and -o FILE may also be written -oFILE or --output FILE; -o - is standard output.\n"
            "A read-only FILE is refused; a named pipe is written to as it is,\n"

@@ -23,7 +23,7 @@ class OutputError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { Chart, Calendar, Year, Report, Find, Ics };
+enum class Command { Chart, Calendar, Year, Report, Find, Ics, Next };
 enum class FindKind { Good, Bad, Similar };
 enum class Family { Primary, IChing, Secondary };
 
@@ -56,6 +56,7 @@ struct Request {
     std::optional<std::string> from;
     std::optional<std::string> months;
     std::optional<std::string> today;  // YYYY-MM-DD, the day the calendar marks as today
+    std::optional<std::string> days;  // for next: how many days ahead
 };
 
 // The name -o gives for standard output.

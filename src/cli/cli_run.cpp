@@ -17,6 +17,7 @@
 #include "cli/cli_session.h"
 #include "cli/ics_export.h"
 #include "cli/month_report.h"
+#include "cli/next_command.h"
 #include "cli/picture_export.h"
 #include "core/date_format.h"
 #include "views/calendar_state.h"
@@ -256,6 +257,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, const Cl
             return RunFind(session, request, out);
         case Command::Ics:
             return RunIcs(session, request, clock, out);
+        case Command::Next:
+            return RunNext(session, request, out, clock);
     }
     return 0;
 }

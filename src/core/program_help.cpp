@@ -17,6 +17,10 @@ ProgramRequest ReadProgramRequest(const std::vector<std::string>& args) {
     return ProgramRequest::Run;
 }
 
+bool StartsInTray(const std::vector<std::string>& args) {
+    return std::find(args.begin(), args.end(), "--tray") != args.end();
+}
+
 std::string ProgramHelpText(const DataFiles& files) {
     return "Usage: cyclarium [OPTIONS]\n"
            "Draws biorhythm charts in a window: the physical, emotional, intellectual and\n"
@@ -26,6 +30,7 @@ std::string ProgramHelpText(const DataFiles& files) {
            "Options:\n"
            "  -h, --help         show this help and end\n"
            "  -v, --version      show the version and end\n"
+           "  --tray             start in the system tray, as the start at login does\n"
            "  -platform NAME     Qt's window system: xcb, wayland or offscreen\n"
            "  -style NAME        Qt's widget style, for example Fusion\n\n" +
            DataFilesHelp(files);

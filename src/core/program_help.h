@@ -11,12 +11,15 @@
 namespace cyc {
 
 // What the window program's command line asks for. The program itself takes no options
-// beyond help and version; Qt takes its own (-platform, -style) before anything else
+// beyond help, version and --tray; Qt takes its own (-platform, -style) before anything else
 // looks, so whatever is left over is a mistake.
 enum class ProgramRequest { Run, Help, Version };
 
 // Help or version anywhere on the line wins, as users expect of `cyclarium --help`.
 ProgramRequest ReadProgramRequest(const std::vector<std::string>& args);
+
+// Whether the line asks to start in the system tray (--tray), as the start at login does.
+bool StartsInTray(const std::vector<std::string>& args);
 
 // The text of `cyclarium --help`.
 std::string ProgramHelpText(const DataFiles& files);

@@ -317,6 +317,17 @@ TEST_F(CliUsage, TodayMakesTheSameFileOnAnyDay) {
     clock.Set({2030, 7, 1, 3});
     ASSERT_EQ(Run(ics), 0);
     EXPECT_EQ(out.str(), first);
+
+    // The days ahead count from --today, whatever the computer's date.
+    const std::vector<std::string> next = {"next",       "--days",  "30",        "--today",
+                                           "2024-05-01", "--birth", "1990-01-01"};
+    ASSERT_EQ(Run(next), 0) << err.str();
+    const std::string ahead = out.str();
+    EXPECT_NE(ahead.find("2024-05-09"), std::string::npos) << ahead;  // Physical crosses
+    EXPECT_EQ(ahead.find("2024-04-"), std::string::npos) << ahead;
+    clock.Set({2024, 5, 20, 9});
+    ASSERT_EQ(Run(next), 0);
+    EXPECT_EQ(out.str(), ahead);
 }
 
 TEST_F(CliUsage, PersonsComeFromTheBookByTrimmedNameIgnoringCase) {

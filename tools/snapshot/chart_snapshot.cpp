@@ -5,10 +5,13 @@
 // date, so that they can be made again on any machine:
 //   cyclarium_snapshot OUTPUT_DIR
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <filesystem>
 
+#include "ahead/days_ahead_window.h"
+#include "ahead/qt_days_ahead.h"
 #include "chart/chart_window.h"
 #include "chart/message_presenter.h"
 #include "core/calendar_names.h"
@@ -18,13 +21,14 @@
 namespace {
 
 // Enters dates as the date dialog does: birth moment(s), then the chart month.
-void EnterDates(cyc::AppState& state, cyc::DateDialogMode mode, std::vector<cyc::DateValues> steps) {
+void EnterDates(cyc::AppState& state, cyc::DateDialogMode mode,
+                std::vector<cyc::DateValues> steps) {
     cyc::DateStepCounter(state, mode) = 0;
     for (const cyc::DateValues& values : steps) cyc::ConfirmDateStep(state, mode, values);
 }
 
 class SilentMessages final : public cyc::MessagePresenter {
-public:
+  public:
     void Beep() override {}
     void ShowMessage(QWidget*, const std::string&, const std::string&) override {}
     bool AskYesNo(QWidget*, const std::string&, const std::string&) override { return false; }
@@ -49,7 +53,8 @@ int main(int argc, char** argv) {
     SilentMessages messages;
     cyc::AppState state;
     // No settings file: the pictures show the program's defaults.
-    const auto settings = std::filesystem::temp_directory_path() / "cyclarium-snapshot-none" / "wavedays.ini";
+    const auto settings =
+        std::filesystem::temp_directory_path() / "cyclarium-snapshot-none" / "wavedays.ini";
 
     cyc::ChartWindow window(state, clock, names, settings, messages);
     window.SetQuitHandler([] {});
@@ -66,5 +71,13 @@ int main(int argc, char** argv) {
     state.ZodiacOn = true;
     window.Menus().SetChecked("Zodiak", true);
     Save(window, out + "/chart-two-persons.png");
+
+    // The days ahead of the two persons, from the fixed date, for 90 days.
+    auto* ahead = new cyc::DaysAheadFeature(window, state, clock, names, settings.parent_path());
+    ahead->OpenDaysAhead();
+    ahead->Window()->Span()->setCurrentIndex(1);
+    ahead->Window()->resize(760, 460);
+    QApplication::processEvents();
+    ahead->Window()->grab().save(out + "/days-ahead.png");
     return 0;
 }
