@@ -7,12 +7,6 @@
 
 namespace cyc {
 
-std::string IsoDate(Date date) {
-    const CivilDate civil = CivilFromDate(date);
-    return FormatPadded(civil.year, 4) + "-" + FormatPadded(civil.month, 2) + "-" +
-           FormatPadded(civil.day, 2);
-}
-
 std::string CrossingsText(const RiskyDayAhead& day) {
     std::string text;
     for (const CycleCrossing& crossing : day.crossings) {

@@ -7,11 +7,9 @@
 
 #include "ahead/days_ahead.h"
 #include "core/calendar_names.h"
+#include "core/date_format.h"
 
 namespace cyc {
-
-// "2026-12-05".
-std::string IsoDate(Date date);
 
 // "Physical falling, Emotional rising".
 std::string CrossingsText(const RiskyDayAhead& day);

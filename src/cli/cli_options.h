@@ -56,7 +56,7 @@ struct Request {
     std::optional<std::string> from;
     std::optional<std::string> months;
     std::optional<std::string> today;  // YYYY-MM-DD, the day the calendar marks as today
-    std::optional<std::string> days;  // for next: how many days ahead
+    std::optional<std::string> days;   // for next: how many days ahead
 };
 
 // The name -o gives for standard output.

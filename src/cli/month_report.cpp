@@ -32,10 +32,6 @@ std::string FourDecimals(double value) {
 
 }  // namespace
 
-std::string IsoDate(int year, int month, int day) {
-    return FormatPadded(year, 4) + "-" + FormatPadded(month, 2) + "-" + FormatPadded(day, 2);
-}
-
 MonthReport MakeMonthReport(const AppState& state) {
     const ChartFigures figures = ComputeChartFigures(state);
     MonthReport report;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/date_format.h"
 
 namespace cyc::cli {
 
@@ -52,9 +53,6 @@ MonthReport MakeMonthReport(const AppState& state);
 
 std::string ReportText(const MonthReport& report);
 std::string ReportJson(const MonthReport& report);
-
-// "YYYY-MM-DD".
-std::string IsoDate(int year, int month, int day);
 
 // JSON string literal with escapes.
 std::string JsonString(const std::string& text);

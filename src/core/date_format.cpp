@@ -35,4 +35,13 @@ std::string FormatTwoDecimals(double value) {
     return text;
 }
 
+std::string IsoDate(int year, int month, int day) {
+    return FormatPadded(year, 4) + "-" + FormatPadded(month, 2) + "-" + FormatPadded(day, 2);
+}
+
+std::string IsoDate(Date date) {
+    const CivilDate civil = CivilFromDate(date);
+    return IsoDate(civil.year, civil.month, civil.day);
+}
+
 }  // namespace cyc

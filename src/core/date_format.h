@@ -19,6 +19,10 @@ std::string FormatYearMonthDay(Date date, const CalendarNames& names);
 // "0000": at least four digits, padded with zeros.
 std::string FormatPadded(long long value, int digits);
 
+// YYYY-MM-DD, the form machine-readable output uses whatever the system's language.
+std::string IsoDate(int year, int month, int day);
+std::string IsoDate(Date date);
+
 // "0.00": two decimals, at least one digit before the point, a minus sign when negative.
 std::string FormatTwoDecimals(double value);
 

@@ -323,7 +323,7 @@ TEST_F(CliUsage, TodayMakesTheSameFileOnAnyDay) {
                                            "2024-05-01", "--birth", "1990-01-01"};
     ASSERT_EQ(Run(next), 0) << err.str();
     const std::string ahead = out.str();
-    EXPECT_NE(ahead.find("2024-05-09"), std::string::npos) << ahead;  // Physical crosses
+    EXPECT_NE(ahead.find("2024-05-08 Wednesday  Physical falling"), std::string::npos) << ahead;
     EXPECT_EQ(ahead.find("2024-04-"), std::string::npos) << ahead;
     clock.Set({2024, 5, 20, 9});
     ASSERT_EQ(Run(next), 0);

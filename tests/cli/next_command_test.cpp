@@ -67,7 +67,9 @@ TEST_F(NextCommand, RefusesABadSpanWithOneLine) {
     EXPECT_EQ(Run({"next", "--days", "3660", "--birth", "1964-11-18"}), 0) << err.str();
     EXPECT_EQ(Run({"next"}), 2);
     EXPECT_EQ(Run({"next", "--help"}), 0);
-    EXPECT_THAT(out.str(), StartsWith("Usage: cyclarium-cli next [--days N] [--json] PERSONS\n"));
+    EXPECT_THAT(
+        out.str(),
+        StartsWith("Usage: cyclarium-cli next [--days N] [--today YYYY-MM-DD] [--json] PERSONS\n"));
 }
 
 }  // namespace
