@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <cstdio>
 #include <filesystem>
 
 #include "chart/chart_window.h"
@@ -18,22 +19,25 @@
 namespace {
 
 // Enters dates as the date dialog does: birth moment(s), then the chart month.
-void EnterDates(cyc::AppState& state, cyc::DateDialogMode mode, std::vector<cyc::DateValues> steps) {
+void EnterDates(cyc::AppState& state, cyc::DateDialogMode mode,
+                std::vector<cyc::DateValues> steps) {
     cyc::DateStepCounter(state, mode) = 0;
     for (const cyc::DateValues& values : steps) cyc::ConfirmDateStep(state, mode, values);
 }
 
 class SilentMessages final : public cyc::MessagePresenter {
-public:
+  public:
     void Beep() override {}
     void ShowMessage(QWidget*, const std::string&, const std::string&) override {}
     bool AskYesNo(QWidget*, const std::string&, const std::string&) override { return false; }
 };
 
-void Save(cyc::ChartWindow& window, const QString& path) {
+bool Save(cyc::ChartWindow& window, const QString& path) {
     window.RefreshChartWindow();
     QApplication::processEvents();
-    window.grab().save(path);
+    if (window.grab().save(path)) return true;
+    std::fprintf(stderr, "cyclarium_snapshot: could not write %s\n", qPrintable(path));
+    return false;
 }
 
 }  // namespace
@@ -49,7 +53,8 @@ int main(int argc, char** argv) {
     SilentMessages messages;
     cyc::AppState state;
     // No settings file: the pictures show the program's defaults.
-    const auto settings = std::filesystem::temp_directory_path() / "cyclarium-snapshot-none" / "wavedays.ini";
+    const auto settings =
+        std::filesystem::temp_directory_path() / "cyclarium-snapshot-none" / "wavedays.ini";
 
     cyc::ChartWindow window(state, clock, names, settings, messages);
     window.SetQuitHandler([] {});
@@ -57,7 +62,7 @@ int main(int argc, char** argv) {
     window.show();
 
     EnterDates(state, cyc::DateDialogMode::Single, {{1964, 11, 18, 9}, {2026, 12, 1, 0}});
-    Save(window, out + "/chart-one-person.png");
+    if (!Save(window, out + "/chart-one-person.png")) return 1;
 
     window.resize(1280, 720);
     window.Commands().TwoPersons();
@@ -65,6 +70,5 @@ int main(int argc, char** argv) {
                {{1964, 11, 18, 9}, {1971, 4, 2, 20}, {2026, 12, 1, 0}});
     state.ZodiacOn = true;
     window.Menus().SetChecked("Zodiak", true);
-    Save(window, out + "/chart-two-persons.png");
-    return 0;
+    return Save(window, out + "/chart-two-persons.png") ? 0 : 1;
 }
