@@ -42,7 +42,10 @@ lintian --fail-on error,warning --display-info --info "${changes[0]}" | tee "$ou
 echo "== hardening-check"
 root="$out/unpacked"
 dpkg-deb -x "$deb" "$root"
-hardening-check "$root/usr/bin/cyclarium" "$root/usr/bin/cyclarium-cli"
+# Control-flow protection is left out of the verdict: Debian 12's C library start files
+# carry no IBT/SHSTK note, so no program linked there can show it (/usr/bin/ls neither),
+# though debian/rules compiles with -fcf-protection.
+hardening-check --nocfprotection "$root/usr/bin/cyclarium" "$root/usr/bin/cyclarium-cli"
 
 echo "== contents"
 contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
