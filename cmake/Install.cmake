@@ -4,10 +4,12 @@
 # desktop entry, the AppStream metainfo, the icon in the hicolor theme and the man pages.
 include(GNUInstallDirs)
 
-set(CYCLARIUM_HOMEPAGE_URL "https://cyclarium.org" CACHE STRING
-    "The project's home page, named in the metainfo and the package")
-set(CYCLARIUM_SCREENSHOT_URL "${CYCLARIUM_HOMEPAGE_URL}/screenshots" CACHE STRING
-    "Where the metainfo's screenshots (the pictures in docs/) are published")
+# The project has no web site yet: the metainfo names a home page and screenshots only
+# once these are given.
+set(CYCLARIUM_HOMEPAGE_URL "" CACHE STRING
+    "The project's home page, named in the metainfo (none yet)")
+set(CYCLARIUM_SCREENSHOT_URL "" CACHE STRING
+    "Where the metainfo's screenshots (the pictures in docs/) are published (nowhere yet)")
 # The day this version was released; the metainfo's release entry and the man pages say it.
 set(CYCLARIUM_RELEASE_DATE "2026-12-13")
 
@@ -21,28 +23,42 @@ set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(generated ${PROJECT_BINARY_DIR}/packaging)
 
 configure_file(${packaging}/cyclarium.desktop.in ${generated}/${CYCLARIUM_APP_ID}.desktop COPYONLY)
+set(CYCLARIUM_METAINFO_HOMEPAGE "")
+if(CYCLARIUM_HOMEPAGE_URL)
+  set(CYCLARIUM_METAINFO_HOMEPAGE "  <url type=\"homepage\">${CYCLARIUM_HOMEPAGE_URL}</url>\n")
+endif()
+set(CYCLARIUM_METAINFO_SCREENSHOTS "")
+if(CYCLARIUM_SCREENSHOT_URL)
+  file(READ ${packaging}/cyclarium.screenshots.xml.in screenshots)
+  string(CONFIGURE "${screenshots}" CYCLARIUM_METAINFO_SCREENSHOTS @ONLY)
+endif()
 configure_file(${packaging}/cyclarium.metainfo.xml.in ${generated}/${CYCLARIUM_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${generated}/${CYCLARIUM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${generated}/${CYCLARIUM_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The icon is drawn at build time by the same code that draws the window icon, so the
-# launcher and the window always show one picture and no binary picture is kept in git.
+# The icon is the one drawing the program's windows use (PaintAppIcon), written out as
+# packaging/cyclarium.svg by cyclarium_make_icons; a test keeps the file equal to the
+# drawing. The build only renders that file into PNGs with rsvg-convert, so it runs nothing
+# it built itself and works as well when cross-compiling, and no binary picture is kept
+# in git.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(icon_svg ${packaging}/cyclarium.svg)
 set(icon_sizes 48 128 256)
 set(icon_dir ${generated}/icons)
-set(icon_files ${icon_dir}/scalable/cyclarium.svg)
+set(icon_files)
 foreach(size IN LISTS icon_sizes)
-  list(APPEND icon_files ${icon_dir}/${size}x${size}/cyclarium.png)
+  set(png ${icon_dir}/${size}x${size}/cyclarium.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}/${size}x${size}
+    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${icon_svg}
+    DEPENDS ${icon_svg}
+    COMMENT "Drawing the ${size}x${size} desktop icon"
+    VERBATIM)
+  list(APPEND icon_files ${png})
 endforeach()
-add_custom_command(
-  OUTPUT ${icon_files}
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:cyclarium_make_icons> ${icon_dir} cyclarium ${icon_sizes}
-  DEPENDS cyclarium_make_icons
-  COMMENT "Drawing the desktop icons"
-  VERBATIM)
 add_custom_target(cyclarium_icons ALL DEPENDS ${icon_files})
-install(FILES ${icon_dir}/scalable/cyclarium.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size IN LISTS icon_sizes)
   install(FILES ${icon_dir}/${size}x${size}/cyclarium.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)

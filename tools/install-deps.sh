@@ -14,9 +14,13 @@ packages=(
   poppler-utils librsvg2-bin python3 python3-icalendar python3-jsonschema strace
   desktop-file-utils appstream dpkg-dev file
 )
-# CI also fuzzes (clang's libFuzzer) and checks the formatting: `install-deps.sh --ci`.
+# CI also fuzzes (clang's libFuzzer), checks the formatting, builds and checks the Debian
+# source package, and cross-builds the logic for Windows to run its tests under wine:
+# `install-deps.sh --ci`.
 if [ "${1:-}" = "--ci" ]; then
   packages+=(clang libclang-rt-14-dev clang-format)
+  packages+=(debhelper lintian devscripts fakeroot)
+  packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 fi
 
 missing=()
@@ -27,9 +31,18 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
   sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "These Debian packages are missing: ${missing[*]}" >&2
+      echo "Installing them needs root, and sudo is not installed here. Install them as root," >&2
+      echo "then run this again as yourself:" >&2
+      echo "  su -c 'apt-get install --no-install-recommends ${missing[*]}'" >&2
+      exit 1
+    fi
+    sudo_cmd=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi

@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: 2026 The Cyclarium developers
 # Checks what a user installs: puts the built program into a temporary prefix with
 # `cmake --install`, validates the desktop entry and the AppStream metainfo, checks the
-# icons and man pages, then makes the Debian package and checks its file list and
-# dependencies. Expects a finished build in build/ (tools/build.sh).
+# icons and man pages, and runs both installed programs. Expects a finished build in build/
+# (tools/build.sh). The Debian package is checked by tools/deb-check.sh.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
@@ -54,17 +54,4 @@ done
 QT_QPA_PLATFORM=offscreen "$prefix/bin/cyclarium-cli" --help | grep -q "^Usage: cyclarium-cli" ||
   fail "the installed cyclarium-cli does not run"
 
-echo "== Debian package"
-(cd build && cpack -G DEB -B "$tmp/deb" >/dev/null)
-debs=("$tmp"/deb/cyclarium_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single cyclarium_*.deb"
-deb="${debs[0]}"
-packaged="$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort)"
-diff <(echo "$expected") <(echo "$packaged") || fail "the package's files differ from the list above"
-depends="$(dpkg-deb -f "$deb" Depends)"
-for library in libqt6widgets6 libqt6svg6 libc6; do
-  grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
-done
-echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, Installed-Size $(dpkg-deb -f "$deb" Installed-Size) kB"
-echo "Depends: $depends"
 echo "package-check: all good"

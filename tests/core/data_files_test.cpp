@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <system_error>
 
 #include "chart/menu_tree.h"
 #include "core/app_state.h"
@@ -75,7 +76,9 @@ TEST_F(DataFilesTest, FilesStayInTheStartFolderOnlyWhenItAlreadyHoldsOne) {
 }
 
 TEST_F(DataFilesTest, ALinkThatLeadsNowhereStillKeepsTheFilesHere) {
-    fs::create_symlink(root_ / "elsewhere.ini", start_ / kSettingsFileName);
+    std::error_code error;
+    fs::create_symlink(root_ / "elsewhere.ini", start_ / kSettingsFileName, error);
+    if (error) GTEST_SKIP() << "this system lets no ordinary user make a link: " << error.message();
     EXPECT_EQ(ChooseDataFiles({start_, true, {}}, data_).place, Place::CurrentFolder);
 }
 
@@ -88,9 +91,13 @@ TEST_F(DataFilesTest, TheFirstSaveMakesThePrivateDataFolderAndLaterSavesUseIt) {
     const MenuState menus = MakeDesignedMenuState();
     ASSERT_TRUE(WriteSettings(files.settings, state, menus));
     EXPECT_TRUE(fs::is_regular_file(data_ / "wavedays.ini"));
+#ifndef _WIN32
+    // Windows keeps no owner-only mode bits: a folder there takes the access list of the
+    // user profile it is made in.
     for (const fs::path& made : {home_ / ".local", home_ / ".local" / "share", data_}) {
         EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
     }
+#endif
     ASSERT_TRUE(WriteBirthList(files.birthList, {MakeBirthRecord("Ada", {1815, 12, 10, 6})}));
     EXPECT_EQ(ReadBirthList(data_ / "birthdat.lst").records.size(), 1u);
     EXPECT_TRUE(fs::is_empty(start_)) << "nothing is written into the start folder";
@@ -104,6 +111,9 @@ TEST_F(DataFilesTest, ASaveFailsWhenTheDataFolderCannotBeMade) {
 }
 
 TEST_F(DataFilesTest, ARemovedStartFolderIsUnreadableAndTheDataFolderServes) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows does not let anyone remove a process's current folder";
+#endif
     const fs::path before = fs::current_path();
     const fs::path removed = root_ / "removed";
     fs::create_directories(removed);

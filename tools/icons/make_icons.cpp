@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-// Draws the program's icon for the desktop's icon theme at build time: an SVG and PNGs of
-// the sizes given, all from the one drawing the program's windows use. Needs no display.
+// Draws the program's icon for the desktop's icon theme: an SVG and PNGs of any sizes
+// given, all from the one drawing the program's windows use. Needs no display.
 //
-//   cyclarium_make_icons OUTPUT_FOLDER NAME SIZE...
+//   cyclarium_make_icons OUTPUT_FOLDER NAME [SIZE...]
 //
 // writes OUTPUT_FOLDER/scalable/NAME.svg and OUTPUT_FOLDER/SIZExSIZE/NAME.png.
 #include <QDir>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -28,6 +29,9 @@ bool WriteSvg(const QString& file) {
     svg.setDescription(QStringLiteral("Three biorhythm cycles on a round face"));
     QPainter painter;
     if (!painter.begin(&svg)) return false;
+    // The icon holds no text, but the file names the painter's font: a fixed one keeps the
+    // file the same whatever fonts the machine has.
+    painter.setFont(QFont(QStringLiteral("Sans Serif"), 9));
     cyc::PaintAppIcon(painter, kSvgSize);
     return painter.end();
 }
@@ -38,8 +42,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() < 4) {
-        std::fprintf(stderr, "usage: cyclarium_make_icons OUTPUT_FOLDER NAME SIZE...\n");
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: cyclarium_make_icons OUTPUT_FOLDER NAME [SIZE...]\n");
         return 2;
     }
     const QDir out(args[1]);

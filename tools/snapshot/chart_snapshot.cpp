@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <cstdio>
 #include <filesystem>
 
 #include "ahead/days_ahead_window.h"
@@ -34,10 +35,12 @@ class SilentMessages final : public cyc::MessagePresenter {
     bool AskYesNo(QWidget*, const std::string&, const std::string&) override { return false; }
 };
 
-void Save(cyc::ChartWindow& window, const QString& path) {
+bool Save(cyc::ChartWindow& window, const QString& path) {
     window.RefreshChartWindow();
     QApplication::processEvents();
-    window.grab().save(path);
+    if (window.grab().save(path)) return true;
+    std::fprintf(stderr, "cyclarium_snapshot: could not write %s\n", qPrintable(path));
+    return false;
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ int main(int argc, char** argv) {
     window.show();
 
     EnterDates(state, cyc::DateDialogMode::Single, {{1964, 11, 18, 9}, {2026, 12, 1, 0}});
-    Save(window, out + "/chart-one-person.png");
+    if (!Save(window, out + "/chart-one-person.png")) return 1;
 
     window.resize(1280, 720);
     window.Commands().TwoPersons();
@@ -70,7 +73,7 @@ int main(int argc, char** argv) {
                {{1964, 11, 18, 9}, {1971, 4, 2, 20}, {2026, 12, 1, 0}});
     state.ZodiacOn = true;
     window.Menus().SetChecked("Zodiak", true);
-    Save(window, out + "/chart-two-persons.png");
+    if (!Save(window, out + "/chart-two-persons.png")) return 1;
 
     // The days ahead of the two persons, from the fixed date, for 90 days.
     auto* ahead = new cyc::DaysAheadFeature(window, state, clock, names, settings.parent_path());
@@ -78,6 +81,10 @@ int main(int argc, char** argv) {
     ahead->Window()->Span()->setCurrentIndex(1);
     ahead->Window()->resize(760, 460);
     QApplication::processEvents();
-    ahead->Window()->grab().save(out + "/days-ahead.png");
+    if (!ahead->Window()->grab().save(out + "/days-ahead.png")) {
+        std::fprintf(stderr, "cyclarium_snapshot: cannot write %s
+", (out + "/days-ahead.png").c_str());
+        return 1;
+    }
     return 0;
 }
