@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     if (!ahead->Window()->grab().save(out + "/days-ahead.png")) {
         std::fprintf(stderr, "cyclarium_snapshot: cannot write %s\n",
-                     (out + "/days-ahead.png").c_str());
+                     qPrintable(out + "/days-ahead.png"));
         return 1;
     }
     return 0;
