@@ -15,6 +15,7 @@
 #include "ahead/days_ahead_text.h"
 #include "core/cycle_math.h"
 #include "core/date_format.h"
+#include "core/qt_window_behaviour.h"
 
 namespace cyc {
 namespace {
@@ -29,6 +30,7 @@ DaysAheadWindow::DaysAheadWindow(AppState& state, const Clock& clock, const Cale
                                  ChartPort& port, QWidget* chartWindow)
     : QWidget(chartWindow, Qt::Window), state_(state), clock_(clock), names_(names), port_(port) {
     setObjectName(QStringLiteral("DaysAheadWindow"));
+    SetHelpTopic(this, QStringLiteral("days_ahead.html"));
     setWindowTitle(QStringLiteral("Days Ahead"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;

@@ -13,6 +13,7 @@
 #include "ahead/autostart_entry.h"
 #include "ahead/qt_tray_reminders.h"
 #include "ahead/reminders.h"
+#include "core/qt_window_behaviour.h"
 
 namespace cyc {
 namespace {
@@ -39,6 +40,7 @@ ReminderDialog::ReminderDialog(AppState& state, TrayReminders& reminders, ChartP
       program_(std::move(program)),
       autostartFolder_(std::move(autostartFolder)) {
     setObjectName(QStringLiteral("ReminderDialog"));
+    SetHelpTopic(this, QStringLiteral("days_ahead.html#reminders"));
     setWindowTitle(QStringLiteral("Reminders"));
     auto* layout = new QVBoxLayout(this);
 

@@ -98,6 +98,7 @@ const std::vector<HelpPage>& HelpWindow::Pages() {
         {QStringLiteral("calendar.html"), QStringLiteral("Month calendar and moon phase")},
         {QStringLiteral("year.html"), QStringLiteral("The entire year")},
         {QStringLiteral("find_days.html"), QStringLiteral("Good, bad and similar days")},
+        {QStringLiteral("days_ahead.html"), QStringLiteral("Days ahead and reminders")},
         {QStringLiteral("interpretations.html"), QStringLiteral("Interpretations")},
         {QStringLiteral("datebook.html"), QStringLiteral("The birth date book")},
         {QStringLiteral("printing.html"), QStringLiteral("Printing and copying")},

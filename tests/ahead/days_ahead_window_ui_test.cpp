@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QTreeWidget>
 
 #include "ahead/days_ahead_text.h"
 #include "ahead/days_ahead_window.h"
+#include "ahead/reminder_dialog.h"
+#include "help/help_window.h"
 #include "support/ahead_fixture.h"
 
 namespace cyc {
@@ -90,6 +93,33 @@ TEST_F(DaysAheadWindowTest, TwoPersonsGetAPersonColumnAndWithoutABirthDateTheWin
     // Escape closes it.
     QTest::keyClick(feature->Window(), Qt::Key_Escape);
     EXPECT_FALSE(feature->Window()->isVisible());
+}
+
+// F1 in the list and in the reminder options opens the page about them; both windows stay.
+TEST_F(DaysAheadWindowTest, F1OpensThePageAboutTheDaysAheadAndTheirReminders) {
+    Open();
+    EnterFirstPerson(2026, 12);
+    feature->OpenDaysAhead();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return QApplication::activeWindow() == feature->Window(); }));
+    QTest::keyClick(feature->Window()->List(), Qt::Key_F1);
+    ASSERT_NE(chart->Help(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == chart->Help(); }));
+    EXPECT_EQ(chart->Help()->CurrentPage(), "days_ahead.html");
+    EXPECT_TRUE(feature->Window()->isVisible());
+    chart->Help()->close();
+    feature->Window()->close();
+
+    feature->OpenReminders();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return QApplication::activeWindow() == feature->Dialog(); }));
+    chart->Help()->OpenAt(QStringLiteral("index.html"));
+    chart->Help()->close();
+    QTest::keyClick(feature->Dialog(), Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == chart->Help(); }));
+    EXPECT_EQ(chart->Help()->CurrentPage(), "days_ahead.html");
+    EXPECT_TRUE(feature->Dialog()->isVisible());
+    chart->Help()->close();
 }
 
 }  // namespace
