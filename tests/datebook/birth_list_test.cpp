@@ -4,8 +4,10 @@
 #include "datebook/birth_list.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -433,12 +435,18 @@ TEST_F(BirthListTest, SomethingUnreadableInThePlaceOfTheFileIsSaidSoAndKept) {
         if (what == "folder") {
             fs::create_directory(file_);
             WriteBytes(file_ / "inside", "keep");
-        } else if (what == "fifo") {
-            ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
         } else {
-            if (::geteuid() == 0) continue;  // the system lets root read any file
-            WriteBytes(file_, Line("Kept", "1970030714"));
-            fs::permissions(file_, fs::perms::owner_write);
+#ifdef _WIN32
+            continue;  // Windows has neither named pipes in folders nor these permissions
+#else
+            if (what == "fifo") {
+                ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+            } else {
+                if (::geteuid() == 0) continue;  // the system lets root read any file
+                WriteBytes(file_, Line("Kept", "1970030714"));
+                fs::permissions(file_, fs::perms::owner_write);
+            }
+#endif
         }
         const BirthListRead read = ReadBirthList(file_);
         EXPECT_EQ(read.status, BirthListStatus::Unreadable);
