@@ -5,34 +5,19 @@
 
 #include <QImage>
 
+#include "bench_state.h"
 #include "canvas/qt_canvas.h"
 #include "chart/draw_chart.h"
 #include "core/calendar_names.h"
-#include "core/cycle_math.h"
 
 namespace cyc {
 namespace {
-
-AppState BenchState(int persons) {
-    AppState state;
-    state.PersonMode = static_cast<std::int16_t>(persons);
-    state.FirstBirthDate = MakeDate(1964, 11, 18);
-    if (persons == 2) {
-        state.SecondBirth = {1971, 4, 2, 20};
-        state.SecondBirthDate = MakeDate(1971, 4, 2);
-        state.RiskyDaysOn = 0;
-        state.CompatibilityOn = true;
-    }
-    state.ZodiacOn = true;
-    SetChartMonth(state, 2026, 12);
-    return state;
-}
 
 // A full redraw of the chart window's picture, as every refresh does it.
 void DrawChartOnWindowImage(benchmark::State& bench) {
     const int width = static_cast<int>(bench.range(0));
     const int height = static_cast<int>(bench.range(1));
-    AppState state = BenchState(static_cast<int>(bench.range(2)));
+    AppState state = bench::ChartState(static_cast<int>(bench.range(2)));
     const EnglishCalendarNames names;
     QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : bench) {

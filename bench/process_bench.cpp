@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -84,6 +85,48 @@ BENCHMARK(CliChartToPng)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// `cyclarium-cli chart` to a 1920x1080 PNG against a matplotlib script drawing the same
+// chart (bench/chart_matplotlib.py), whole processes taken turn about. `ratio` is the tool's
+// time over the script's.
+void CliPngAgainstMatplotlib(benchmark::State& bench) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::string ours = (folder / "cyclarium-bench-cli.png").string();
+    const std::string theirs = (folder / "cyclarium-bench-matplotlib.png").string();
+    long peak = 0;
+    double oursSeconds = 0;
+    double theirsSeconds = 0;
+    for (auto _ : bench) {
+        auto start = std::chrono::steady_clock::now();
+        if (!RunToEnd({CYCLARIUM_CLI, "chart", "--month", "2026-12", "--birth", "1964-11-18T09",
+                       "--size", "1920x1080", "-o", ours},
+                      peak)) {
+            bench.SkipWithError("cyclarium-cli failed");
+            return;
+        }
+        oursSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        start = std::chrono::steady_clock::now();
+        if (!RunToEnd({"/usr/bin/python3", CYCLARIUM_MATPLOTLIB_SCRIPT, theirs}, peak)) {
+            bench.SkipWithError("the matplotlib script failed (is python3-matplotlib installed?)");
+            return;
+        }
+        theirsSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double runs = static_cast<double>(bench.iterations());
+    bench.counters["cli_ms"] = 1000 * oursSeconds / runs;
+    bench.counters["matplotlib_ms"] = 1000 * theirsSeconds / runs;
+    bench.counters["ratio"] = oursSeconds / theirsSeconds;
+    std::filesystem::remove(ours);
+    std::filesystem::remove(theirs);
+}
+BENCHMARK(CliPngAgainstMatplotlib)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPen>
 #include <QWidget>
 #include <cmath>
 
+#include "canvas/qt_text_cache.h"
 #include "core/cycle_model.h"
 
 namespace cyc {
@@ -86,6 +88,11 @@ QtCanvas::~QtCanvas() {
 }
 
 void QtCanvas::Finish() {
+    FlushPending();
+}
+
+void QtCanvas::FlushPending() {
+    FlushStraightLines();
     FlushPolyline();
 }
 
@@ -98,8 +105,18 @@ void QtCanvas::FlushPolyline() {
     polyline_.clear();
 }
 
+void QtCanvas::FlushStraightLines() {
+    if (straightLines_.isEmpty()) return;
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(ToQPen(straightPen_));
+    painter_.drawLines(straightLines_);
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    straightLines_.clear();
+}
+
 void QtCanvas::DoClear(Colour background) {
     polyline_.clear();
+    straightLines_.clear();
     painter_.save();
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
     painter_.fillRect(QRectF(0, 0, DeviceWidth(), DeviceHeight()), ToQColor(background));
@@ -126,25 +143,27 @@ void QtCanvas::DoLine(UserPoint from, UserPoint to, const Pen& pen, bool continu
         } else {
             a.rx() = b.rx() = SnapToPixels(a.x(), width);
         }
-        painter_.setRenderHint(QPainter::Antialiasing, false);
-        painter_.setPen(ToQPen(pen));
-        painter_.drawLine(a, b);
-        painter_.setRenderHint(QPainter::Antialiasing, true);
+        // Grid lines and ticks come in runs with one pen: they are drawn together, unsmoothed.
+        if (!(pen == straightPen_)) FlushStraightLines();
+        straightPen_ = pen;
+        straightLines_.append(QLineF(a, b));
         // A following LineTo goes on from here as a polyline of its own.
         polylinePen_ = pen;
         polyline_.append(b);
         return;
     }
     if (!(continues && pen == polylinePen_ && !polyline_.isEmpty())) {
-        FlushPolyline();
+        FlushPending();
         polylinePen_ = pen;
         polyline_.append(a);
+    } else {
+        FlushStraightLines();
     }
     polyline_.append(b);
 }
 
 void QtCanvas::DoBox(UserPoint a, UserPoint b, Colour colour, bool filled) {
-    FlushPolyline();
+    FlushPending();
     const QRectF rect = QRectF(ToDevice(a), ToDevice(b)).normalized();
     if (filled) {
         painter_.fillRect(rect, ToQColor(colour));
@@ -155,35 +174,40 @@ void QtCanvas::DoBox(UserPoint a, UserPoint b, Colour colour, bool filled) {
     }
 }
 
-const QFont& QtCanvas::CachedFont(const FontSpec& font) const {
-    if (!haveCachedFont_ || !(font == cachedSpec_)) {
-        cachedFont_ = ToQFont(font);
-        cachedSpec_ = font;
-        haveCachedFont_ = true;
+const QtTextCache::FontOnDevice& QtCanvas::CachedFont(const FontSpec& font) const {
+    for (const auto& [spec, made] : fonts_) {
+        if (spec == font) return made;
     }
-    return cachedFont_;
+    fonts_.emplace_back(font, QtTextCache::FontOnDevice(ToQFont(font), painter_.device()));
+    return fonts_.back().second;
 }
 
 void QtCanvas::DoText(UserPoint topLeft, std::string_view text, const FontSpec& font,
                       Colour colour) {
-    FlushPolyline();
-    const QFont& qfont = CachedFont(font);
-    painter_.setFont(qfont);
+    FlushPending();
+    const QtTextCache::FontOnDevice& qfont = CachedFont(font);
+    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QtTextCache& cache = QtTextCache::ForThisThread();
+    painter_.setFont(qfont.font);
     painter_.setPen(ToQColor(colour));
-    const QFontMetricsF metrics(qfont, painter_.device());
     const QPointF origin = ToDevice(topLeft);
-    painter_.drawText(QPointF(origin.x(), origin.y() + metrics.ascent()),
-                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // On an image the text's layout is kept from earlier drawings; printers, PDF and SVG
+    // files get ordinary text, and so do the rare underlined or struck-out words.
+    if (painter_.paintEngine()->type() == QPaintEngine::Raster && !qfont.font.underline() &&
+        !qfont.font.strikeOut()) {
+        painter_.drawStaticText(origin, cache.Laid(qtext, qfont));
+        return;
+    }
+    painter_.drawText(QPointF(origin.x(), origin.y() + cache.Ascent(qfont)), qtext);
 }
 
 double QtCanvas::MeasureWidth(std::string_view text, const FontSpec& font) const {
-    const QFontMetricsF metrics(CachedFont(font), painter_.device());
-    return metrics.horizontalAdvance(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return QtTextCache::ForThisThread().Width(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), CachedFont(font));
 }
 
 double QtCanvas::MeasureHeight(const FontSpec& font) const {
-    return QFontMetricsF(CachedFont(font), painter_.device()).height();
+    return QtTextCache::ForThisThread().Height(CachedFont(font));
 }
 
 }  // namespace cyc

@@ -8,8 +8,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
+#include <utility>
+#include <vector>
 
 #include "canvas/canvas.h"
+#include "canvas/qt_text_cache.h"
 
 class QPaintDevice;
 class QWidget;
@@ -48,15 +51,19 @@ class QtCanvas final : public Canvas {
 
   private:
     QPointF ToDevice(UserPoint p) const { return {DeviceX(p.x), DeviceY(p.y)}; }
+    void FlushPending();
     void FlushPolyline();
-    const QFont& CachedFont(const FontSpec& font) const;
+    void FlushStraightLines();
+    // The Qt font of `font` on this canvas's device, made once while the font stays.
+    const QtTextCache::FontOnDevice& CachedFont(const FontSpec& font) const;
 
     QPainter painter_;
     QPolygonF polyline_;
     Pen polylinePen_{};
-    mutable FontSpec cachedSpec_{};
-    mutable QFont cachedFont_;
-    mutable bool haveCachedFont_ = false;
+    QList<QLineF> straightLines_;
+    Pen straightPen_{};
+    // The fonts this canvas has used: a drawing switches between a handful of them.
+    mutable std::vector<std::pair<FontSpec, QtTextCache::FontOnDevice>> fonts_;
 };
 
 }  // namespace cyc
