@@ -21,6 +21,7 @@
 #include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 #include "core/twips.h"
+#include "core/view_colours.h"
 #include "print/qt_clipboard.h"
 #include "print/qt_printer_session.h"
 #include "print/view_print_jobs.h"
@@ -245,19 +246,20 @@ void CalendarWindow::Redraw() {
         fields_.CalendarPlaced = true;
     }
 
+    const CalendarFigures figures = ComputeCalendarFigures(fields_, state_, clock_, names_);
+    KeepShownMonth(figures, fields_, state_);
     QImage picture = view_->NewPicture();
-    CalendarDrawResult result;
     FontSpec font;
     {
         QtCanvas canvas(&picture, view_->width(), view_->height());
-        result = DrawCalendar(canvas, fields_, state_, clock_, names_);
+        DrawCalendar(canvas, figures, Surface::Window);
         font = CalendarFont(canvas);
     }
     view_->SetPicture(std::move(picture));
 
-    setWindowTitle(QString::fromStdString(result.caption));
-    PlaceChoosers(result.choosersVisible, ToQFont(font));
-    moon_->setEnabled(result.moonAvailable);
+    setWindowTitle(QString::fromStdString(figures.caption));
+    PlaceChoosers(figures.choosersVisible, ToQFont(font));
+    moon_->setEnabled(figures.moonAvailable);
     entireYear_->setEnabled(state_.HasChart());
 }
 

@@ -15,6 +15,7 @@
 #include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 #include "core/twips.h"
+#include "core/view_colours.h"
 #include "print/qt_clipboard.h"
 #include "print/qt_printer_session.h"
 #include "print/view_print_jobs.h"
@@ -130,7 +131,7 @@ void YearWindow::ClickMode(QAction* clicked, QAction* other) {
 
 void YearWindow::ChooseBackground() {
     // The dialog starts on the colour the window shows (a stored 0 shows as white).
-    state_.YearBackColor = chooseColour_(CheckYearBackColor(state_));
+    state_.YearBackColor = chooseColour_(YearBackground(state_));
     DrawYear();
 }
 
@@ -164,12 +165,13 @@ void YearWindow::DrawYear() {
     if (!state_.HasChart() || isMinimized() || view_->width() <= 0 || view_->height() <= 0) {
         return;
     }
+    const YearFigures figures = ComputeYearFigures(state_, chartMenus_);
     QImage picture = view_->NewPicture();
     {
         QtCanvas canvas(&picture, view_->width(), view_->height());
-        cyc::DrawYear(canvas, state_, chartMenus_, names_, Mode(), YearSurface::Window);
+        cyc::DrawYear(canvas, figures, state_, names_, Mode(), Surface::Window);
     }
-    view_->SetBackground(ToQColor(CheckYearBackColor(state_)));
+    view_->SetBackground(ToQColor(figures.background));
     view_->SetPicture(std::move(picture));
 }
 

@@ -133,9 +133,9 @@ TEST_F(CliAgreesWithWindow, TheCalendarAndTheYearAreTheWindowsDrawings) {
     one.EnterDates({{1964, 11, 18, 9}}, 2024, 5);
     one.Trigger("Calendar");
     ASSERT_NE(one.window.Calendar(), nullptr);
-    CalendarState fields = one.window.Calendar()->Fields();
     RecordingCanvas calendar(1280, 800);
-    DrawCalendar(calendar, fields, one.state, clock, one.names);
+    DrawCalendar(calendar, ComputeCalendarFigures(one.window.Calendar()->Fields(), one.state, clock,
+                                                  one.names));
     EXPECT_EQ(Describe(CliPicture(
                   {"calendar", "--month", "2024-05", "--birth", "1964-11-18T09", "-o", "x.png"})),
               Describe(calendar));
