@@ -84,7 +84,7 @@ PictureJob MakePictureJob(Session& session, const Request& request) {
         case Command::Chart:
             ShowRequestedMonth(session, request);
             return {[&session](Canvas& canvas) {
-                        DrawChart(canvas, session.State(), session.Names(), ChartDrawOptions{true});
+                        DrawChart(canvas, session.State(), session.Names(), Surface::Picture);
                     },
                     kPictureSize};
         case Command::Calendar: {

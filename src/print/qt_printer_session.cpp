@@ -134,6 +134,24 @@ bool PrinterSession::PrintPicture(const std::string& title, const QImage& pictur
     });
 }
 
+void PaintFittedDrawing(QPrinter& printer, double width, double height,
+                        const PictureDrawing& draw) {
+    printer.setResolution(kPaperDpi);
+    const QRect page = printer.pageLayout().paintRectPixels(kPaperDpi);
+    if (width <= 0 || height <= 0) return;
+    const QSizeF fitted = QSizeF(width, height).scaled(QSizeF(page.size()), Qt::KeepAspectRatio);
+    QtCanvas canvas(&printer, width, height, QRectF(QPointF(0, 0), fitted));
+    if (!canvas.Painter().isActive()) return;
+    draw(canvas);
+    canvas.Finish();
+}
+
+bool PrinterSession::PrintDrawing(const std::string& title, double width, double height,
+                                  const PictureDrawing& draw, std::optional<bool> landscape) {
+    return Run(title, landscape,
+               [&](QPrinter& printer) { PaintFittedDrawing(printer, width, height, draw); });
+}
+
 bool PrinterSession::Run(const std::string& title, std::optional<bool> landscape,
                          const std::function<void(QPrinter&)>& paint) {
     lastOutcome_.clear();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "canvas/canvas.h"
-#include "canvas/surface.h"
+#include "core/surface.h"
 #include "views/calendar_figures.h"
 
 namespace cyc {

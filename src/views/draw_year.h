@@ -6,10 +6,10 @@
 #include <string>
 
 #include "canvas/canvas.h"
-#include "canvas/surface.h"
 #include "core/app_state.h"
 #include "core/calendar_names.h"
 #include "core/menu_state.h"
+#include "core/surface.h"
 #include "views/year_figures.h"
 
 namespace cyc {
