@@ -119,21 +119,6 @@ bool PrinterSession::Print(const PrintJob& job) {
                [&job](QPrinter& printer) { PaintPrintJob(printer, job); });
 }
 
-bool PrinterSession::PrintPicture(const std::string& title, const QImage& picture,
-                                  std::optional<bool> landscape) {
-    return Run(title, landscape, [&picture](QPrinter& printer) {
-        printer.setResolution(kPaperDpi);
-        const QRect page = printer.pageLayout().paintRectPixels(kPaperDpi);
-        QPainter painter(&printer);
-        if (!painter.isActive() || picture.isNull()) return;
-        // Fitted whole into the printable area, its proportions kept.
-        const QSizeF logical = picture.deviceIndependentSize();
-        const QSizeF fitted = logical.scaled(page.size(), Qt::KeepAspectRatio);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawImage(QRectF(QPointF(0, 0), fitted), picture);
-    });
-}
-
 void PaintFittedDrawing(QPrinter& printer, double width, double height,
                         const PictureDrawing& draw) {
     printer.setResolution(kPaperDpi);

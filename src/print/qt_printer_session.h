@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QImage>
 #include <QPrinter>
 #include <QString>
 #include <functional>
@@ -35,9 +34,6 @@ class PrinterSession final : public PrintPort {
     static bool HasPrinter();
 
     bool Print(const PrintJob& job) override;
-    // A window's picture as one page, fitted to the printable area.
-    bool PrintPicture(const std::string& title, const QImage& picture,
-                      std::optional<bool> landscape = std::nullopt);
     // A window's drawing of width × height logical pixels drawn afresh as one page,
     // fitted to the printable area with its proportions kept: vectors and text on paper.
     bool PrintDrawing(const std::string& title, double width, double height,

@@ -139,10 +139,23 @@ void CalendarWindow::BuildMenus() {
         if (printer_) printer_->Print(CalendarPageJob(fields_, state_, clock_, names_));
     });
     connect(printPicture, &QAction::triggered, this, [this] {
-        // The same picture Copy gives: the calendar without the choosers over it.
-        if (printer_) printer_->PrintPicture("Cyclarium calendar", view_->Picture());
+        // The same picture Copy gives: the calendar without the choosers over it, drawn
+        // afresh on the paper.
+        if (!printer_) return;
+        const CalendarFigures figures = ComputeCalendarFigures(fields_, state_, clock_, names_);
+        printer_->PrintDrawing(
+            "Cyclarium calendar", view_->width(), view_->height(),
+            [&figures](Canvas& canvas) { DrawCalendar(canvas, figures, Surface::Picture); });
     });
-    connect(copy, &QAction::triggered, this, [this] { CopyPictureToClipboard(view_->Picture()); });
+    connect(copy, &QAction::triggered, this, [this] {
+        const CalendarFigures figures = ComputeCalendarFigures(fields_, state_, clock_, names_);
+        QImage picture = view_->NewPicture();
+        {
+            QtCanvas canvas(&picture, view_->width(), view_->height());
+            DrawCalendar(canvas, figures, Surface::Picture);
+        }
+        CopyPictureToClipboard(picture);
+    });
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(background, &QAction::triggered, this, &CalendarWindow::ChooseBackground);
     connect(moon_, &QAction::triggered, this, &CalendarWindow::ToggleLunarPhase);

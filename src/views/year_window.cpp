@@ -104,7 +104,7 @@ void YearWindow::BuildMenus() {
         if (printer_ && state_.HasChart())
             printer_->Print(YearPageJob(state_, chartMenus_, names_, Mode()));
     });
-    connect(copy, &QAction::triggered, this, [this] { CopyPictureToClipboard(Picture()); });
+    connect(copy, &QAction::triggered, this, [this] { CopyPictureToClipboard(FreshPicture()); });
     connect(exit, &QAction::triggered, this, [this] { close(); });
     connect(background, &QAction::triggered, this, [this] { ChooseBackground(); });
 }
@@ -116,6 +116,18 @@ QAction* YearWindow::Action(const std::string& name) const {
 
 const QImage& YearWindow::Picture() const {
     return view_->Picture();
+}
+
+QImage YearWindow::FreshPicture() const {
+    // Without a chart the window keeps its last picture, and that is what it shows.
+    if (!state_.HasChart() || view_->width() <= 0 || view_->height() <= 0) return Picture();
+    const YearFigures figures = ComputeYearFigures(state_, chartMenus_);
+    QImage picture = view_->NewPicture();
+    {
+        QtCanvas canvas(&picture, view_->width(), view_->height());
+        cyc::DrawYear(canvas, figures, state_, names_, Mode(), Surface::Window);
+    }
+    return picture;
 }
 
 // Each mode item toggles its own mark; the charts item alone decides what is drawn, so

@@ -564,6 +564,8 @@ TEST_F(PrintTest, CalendarPrintAndCopyGiveTheSamePicture) {
 
     calendar->Action("CalprI")->trigger();
     ASSERT_TRUE(std::filesystem::exists(pdf));
+    // Drawn afresh on the paper: its words are text.
+    EXPECT_TRUE(PageText(pdf, 1).contains("Month"));
     const QString prefix = QString::fromStdString((scratch.Path() / "page").string());
     cyc::Run("pdftoppm",
              {"-r", "50", "-png", "-singlefile", QString::fromStdString(pdf.string()), prefix});
