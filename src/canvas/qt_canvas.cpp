@@ -83,6 +83,16 @@ QtCanvas::QtCanvas(QPaintDevice* device, double logicalWidth, double logicalHeig
     painter_.setClipRect(QRectF(0, 0, logicalWidth, logicalHeight));
 }
 
+QtCanvas::QtCanvas(QPaintDevice* device, double logicalWidth, double logicalHeight,
+                   const QRectF& target)
+    : QtCanvas(device, logicalWidth, logicalHeight) {
+    if (logicalWidth <= 0 || logicalHeight <= 0) return;
+    painter_.translate(target.topLeft());
+    painter_.scale(target.width() / logicalWidth, target.height() / logicalHeight);
+    // The clip follows the surface to its place on the device.
+    painter_.setClipRect(QRectF(0, 0, logicalWidth, logicalHeight));
+}
+
 QtCanvas::~QtCanvas() {
     Finish();
 }

@@ -35,6 +35,9 @@ class QtCanvas final : public Canvas {
   public:
     // Draws on `device`, whose logical size (device-independent pixels) is given.
     QtCanvas(QPaintDevice* device, double logicalWidth, double logicalHeight);
+    // Draws a surface of logicalWidth × logicalHeight stretched over `target` of `device`,
+    // in vectors where the device keeps them: a window's picture fitted onto a page.
+    QtCanvas(QPaintDevice* device, double logicalWidth, double logicalHeight, const QRectF& target);
     ~QtCanvas() override;
 
     void Finish() override;

@@ -250,23 +250,23 @@ bool ChartWindow::SetUpPrinter() {
     return printer_->SetUp();
 }
 
-QImage ChartWindow::CapturePicture() {
-    captureMode_ = true;
-    for (ToolbarIconWidget* icon : icons_) icon->hide();
-    RefreshChartWindow();
-    QImage picture = view_->Picture();
-    captureMode_ = false;
-    RefreshChartWindow();
-    return picture;
-}
-
 void ChartWindow::UseChartPicture(PictureUse use) {
-    const QImage picture = CapturePicture();
+    // A fresh drawing of what the window shows, in the window's frame and text size but
+    // without its own marks: an image for the clipboard, vectors and text on paper.
+    const ChartFigures figures = ComputeChartFigures(state_);
+    const ChartFrame frame = Frame().WindowPicture();
+    const auto draw = [&](Canvas& canvas) { DrawChart(canvas, state_, figures, names_, frame); };
     if (use == PictureUse::Copy) {
+        QImage picture = view_->NewPicture();
+        {
+            QtCanvas canvas(&picture, frame.DeviceWidth(), frame.DeviceHeight());
+            draw(canvas);
+        }
         CopyPictureToClipboard(picture);
         return;
     }
-    printer_->PrintPicture("Cyclarium chart", picture, printer_->SetUpLandscape());
+    printer_->PrintDrawing("Cyclarium chart", frame.DeviceWidth(), frame.DeviceHeight(), draw,
+                           printer_->SetUpLandscape());
 }
 
 void ChartWindow::OpenPrintMonths() {
@@ -288,7 +288,7 @@ void ChartWindow::RedrawChart(bool keepReadout) {
     QImage picture = view_->NewPicture();
     {
         QtCanvas canvas(&picture, view_->width(), view_->height());
-        DrawChart(canvas, state_, figures, names_, ChartDrawOptions{captureMode_, true});
+        DrawChart(canvas, state_, figures, names_, Frame());
     }
     // The picture on screen is this chart with what presses wrote under it since; when the
     // chart drawn again is the same, the screen keeps that readout.

@@ -118,8 +118,6 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     void OpenPrintMonths();
     // Prints the months that the Print Months dialog left waiting, as one job.
     void PrintWaitingMonths();
-    // The chart as drawn for printing or copying: without sunken frames and toolbar.
-    QImage CapturePicture();
     void PlayClosingWipe();
     // On activation while the chart rests: the window it rests for comes to the front.
     void HandBackToRestingWindow();
@@ -165,7 +163,6 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     // The chart as last drawn, before any readout was written on the screen's copy.
     QImage lastChart_;
     bool closing_ = false;
-    bool captureMode_ = false;
     bool printingMonths_ = false;
 };
 

@@ -3,6 +3,9 @@
 
 #include "chart/draw_chart.h"
 
+#include <sstream>
+#include <string>
+
 #include "canvas/bevel_frame.h"
 #include "canvas/fitted_text.h"
 #include "chart/draw_curves.h"
@@ -21,23 +24,45 @@ bool UsableSpacing(int spacing) {
     return spacing >= 1;
 }
 
+constexpr double kNoteFontSize = 9;
+
+void WriteNamesBlock(Canvas& canvas, const AppState& state) {
+    if (!state.NamesFromBook() || state.PrintNamesText.empty()) return;
+    canvas.MoveTo({0, 10.1});
+    canvas.SetBold(true);
+    std::istringstream lines(state.PrintNamesText);
+    for (std::string line; std::getline(lines, line);) canvas.PrintText(line);
+    canvas.SetBold(false);
+}
+
+void WriteNote(Canvas& canvas, const AppState& state) {
+    if (state.PrintNote.empty()) return;
+    const FontSpec before = canvas.Font();
+    FontSpec small = before;
+    small.pointSize = kNoteFontSize;
+    canvas.SetFont(small);
+    canvas.MoveTo({0, 11.4});
+    // The note box takes line breaks; each line goes below the previous one.
+    std::istringstream lines(state.PrintNote);
+    for (std::string line; std::getline(lines, line);) canvas.PrintText(line);
+    canvas.SetFont(before);
+}
+
 }  // namespace
 
 FontSpec ChartFont() {
     return FontSpec{"", 8.25};
 }
 
-FontSpec WindowChartFont(const Canvas& canvas) {
-    // The chart's inside at the designed window size, below the menu bar.
-    constexpr double kDesignWidth = 564;
-    constexpr double kDesignHeight = 354;
+FontSpec ChartFontIn(const ChartFrame& frame) {
     FontSpec font = ChartFont();
-    font.pointSize *= WindowTextScale(canvas, kDesignWidth, kDesignHeight);
+    font.pointSize *= frame.TextScale();
     return font;
 }
 
-ChartFrame ChartFrameOf(const Canvas& canvas, const AppState& state) {
-    return ChartFrame(state, canvas.DeviceWidth(), canvas.DeviceHeight(), canvas.DotsPerInch());
+ChartFrame ChartFrameOf(const Canvas& canvas, const AppState& state, Surface surface) {
+    return ChartFrame(state, canvas.DeviceWidth(), canvas.DeviceHeight(), canvas.DotsPerInch(),
+                      surface);
 }
 
 void SetChartScale(Canvas& canvas, const ChartFrame& frame) {
@@ -95,10 +120,42 @@ void DrawSunkenFrames(Canvas& canvas, const AppState& state, const ChartFrame& f
     DrawBevelLines(canvas, {0.3 - w, 10.2 - w, state.DaysShown - 0.3 + w, 11.5 + w}, dark, light);
 }
 
+namespace {
+
+// Paper has room below the chart for the names from the book and the note; the page is
+// not cleared and the curves go over the header.
+void DrawChartOnPaper(Canvas& canvas, const AppState& state, const ChartFigures& figures,
+                      const CalendarNames& names, const ChartFrame& frame) {
+    const ChartLook look = PaperChartLook();
+    FontSpec font = ChartFontIn(frame);
+    font.strikethrough = false;
+    canvas.SetFont(font);
+    SetChartScale(canvas, frame);
+    canvas.SetDrawColour(Palette(0));
+    canvas.SetLineStyle(kSolid);
+    canvas.SetPenWidth(1);
+    DrawHeader(canvas, state, figures, names, look);
+    if (state.HasChart() && state.ZodiacOn) {
+        DrawZodiacSigns(canvas, state, figures.zodiac, look.firstZodiacY);
+    }
+    canvas.SetDrawColour(Palette(0));
+    WriteNamesBlock(canvas, state);
+    WriteNote(canvas, state);
+    DrawGrid(canvas, state, figures, look);
+    DrawDayAxis(canvas, state, figures, look);
+    for (int slot = 1; slot <= kLastSlot; ++slot) DrawCurve(canvas, state, figures, slot, look);
+    canvas.Finish();
+}
+
+}  // namespace
+
 void DrawChart(Canvas& canvas, const AppState& state, const ChartFigures& figures,
-               const CalendarNames& names, const ChartDrawOptions& options) {
-    canvas.SetFont(options.scaleTextWithWindow ? WindowChartFont(canvas) : ChartFont());
-    const ChartFrame frame = ChartFrameOf(canvas, state);
+               const CalendarNames& names, const ChartFrame& frame) {
+    if (frame.DrawnOn() == Surface::Paper) {
+        DrawChartOnPaper(canvas, state, figures, names, frame);
+        return;
+    }
+    canvas.SetFont(ChartFontIn(frame));
     SetChartScale(canvas, frame);
     canvas.Clear(state.BackColor);
     canvas.SetDrawColour(Palette(0));
@@ -110,14 +167,20 @@ void DrawChart(Canvas& canvas, const AppState& state, const ChartFigures& figure
     DrawHeader(canvas, state, figures, names);
     if (state.ChartMonth.Year > kNoChartYear && state.ZodiacOn)
         DrawZodiacSigns(canvas, state, figures.zodiac);
-    if (!options.captureMode) DrawEmptyChartHint(canvas, state, figures.ChartScaleWidth);
-    if (!options.captureMode) DrawSunkenFrames(canvas, state, frame, Palette(8), Palette(15));
+    if (frame.DrawnOn() == Surface::Window) {
+        DrawEmptyChartHint(canvas, state, figures.ChartScaleWidth);
+        DrawSunkenFrames(canvas, state, frame, Palette(8), Palette(15));
+    }
     canvas.Finish();
 }
 
-void DrawChart(Canvas& canvas, const AppState& state, const CalendarNames& names,
-               const ChartDrawOptions& options) {
-    DrawChart(canvas, state, ComputeChartFigures(state), names, options);
+void DrawChart(Canvas& canvas, const AppState& state, const ChartFigures& figures,
+               const CalendarNames& names, Surface surface) {
+    DrawChart(canvas, state, figures, names, ChartFrameOf(canvas, state, surface));
+}
+
+void DrawChart(Canvas& canvas, const AppState& state, const CalendarNames& names, Surface surface) {
+    DrawChart(canvas, state, ComputeChartFigures(state), names, surface);
 }
 
 }  // namespace cyc

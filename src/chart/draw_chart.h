@@ -14,27 +14,30 @@ namespace cyc {
 
 // The font the chart writes in; an empty family is the desktop's user-interface font.
 FontSpec ChartFont();
-// The chart font on a window's canvas: ChartFont() grown with a window larger than
-// designed. The readout writes in it too.
-FontSpec WindowChartFont(const Canvas& canvas);
+// The chart font in `frame`: ChartFont() grown as the frame's text. The readout writes in
+// it too.
+FontSpec ChartFontIn(const ChartFrame& frame);
 
-struct ChartDrawOptions {
-    // Set while the window's picture is printed or copied: no sunken frames.
-    bool captureMode = false;
-    // Set for the window: text grows with a window larger than designed.
-    bool scaleTextWithWindow = false;
-};
-
-// The chart's frame on `canvas`, and the same frame given to the canvas as its scale.
-ChartFrame ChartFrameOf(const Canvas& canvas, const AppState& state);
+// The chart's frame on `canvas` for `surface`, and a frame given to the canvas as its
+// scale.
+ChartFrame ChartFrameOf(const Canvas& canvas, const AppState& state,
+                        Surface surface = Surface::Window);
 void SetChartScale(Canvas& canvas, const ChartFrame& frame);
 
-// Redraws the whole month chart from the state and what it shows.
+// Draws the whole month chart from the state and what it shows, in `frame`, which says
+// the surface. A window gets the sunken frames and the empty chart's hint; a picture is
+// the window's without them. Paper leaves the page uncleared, draws the header first and
+// the curves over it, moves the legend up to make room for the names block and the note
+// at the bottom, draws bold lines twice as wide so they stay bold at the printer's
+// resolution and always writes the birth dates.
 void DrawChart(Canvas& canvas, const AppState& state, const ChartFigures& figures,
-               const CalendarNames& names, const ChartDrawOptions& options = {});
+               const CalendarNames& names, const ChartFrame& frame);
+// The same in the frame of `surface` on the canvas.
+void DrawChart(Canvas& canvas, const AppState& state, const ChartFigures& figures,
+               const CalendarNames& names, Surface surface = Surface::Picture);
 // The same, computing the figures first.
 void DrawChart(Canvas& canvas, const AppState& state, const CalendarNames& names,
-               const ChartDrawOptions& options = {});
+               Surface surface = Surface::Picture);
 
 void DrawGrid(Canvas& canvas, const AppState& state, const ChartFigures& figures,
               const ChartLook& look = {});

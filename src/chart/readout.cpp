@@ -130,7 +130,7 @@ PickStep PressOnChart(Canvas& screen, const ChartFrame& frame, const ReadoutCont
                       MouseButton button, double x, double y) {
     const AppState& state = context.state;
     if (state.HasChart() && !PressCancelsPick(state, y)) {
-        screen.SetFont(WindowChartFont(screen));
+        screen.SetFont(ChartFontIn(frame));
         EraseReadout(screen, state);
         if (button == MouseButton::Left) {
             screen.SetDrawColour(IsToday(context.clock, ClickedDate(state, x)) ? Palette(4)
@@ -154,7 +154,7 @@ PickStep MoveOverChart(Canvas& screen, const ChartFrame& frame, const ReadoutCon
     const AppState& state = context.state;
     if (!state.HasChart() || !PickPending(context.menus)) return PickStep::None;
     if (state.SearchMode >= 3 && (y < -1.7 || y > ChartFrame::kPlotBottom)) return PickStep::Cancel;
-    screen.SetFont(WindowChartFont(screen));
+    screen.SetFont(ChartFontIn(frame));
     EraseReadout(screen, state);
     screen.SetDrawColour(IsToday(context.clock, ClickedDate(state, x)) ? Palette(4) : Palette(5));
     if (frame.InPlot(x, y)) WriteDateLine(screen, context, x);

@@ -84,17 +84,14 @@ PictureJob MakePictureJob(Session& session, const Request& request) {
         case Command::Chart:
             ShowRequestedMonth(session, request);
             return {[&session](Canvas& canvas) {
-                        DrawChart(canvas, session.State(), session.Names(), ChartDrawOptions{true});
+                        DrawChart(canvas, session.State(), session.Names(), Surface::Picture);
                     },
                     kPictureSize};
         case Command::Calendar: {
             ShowRequestedMonth(session, request);
-            auto calendar = std::make_shared<CalendarState>();
-            return {[&session, calendar](Canvas& canvas) {
-                        DrawCalendar(canvas, *calendar, session.State(), session.ClockInUse(),
-                                     session.Names());
-                    },
-                    {800, 560}};
+            auto figures = std::make_shared<const CalendarFigures>(ComputeCalendarFigures(
+                CalendarState{}, session.State(), session.ClockInUse(), session.Names()));
+            return {[figures](Canvas& canvas) { DrawCalendar(canvas, *figures); }, {800, 560}};
         }
         case Command::Year: {
             ShowYear(session, ParseYear(Required(request.year, "--year YYYY")));

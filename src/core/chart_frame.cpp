@@ -3,6 +3,7 @@
 
 #include "core/chart_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/twips.h"
@@ -10,12 +11,28 @@
 namespace cyc {
 
 ChartFrame::ChartFrame(const AppState& state, double deviceWidth, double deviceHeight,
-                       double dotsPerInch)
-    : days_(state.DaysShown),
-      right_(state.DaysShown + kChartRightMargin),
+                       double dotsPerInch, Surface surface)
+    : surface_(surface),
+      days_(state.DaysShown),
+      top_(surface == Surface::Paper ? kPageTop : kChartTop),
+      right_(state.DaysShown + (surface == Surface::Paper ? kPageRightMargin : kChartRightMargin)),
+      bottom_(surface == Surface::Paper ? kPageBottom : kChartBottom),
       deviceWidth_(deviceWidth),
       deviceHeight_(deviceHeight),
-      dpi_(dotsPerInch) {}
+      dpi_(dotsPerInch) {
+    if (surface == Surface::Window) {
+        const double perDesignPixel = dotsPerInch / 96.0;
+        const double width = deviceWidth / perDesignPixel / kChartDesignWidth;
+        const double height = deviceHeight / perDesignPixel / kChartDesignHeight;
+        textScale_ = std::max(1.0, std::min(width, height));
+    }
+}
+
+ChartFrame ChartFrame::WindowPicture() const {
+    ChartFrame picture = *this;
+    picture.surface_ = Surface::Picture;
+    return picture;
+}
 
 int ChartFrame::DayAt(double x) {
     return static_cast<int>(std::floor(x + 1));

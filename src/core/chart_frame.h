@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "core/surface.h"
 
 namespace cyc {
 
@@ -11,20 +12,39 @@ namespace cyc {
 constexpr double kChartTop = -2;
 constexpr double kChartBottom = 12;
 constexpr double kChartRightMargin = 0.05;
+// On paper: x from 0 to DaysShown + 2, y from -1 (top) to 13, stretched over the printable
+// area, so the chart's proportions follow the paper.
+constexpr double kPageTop = -1;
+constexpr double kPageBottom = 13;
+constexpr double kPageRightMargin = 2;
+// The chart's inside at the designed window size, below the menu bar, in pixels at 96
+// dots per inch; a larger window draws larger text.
+constexpr double kChartDesignWidth = 564;
+constexpr double kChartDesignHeight = 354;
 
-// The chart's frame on one device (a window's inside, a page, a picture file): its user
-// coordinates and how they meet the device's logical pixels. Built from the state and the
-// device size, it is the one place that knows the chart's scale; the drawing, the
-// window's hit tests, the readout, the toolbar layout and the command line use it.
+// The chart's frame on one device (a window's inside, a page, a picture file): the surface
+// it is drawn for, its user coordinates, how they meet the device's logical pixels and
+// how large its text is. Built from the state and the device size, it is the one place
+// that knows the chart's scale; the drawing, the window's hit tests, the readout, the
+// toolbar layout, printing and the command line use it.
 class ChartFrame {
   public:
     ChartFrame(const AppState& state, double deviceWidth, double deviceHeight,
-               double dotsPerInch = 96);
+               double dotsPerInch = 96, Surface surface = Surface::Window);
+
+    Surface DrawnOn() const { return surface_; }
+    // The window's picture as Print and Copy give it: the same frame and text size,
+    // without the window's own marks.
+    ChartFrame WindowPicture() const;
+    // How much larger than designed the text is: in a window 1 up to the designed inside
+    // size, beyond that the smaller of the width and height ratios, so that text grows
+    // with the window and still fits where it did; 1 on paper and in files.
+    double TextScale() const { return textScale_; }
 
     double Left() const { return 0; }
-    double Top() const { return kChartTop; }
+    double Top() const { return top_; }
     double Right() const { return right_; }
-    double Bottom() const { return kChartBottom; }
+    double Bottom() const { return bottom_; }
     double ScaleWidth() const { return Right() - Left(); }
     double ScaleHeight() const { return Bottom() - Top(); }
 
@@ -52,8 +72,12 @@ class ChartFrame {
     double TwipsToUserHeight(double twips) const;
 
   private:
+    Surface surface_;
     int days_;
+    double top_;
     double right_;
+    double bottom_;
+    double textScale_ = 1;
     double deviceWidth_;
     double deviceHeight_;
     double dpi_;

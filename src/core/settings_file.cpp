@@ -20,6 +20,7 @@
 #include "core/data_files.h"
 #include "core/file_replace.h"
 #include "core/settings_fields.h"
+#include "core/view_colours.h"
 
 namespace cyc {
 namespace {
@@ -327,6 +328,7 @@ void ReadSettings(const std::filesystem::path& file, AppState& state, MenuState&
     // The period check also follows a reading that stopped early: a period record applied
     // before the stop could otherwise leave a period of 0, which no cycle formula survives.
     CheckPeriods(state);
+    MendBackgroundColours(state);
     if (!complete) return;
 
     ApplyCurveVisibility(pending, state, menus);

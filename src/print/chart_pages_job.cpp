@@ -5,9 +5,9 @@
 
 #include <memory>
 
+#include "chart/draw_chart.h"
 #include "core/chart_figures.h"
 #include "core/date_format.h"
-#include "print/chart_page.h"
 
 namespace cyc {
 
@@ -20,11 +20,21 @@ PrintJob ChartPagesJob(std::vector<AppState> months, const CalendarNames& names,
         if (months.size() > 1)
             job.title += " - " + FormatMonthYear(months.back().ChartStart, names);
     }
-    // A preview paints its pages again whenever it needs them, so the job keeps the months.
-    auto kept = std::make_shared<const std::vector<AppState>>(std::move(months));
-    job.drawPage = [kept, &names](Canvas& page, int index) {
-        const AppState& month = (*kept)[static_cast<std::size_t>(index)];
-        DrawChartPage(page, month, ComputeChartFigures(month), names);
+    // A preview paints its pages again whenever it needs them, so the job keeps the months
+    // with their figures.
+    struct Page {
+        AppState month;
+        ChartFigures figures;
+    };
+    auto pages = std::make_shared<std::vector<Page>>();
+    for (AppState& month : months) {
+        ChartFigures figures = ComputeChartFigures(month);
+        pages->push_back({std::move(month), std::move(figures)});
+    }
+    job.drawPage = [pages = std::shared_ptr<const std::vector<Page>>(pages), &names](Canvas& page,
+                                                                                     int index) {
+        const Page& shown = (*pages)[static_cast<std::size_t>(index)];
+        DrawChart(page, shown.month, shown.figures, names, Surface::Paper);
     };
     return job;
 }

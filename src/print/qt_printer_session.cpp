@@ -119,19 +119,22 @@ bool PrinterSession::Print(const PrintJob& job) {
                [&job](QPrinter& printer) { PaintPrintJob(printer, job); });
 }
 
-bool PrinterSession::PrintPicture(const std::string& title, const QImage& picture,
-                                  std::optional<bool> landscape) {
-    return Run(title, landscape, [&picture](QPrinter& printer) {
-        printer.setResolution(kPaperDpi);
-        const QRect page = printer.pageLayout().paintRectPixels(kPaperDpi);
-        QPainter painter(&printer);
-        if (!painter.isActive() || picture.isNull()) return;
-        // Fitted whole into the printable area, its proportions kept.
-        const QSizeF logical = picture.deviceIndependentSize();
-        const QSizeF fitted = logical.scaled(page.size(), Qt::KeepAspectRatio);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawImage(QRectF(QPointF(0, 0), fitted), picture);
-    });
+void PaintFittedDrawing(QPrinter& printer, double width, double height,
+                        const PictureDrawing& draw) {
+    printer.setResolution(kPaperDpi);
+    const QRect page = printer.pageLayout().paintRectPixels(kPaperDpi);
+    if (width <= 0 || height <= 0) return;
+    const QSizeF fitted = QSizeF(width, height).scaled(QSizeF(page.size()), Qt::KeepAspectRatio);
+    QtCanvas canvas(&printer, width, height, QRectF(QPointF(0, 0), fitted));
+    if (!canvas.Painter().isActive()) return;
+    draw(canvas);
+    canvas.Finish();
+}
+
+bool PrinterSession::PrintDrawing(const std::string& title, double width, double height,
+                                  const PictureDrawing& draw, std::optional<bool> landscape) {
+    return Run(title, landscape,
+               [&](QPrinter& printer) { PaintFittedDrawing(printer, width, height, draw); });
 }
 
 bool PrinterSession::Run(const std::string& title, std::optional<bool> landscape,

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include <QImage>
 #include <QPrinter>
 #include <QString>
 #include <functional>
 
+#include "canvas/picture_file.h"
 #include "print/print_job.h"
 
 class QWidget;
@@ -34,9 +34,10 @@ class PrinterSession final : public PrintPort {
     static bool HasPrinter();
 
     bool Print(const PrintJob& job) override;
-    // A window's picture as one page, fitted to the printable area.
-    bool PrintPicture(const std::string& title, const QImage& picture,
-                      std::optional<bool> landscape = std::nullopt);
+    // A window's drawing of width × height logical pixels drawn afresh as one page,
+    // fitted to the printable area with its proportions kept: vectors and text on paper.
+    bool PrintDrawing(const std::string& title, double width, double height,
+                      const PictureDrawing& draw, std::optional<bool> landscape = std::nullopt);
     // What the last job did, for the user: where a PDF went, or why nothing was printed.
     const QString& LastOutcome() const { return lastOutcome_; }
     // Told the full path of every PDF file the user saved from a preview.
@@ -61,5 +62,9 @@ QString PdfSavedMessage(const QString& path);
 
 // Paints every page of `job` on `printer`, one QPainter for the whole document.
 void PaintPrintJob(QPrinter& printer, const PrintJob& job);
+
+// Paints a drawing of width × height logical pixels on the printer's page, fitted to the
+// printable area with its proportions kept.
+void PaintFittedDrawing(QPrinter& printer, double width, double height, const PictureDrawing& draw);
 
 }  // namespace cyc

@@ -8,7 +8,7 @@
 
 #include "core/date_format.h"
 #include "help/reader_text.h"
-#include "print/calendar_page.h"
+#include "views/draw_calendar.h"
 
 namespace cyc {
 namespace {
@@ -24,17 +24,10 @@ PrintJob CalendarPageJob(const CalendarState& calendar, const AppState& state, c
     PrintJob job;
     job.title = "Cyclarium calendar";
     job.landscape = state.PrintLandscape;
-    struct Kept {
-        CalendarState calendar;
-        AppState state;
-    };
-    auto kept = std::make_shared<const Kept>(Kept{calendar, state});
-    job.drawPage = [kept, &clock, &names](Canvas& page, int) {
-        // Choosing the shown month writes into both; every painting starts from the same.
-        CalendarState fields = kept->calendar;
-        AppState shown = kept->state;
-        DrawCalendarPage(page, fields, shown, clock, names);
-    };
+    // A preview paints its page again whenever it needs it; the figures stay as computed.
+    auto figures = std::make_shared<const CalendarFigures>(
+        ComputeCalendarFigures(calendar, state, clock, names));
+    job.drawPage = [figures](Canvas& page, int) { DrawCalendar(page, *figures, Surface::Paper); };
     return job;
 }
 
@@ -45,12 +38,11 @@ PrintJob YearPageJob(const AppState& state, const MenuState& chartMenus, const C
     job.landscape = state.PrintLandscape;
     struct Kept {
         AppState state;
-        MenuState menus;
+        YearFigures figures;
     };
-    auto kept = std::make_shared<const Kept>(Kept{state, chartMenus});
+    auto kept = std::make_shared<const Kept>(Kept{state, ComputeYearFigures(state, chartMenus)});
     job.drawPage = [kept, &names, mode](Canvas& page, int) {
-        AppState shown = kept->state;
-        DrawYear(page, shown, kept->menus, names, mode, YearSurface::Paper);
+        DrawYear(page, kept->figures, kept->state, names, mode, Surface::Paper);
     };
     return job;
 }

@@ -21,6 +21,7 @@
 #include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 #include "core/twips.h"
+#include "core/view_colours.h"
 #include "print/qt_clipboard.h"
 #include "print/qt_printer_session.h"
 #include "print/view_print_jobs.h"
@@ -138,10 +139,23 @@ void CalendarWindow::BuildMenus() {
         if (printer_) printer_->Print(CalendarPageJob(fields_, state_, clock_, names_));
     });
     connect(printPicture, &QAction::triggered, this, [this] {
-        // The same picture Copy gives: the calendar without the choosers over it.
-        if (printer_) printer_->PrintPicture("Cyclarium calendar", view_->Picture());
+        // The same picture Copy gives: the calendar without the choosers over it, drawn
+        // afresh on the paper.
+        if (!printer_) return;
+        const CalendarFigures figures = ComputeCalendarFigures(fields_, state_, clock_, names_);
+        printer_->PrintDrawing(
+            "Cyclarium calendar", view_->width(), view_->height(),
+            [&figures](Canvas& canvas) { DrawCalendar(canvas, figures, Surface::Picture); });
     });
-    connect(copy, &QAction::triggered, this, [this] { CopyPictureToClipboard(view_->Picture()); });
+    connect(copy, &QAction::triggered, this, [this] {
+        const CalendarFigures figures = ComputeCalendarFigures(fields_, state_, clock_, names_);
+        QImage picture = view_->NewPicture();
+        {
+            QtCanvas canvas(&picture, view_->width(), view_->height());
+            DrawCalendar(canvas, figures, Surface::Picture);
+        }
+        CopyPictureToClipboard(picture);
+    });
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(background, &QAction::triggered, this, &CalendarWindow::ChooseBackground);
     connect(moon_, &QAction::triggered, this, &CalendarWindow::ToggleLunarPhase);
@@ -245,19 +259,20 @@ void CalendarWindow::Redraw() {
         fields_.CalendarPlaced = true;
     }
 
+    const CalendarFigures figures = ComputeCalendarFigures(fields_, state_, clock_, names_);
+    KeepShownMonth(figures, fields_, state_);
     QImage picture = view_->NewPicture();
-    CalendarDrawResult result;
     FontSpec font;
     {
         QtCanvas canvas(&picture, view_->width(), view_->height());
-        result = DrawCalendar(canvas, fields_, state_, clock_, names_);
+        DrawCalendar(canvas, figures, Surface::Window);
         font = CalendarFont(canvas);
     }
     view_->SetPicture(std::move(picture));
 
-    setWindowTitle(QString::fromStdString(result.caption));
-    PlaceChoosers(result.choosersVisible, ToQFont(font));
-    moon_->setEnabled(result.moonAvailable);
+    setWindowTitle(QString::fromStdString(figures.caption));
+    PlaceChoosers(figures.choosersVisible, ToQFont(font));
+    moon_->setEnabled(figures.moonAvailable);
     entireYear_->setEnabled(state_.HasChart());
 }
 

@@ -11,10 +11,6 @@ namespace cyc {
 
 namespace year_parts {
 
-int ShownYear(const AppState& state) {
-    return state.ChartMonth.Year;
-}
-
 void WriteBornOnLine(Canvas& canvas, const AppState& state, const CalendarNames& names,
                      double nameX) {
     const int hour = state.FirstBirth.Hour;
@@ -32,36 +28,32 @@ FontSpec YearFont() {
 }
 
 std::string YearCaption(const AppState& state) {
-    return "Year " + FormatPadded(year_parts::ShownYear(state), 4);
+    return "Year " + FormatPadded(state.ChartMonth.Year, 4);
 }
 
-Colour CheckYearBackColor(AppState& state) {
-    constexpr Colour kWhite = 0xFFFFFF;
-    if (state.YearBackColor < 0 || state.YearBackColor > kWhite) state.YearBackColor = kWhite;
-    // 0 is what the settings hold until a colour is chosen. Taken as black it would hide
-    // the black curves and text, so it stands for the window's own white.
-    if (state.YearBackColor == 0) return kWhite;
-    return state.YearBackColor;
-}
-
-void DrawYear(Canvas& canvas, AppState& state, const MenuState& chartMenus,
-              const CalendarNames& names, YearMode mode, YearSurface surface) {
+void DrawYear(Canvas& canvas, const YearFigures& figures, const AppState& state,
+              const CalendarNames& names, YearMode mode, Surface surface) {
     // Without a chart there is no year to show; the window keeps its last picture.
     if (!state.HasChart()) return;
-    const bool onPaper = surface == YearSurface::Paper;
+    const bool onPaper = surface == Surface::Paper;
     FontSpec font = YearFont();
     // The year window's inside at its designed size.
-    if (surface == YearSurface::Window) font.pointSize *= WindowTextScale(canvas, 665, 356);
+    if (surface == Surface::Window) font.pointSize *= WindowTextScale(canvas, 665, 356);
     canvas.SetFont(font);
-    if (!onPaper) canvas.Clear(CheckYearBackColor(state));
+    if (!onPaper) canvas.Clear(figures.background);
     canvas.SetLineStyle(kSolid);
     canvas.SetPenWidth(1);
     if (mode == YearMode::Charts) {
-        year_parts::DrawYearCharts(canvas, state, chartMenus, names, onPaper);
+        year_parts::DrawYearCharts(canvas, figures, state, names, onPaper);
     } else {
-        year_parts::DrawYearCalendars(canvas, state, names, onPaper);
+        year_parts::DrawYearCalendars(canvas, figures, state, names, onPaper);
     }
     canvas.Finish();
+}
+
+void DrawYear(Canvas& canvas, const AppState& state, const MenuState& chartMenus,
+              const CalendarNames& names, YearMode mode, Surface surface) {
+    DrawYear(canvas, ComputeYearFigures(state, chartMenus), state, names, mode, surface);
 }
 
 }  // namespace cyc

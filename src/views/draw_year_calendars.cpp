@@ -33,35 +33,17 @@ Block BlockOf(int month) {
     return {8.0 * ((month - 1) % 4) + 2, 8.0 * ((month - 1) / 4) + 4};
 }
 
-std::string Letters(const AppState& state, int slot) {
-    if (slot == 4) return "Iu";
-    return state.CycleName[slot].substr(0, slot == 3 ? 2 : 1);
-}
-
-std::string DayLabel(const MonthCycles& cycles, int day) {
-    const AppState& state = cycles.State();
-    std::string label = " " + std::to_string(day);
-    const int last = state.Family == CycleFamily::IChing ? 3 : kLastSlot;
-    for (int slot = 1; slot <= last; ++slot) {
-        if (cycles.Sign(slot, day - 1) == cycles.Sign(slot, day)) continue;
-        const bool falling = cycles.Value(slot, day - 1) > cycles.Value(slot, day);
-        label += Letters(state, slot) + (falling ? "-" : "+");
-    }
-    return label;
-}
-
-void DrawDayLabels(Canvas& canvas, const AppState& state) {
+void DrawDayLabels(Canvas& canvas, const YearFigures& figures) {
     for (int month = 1; month <= 12; ++month) {
-        const MonthCycles cycles(state, ShownYear(state), month);
-        const int firstWeekday = WeekdayOf(cycles.FirstDay());
+        const YearMonthFigures& shown = figures.months[static_cast<std::size_t>(month)];
         const Block block = BlockOf(month);
-        for (int day = 1; day <= cycles.Length(); ++day) {
-            const int cell = firstWeekday + day - 1;
+        for (int day = 1; day <= shown.length; ++day) {
+            const int cell = shown.firstWeekday + day - 1;
             const int row = (cell - 1) / 7 + 1;
             const int column = (cell - 1) % 7 + 1;
             canvas.MoveTo({block.x + column, block.y + row});
             // The label's leading blank keeps it apart from the cell on its left.
-            PrintFitting(canvas, DayLabel(cycles, day), 1);
+            PrintFitting(canvas, shown.dayLabel[static_cast<std::size_t>(day)], 1);
         }
     }
 }
@@ -102,8 +84,8 @@ void DrawFrame(Canvas& canvas) {
 
 }  // namespace
 
-void DrawYearCalendars(Canvas& canvas, const AppState& state, const CalendarNames& names,
-                       bool onPaper) {
+void DrawYearCalendars(Canvas& canvas, const YearFigures& figures, const AppState& state,
+                       const CalendarNames& names, bool onPaper) {
     const FontSpec before = canvas.Font();
     if (onPaper) {
         // Small print: twelve months of day labels share one sheet.
@@ -116,7 +98,7 @@ void DrawYearCalendars(Canvas& canvas, const AppState& state, const CalendarName
     canvas.SetDrawColour(Palette(0));
     canvas.SetBold(false);
 
-    DrawDayLabels(canvas, state);
+    DrawDayLabels(canvas, figures);
     DrawMonthHeads(canvas, names);
 
     // Secondary mode has no calendar of its own: its marks are the primary cycles'.
@@ -124,16 +106,12 @@ void DrawYearCalendars(Canvas& canvas, const AppState& state, const CalendarName
     canvas.MoveTo({3, 1});
     canvas.PrintText((state.Family == CycleFamily::IChing ? "I-Ching Biorhythms - Year "
                                                           : "Biorhythms - Year ") +
-                     FormatPadded(ShownYear(state), 4));
+                     FormatPadded(figures.year, 4));
     DrawFooter(canvas, state, names, onPaper);
     if (onPaper) canvas.SetFont(before);
     DrawFrame(canvas);
 }
 
 }  // namespace year_parts
-
-std::string YearCalendarDayLabel(const AppState& state, int year, int month, int day) {
-    return year_parts::DayLabel(year_parts::MonthCycles(state, year, month), day);
-}
 
 }  // namespace cyc

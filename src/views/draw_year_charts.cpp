@@ -32,44 +32,14 @@ constexpr double kFooterY = 73;
 constexpr double kLegendLength = 14;
 constexpr double kLegendX[] = {0, 62, 78, 94, 110};
 
-struct YearCurve {
-    int slot;       // colour, style and legend column
-    bool averaged;  // a secondary cycle: the average of the slot and its partner
-    std::string label;
-};
-
-bool Checked(const MenuState& menus, std::string_view name) {
-    return menus.Has(name) && menus.Checked(name);
-}
-
-std::vector<YearCurve> CurvesShown(const AppState& state, const MenuState& chartMenus) {
-    std::vector<YearCurve> curves;
-    if (state.SecondaryShown()) {
-        for (int slot = 1; slot <= 3; ++slot) {
-            if (Checked(chartMenus, kSecondaryShowItems[0]) ||
-                Checked(chartMenus, kSecondaryShowItems[static_cast<std::size_t>(slot)])) {
-                curves.push_back({slot, true, kSecondaryNames[static_cast<std::size_t>(slot)]});
-            }
-        }
-        return curves;
-    }
-    // The I-Ching family has no fourth cycle: slot 4 stays empty whatever its flag says.
-    const int last = state.Family == CycleFamily::IChing ? 3 : kLastSlot;
-    for (int slot = 1; slot <= last; ++slot) {
-        if (!state.SlotShown(slot)) continue;
-        curves.push_back({slot, false, slot == 4 ? kIntuitionalName : state.CycleName[slot]});
-    }
-    return curves;
-}
-
-std::string TitleText(const AppState& state) {
+std::string TitleText(const YearFigures& figures, const AppState& state) {
     std::string title = "Biorhythms - Year ";
     if (state.SecondaryShown()) {
         title = "Secondary " + title;
     } else if (state.Family == CycleFamily::IChing) {
         title = "I-Ching " + title;
     }
-    return title + FormatPadded(ShownYear(state), 4);
+    return title + FormatPadded(figures.year, 4);
 }
 
 double ZeroLineOfRow(int row) {
@@ -106,16 +76,16 @@ void DrawDayTicks(Canvas& canvas, double numberOffset) {
 }
 
 // One point a day, from the start of the first day to the start of the next month.
-void DrawCurves(Canvas& canvas, const AppState& state, const std::vector<YearCurve>& curves) {
+void DrawCurves(Canvas& canvas, const YearFigures& figures, const AppState& state) {
     for (int month = 1; month <= 12; ++month) {
-        const MonthCycles cycles(state, ShownYear(state), month);
+        const YearMonthFigures& shown = figures.months[static_cast<std::size_t>(month)];
         const double x0 = kBoxWidth * ((month - 1) % 4);
         const double centre = ZeroLineOfRow((month - 1) / 4);
-        for (const YearCurve& curve : curves) {
+        for (std::size_t i = 0; i < figures.curves.size(); ++i) {
+            const YearCurve& curve = figures.curves[i];
+            const std::vector<double>& values = shown.curveValues[i];
             auto y = [&](int t) {
-                const double v =
-                    curve.averaged ? cycles.Average(curve.slot, t) : cycles.Value(curve.slot, t);
-                return centre - kAmplitude * v;
+                return centre - kAmplitude * values[static_cast<std::size_t>(t)];
             };
             // Thin in every style: a bold pen would fill these small boxes.
             canvas.SetLineStyle(state.CurveStyle[curve.slot]);
@@ -124,7 +94,7 @@ void DrawCurves(Canvas& canvas, const AppState& state, const std::vector<YearCur
             // MoveTo would count as the end of the previous curve's run and get joined.
             const Colour colour = state.CurveColor[curve.slot];
             canvas.Line({x0, y(0)}, {x0 + 1, y(1)}, colour);
-            for (int t = 2; t <= cycles.Length(); ++t) canvas.LineTo({x0 + t, y(t)}, colour);
+            for (int t = 2; t <= shown.length; ++t) canvas.LineTo({x0 + t, y(t)}, colour);
         }
     }
 }
@@ -142,7 +112,7 @@ void DrawLegend(Canvas& canvas, const AppState& state, const std::vector<YearCur
 
 }  // namespace
 
-void DrawYearCharts(Canvas& canvas, const AppState& state, const MenuState& chartMenus,
+void DrawYearCharts(Canvas& canvas, const YearFigures& figures, const AppState& state,
                     const CalendarNames& names, bool onPaper) {
     canvas.SetScale(kLeft, 0, onPaper ? kPaperRight : kRight, onPaper ? kPaperBottom : kBottom);
     canvas.SetDrawColour(Palette(0));
@@ -150,7 +120,7 @@ void DrawYearCharts(Canvas& canvas, const AppState& state, const MenuState& char
     // Title, month names, tick numbers and the born-on line are all bold.
     canvas.SetBold(true);
     canvas.MoveTo({0, 4});
-    canvas.PrintText(TitleText(state));
+    canvas.PrintText(TitleText(figures, state));
     for (int month = 1; month <= 12; ++month) {
         const int row = (month - 1) / 4;
         const int column = (month - 1) % 4;
@@ -160,8 +130,7 @@ void DrawYearCharts(Canvas& canvas, const AppState& state, const MenuState& char
     DrawBoxes(canvas);
     DrawDayTicks(canvas, onPaper ? 1.0 : 0.5);
 
-    const std::vector<YearCurve> curves = CurvesShown(state, chartMenus);
-    DrawCurves(canvas, state, curves);
+    DrawCurves(canvas, figures, state);
 
     canvas.SetLineStyle(kSolid);
     canvas.SetPenWidth(1);
@@ -170,7 +139,7 @@ void DrawYearCharts(Canvas& canvas, const AppState& state, const MenuState& char
     WriteBornOnLine(canvas, state, names, canvas.ScaleLeft());
     canvas.SetBold(false);
 
-    DrawLegend(canvas, state, curves);
+    DrawLegend(canvas, state, figures.curves);
 }
 
 }  // namespace cyc::year_parts

@@ -15,6 +15,7 @@
 #include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 #include "core/twips.h"
+#include "core/view_colours.h"
 #include "print/qt_clipboard.h"
 #include "print/qt_printer_session.h"
 #include "print/view_print_jobs.h"
@@ -103,7 +104,7 @@ void YearWindow::BuildMenus() {
         if (printer_ && state_.HasChart())
             printer_->Print(YearPageJob(state_, chartMenus_, names_, Mode()));
     });
-    connect(copy, &QAction::triggered, this, [this] { CopyPictureToClipboard(Picture()); });
+    connect(copy, &QAction::triggered, this, [this] { CopyPictureToClipboard(FreshPicture()); });
     connect(exit, &QAction::triggered, this, [this] { close(); });
     connect(background, &QAction::triggered, this, [this] { ChooseBackground(); });
 }
@@ -115,6 +116,18 @@ QAction* YearWindow::Action(const std::string& name) const {
 
 const QImage& YearWindow::Picture() const {
     return view_->Picture();
+}
+
+QImage YearWindow::FreshPicture() const {
+    // Without a chart the window keeps its last picture, and that is what it shows.
+    if (!state_.HasChart() || view_->width() <= 0 || view_->height() <= 0) return Picture();
+    const YearFigures figures = ComputeYearFigures(state_, chartMenus_);
+    QImage picture = view_->NewPicture();
+    {
+        QtCanvas canvas(&picture, view_->width(), view_->height());
+        cyc::DrawYear(canvas, figures, state_, names_, Mode(), Surface::Window);
+    }
+    return picture;
 }
 
 // Each mode item toggles its own mark; the charts item alone decides what is drawn, so
@@ -130,7 +143,7 @@ void YearWindow::ClickMode(QAction* clicked, QAction* other) {
 
 void YearWindow::ChooseBackground() {
     // The dialog starts on the colour the window shows (a stored 0 shows as white).
-    state_.YearBackColor = chooseColour_(CheckYearBackColor(state_));
+    state_.YearBackColor = chooseColour_(YearBackground(state_));
     DrawYear();
 }
 
@@ -164,12 +177,13 @@ void YearWindow::DrawYear() {
     if (!state_.HasChart() || isMinimized() || view_->width() <= 0 || view_->height() <= 0) {
         return;
     }
+    const YearFigures figures = ComputeYearFigures(state_, chartMenus_);
     QImage picture = view_->NewPicture();
     {
         QtCanvas canvas(&picture, view_->width(), view_->height());
-        cyc::DrawYear(canvas, state_, chartMenus_, names_, Mode(), YearSurface::Window);
+        cyc::DrawYear(canvas, figures, state_, names_, Mode(), Surface::Window);
     }
-    view_->SetBackground(ToQColor(CheckYearBackColor(state_)));
+    view_->SetBackground(ToQColor(figures.background));
     view_->SetPicture(std::move(picture));
 }
 

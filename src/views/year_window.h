@@ -43,8 +43,10 @@ class YearWindow final : public QMainWindow {
     YearMode Mode() const;
     bool YearPlaced() const { return yearPlaced_; }
     QAction* Action(const std::string& name) const;
-    // The kept picture: what the window shows and what Copy will put on the clipboard.
+    // The kept picture: what the window shows.
     const QImage& Picture() const;
+    // What the window shows drawn afresh, as Copy gives it.
+    QImage FreshPicture() const;
     // What picks a colour for the background; tests replace the colour dialog.
     void SetColourChooser(std::function<Colour(Colour)> choose) {
         chooseColour_ = std::move(choose);

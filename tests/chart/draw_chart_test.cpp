@@ -22,7 +22,7 @@ const EnglishCalendarNames kNames;
 
 RecordingCanvas Draw(AppState& state, bool capture = false) {
     RecordingCanvas canvas(564, 376);
-    DrawChart(canvas, state, kNames, ChartDrawOptions{capture});
+    DrawChart(canvas, state, kNames, capture ? Surface::Picture : Surface::Window);
     return canvas;
 }
 
@@ -152,7 +152,7 @@ TEST(DrawChart, WindowTextGrowsWithALargerWindowOnly) {
         SCOPED_TRACE(c.width);
         AppState state = ChartFor(2024, 5);
         RecordingCanvas canvas(c.width, c.height);
-        DrawChart(canvas, state, kNames, ChartDrawOptions{false, c.scaled});
+        DrawChart(canvas, state, kNames, c.scaled ? Surface::Window : Surface::Picture);
         const auto texts = canvas.Texts();
         ASSERT_FALSE(texts.empty());
         for (const RecordedOp& text : texts) {

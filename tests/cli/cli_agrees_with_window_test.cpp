@@ -91,7 +91,7 @@ TEST_F(CliAgreesWithWindow, TheChartIsTheWindowsDrawingForOneAndTwoPersons) {
     WindowPath one(clock, directory);
     one.EnterDates({{1964, 11, 18, 9}}, 2024, 5);
     RecordingCanvas window(1280, 800);
-    DrawChart(window, one.state, one.names, ChartDrawOptions{true});
+    DrawChart(window, one.state, one.names, Surface::Picture);
     const RecordingCanvas cli =
         CliPicture({"chart", "--month", "2024-05", "--birth", "1964-11-18T09", "-o", "x.png"});
     EXPECT_EQ(Describe(cli), Describe(window));
@@ -101,7 +101,7 @@ TEST_F(CliAgreesWithWindow, TheChartIsTheWindowsDrawingForOneAndTwoPersons) {
     two.Trigger("Zodiak");
     two.EnterDates({{1964, 11, 18, 9}, {1971, 4, 2, 20}}, 2024, 5);
     RecordingCanvas windowTwo(1280, 800);
-    DrawChart(windowTwo, two.state, two.names, ChartDrawOptions{true});
+    DrawChart(windowTwo, two.state, two.names, Surface::Picture);
     const RecordingCanvas cliTwo =
         CliPicture({"chart", "--month", "2024-05", "--birth", "1964-11-18T09", "--second",
                     "1971-04-02T20", "--compat", "--zodiac", "-o", "x.png"});
@@ -113,7 +113,7 @@ TEST_F(CliAgreesWithWindow, SecondaryAndIChingChartsToo) {
     secondary.Trigger("SecondaryB");
     secondary.EnterDates({{1980, 2, 29, 23}}, 2030, 2);
     RecordingCanvas window(1280, 800);
-    DrawChart(window, secondary.state, secondary.names, ChartDrawOptions{true});
+    DrawChart(window, secondary.state, secondary.names, Surface::Picture);
     EXPECT_EQ(Describe(CliPicture({"chart", "--month", "2030-02", "--birth", "1980-02-29T23",
                                    "--family", "secondary", "-o", "x.png"})),
               Describe(window));
@@ -122,7 +122,7 @@ TEST_F(CliAgreesWithWindow, SecondaryAndIChingChartsToo) {
     iching.Trigger("IChing");
     iching.EnterDates({{1980, 2, 29, 23}}, 2030, 2);
     RecordingCanvas windowIChing(1280, 800);
-    DrawChart(windowIChing, iching.state, iching.names, ChartDrawOptions{true});
+    DrawChart(windowIChing, iching.state, iching.names, Surface::Picture);
     EXPECT_EQ(Describe(CliPicture({"chart", "--month", "2030-02", "--birth", "1980-02-29T23",
                                    "--family", "iching", "-o", "x.png"})),
               Describe(windowIChing));
@@ -133,9 +133,9 @@ TEST_F(CliAgreesWithWindow, TheCalendarAndTheYearAreTheWindowsDrawings) {
     one.EnterDates({{1964, 11, 18, 9}}, 2024, 5);
     one.Trigger("Calendar");
     ASSERT_NE(one.window.Calendar(), nullptr);
-    CalendarState fields = one.window.Calendar()->Fields();
     RecordingCanvas calendar(1280, 800);
-    DrawCalendar(calendar, fields, one.state, clock, one.names);
+    DrawCalendar(calendar, ComputeCalendarFigures(one.window.Calendar()->Fields(), one.state, clock,
+                                                  one.names));
     EXPECT_EQ(Describe(CliPicture(
                   {"calendar", "--month", "2024-05", "--birth", "1964-11-18T09", "-o", "x.png"})),
               Describe(calendar));
@@ -163,7 +163,7 @@ TEST_F(CliAgreesWithWindow, TheReportHoldsWhatTheWindowShows) {
     EXPECT_EQ(out.str(), cli::ReportJson(cli::MakeMonthReport(one.state)));
     // The risky days in the report are the numbers the chart writes on its last line.
     RecordingCanvas chart(1280, 800);
-    DrawChart(chart, one.state, one.names, ChartDrawOptions{true});
+    DrawChart(chart, one.state, one.names, Surface::Picture);
     std::string written;
     for (const RecordedOp& op : chart.Texts()) {
         if (op.a.y == 11 && op.a.x >= 15 && op.a.x < 18.5) written += op.text;

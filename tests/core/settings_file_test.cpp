@@ -412,6 +412,17 @@ TEST_F(SettingsFileTest, PeriodsAreCheckedEvenWhenReadingStops) {
     EXPECT_EQ(s.state.CyclePeriod[1], 23.0);
 }
 
+TEST_F(SettingsFileTest, BackgroundsOutsideTheColourRangeAreMendedOnReading) {
+    // Records 32 and 33: the year's and the calendar's background.
+    const Started bad = StartWith(FileText(RecordsWith({{32, "16777216"}, {33, "-1"}})));
+    EXPECT_EQ(bad.state.YearBackColor, 0xFFFFFF);
+    EXPECT_EQ(bad.state.CalendarBackColor, Palette(7));
+    // A colour, and the 0 of "none chosen yet", stay as they are.
+    const Started good = StartWith(FileText(RecordsWith({{32, "00000000"}, {33, "00012345"}})));
+    EXPECT_EQ(good.state.YearBackColor, 0);
+    EXPECT_EQ(good.state.CalendarBackColor, 12345);
+}
+
 TEST_F(SettingsFileTest, FieldsEndAtCommasAndAtAnyLineBreak) {
     std::vector<std::string> records = DefaultRecords();
     records[0] = "00000255";

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "print/chart_page.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,13 +21,13 @@ const EnglishCalendarNames kNames;
 
 RecordingCanvas Screen(const AppState& state) {
     RecordingCanvas canvas(800, 600);
-    DrawChart(canvas, state, kNames, ChartDrawOptions{true});
+    DrawChart(canvas, state, kNames, Surface::Picture);
     return canvas;
 }
 
 RecordingCanvas Paper(const AppState& state) {
     RecordingCanvas canvas(794, 1123);
-    DrawChartPage(canvas, state, ComputeChartFigures(state), kNames);
+    DrawChart(canvas, state, kNames, Surface::Paper);
     return canvas;
 }
 

@@ -439,6 +439,33 @@ TEST_F(PrintTest, WindowPictureIsPrintedAsOnePageAndCopiedAtTheWindowsSize) {
     EXPECT_TRUE(window->Icon(2)->isVisible());
 }
 
+// The chart goes to paper as a drawing, not as a screen bitmap: a PDF reader finds its
+// words as text and no picture in it, and the page shows it in the window's proportions.
+TEST_F(PrintTest, WindowPrintIsADrawingWithRealText) {
+    Open();
+    Trigger("PrII");
+    const QString text = PageText(pdf, 1);
+    for (const char* words : {"November 2024", "Born on: 1964 Nov 18", "Physical", "Intuitional"})
+        EXPECT_TRUE(text.contains(words)) << words << " not in:\n" << text.toStdString();
+    const QString pdfPath = QString::fromStdString(pdf.string());
+    // The listing's two heading lines and no image below them.
+    EXPECT_EQ(cyc::Run("pdfimages", {"-list", pdfPath}).trimmed().count('\n'), 1);
+
+    const QString prefix = QString::fromStdString((scratch.Path() / "chart").string());
+    cyc::Run("pdftoppm", {"-r", "50", "-png", "-singlefile", pdfPath, prefix});
+    const QImage page(prefix + ".png");
+    ASSERT_FALSE(page.isNull()) << "pdftoppm wrote no page";
+    QRect drawn;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixelColor(x, y) != QColor(Qt::white)) drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_GT(drawn.width(), 100);
+    EXPECT_EQ(qRound(10.0 * drawn.width() / drawn.height()),
+              qRound(10.0 * window->View()->width() / window->View()->height()));
+}
+
 TEST_F(PrintTest, CalendarYearAndReaderPrintTheirOwnPagesAndCopyTheirPictures) {
     Open();
     const std::filesystem::path calendarPdf = scratch.Path() / "calendar.pdf";
@@ -537,6 +564,8 @@ TEST_F(PrintTest, CalendarPrintAndCopyGiveTheSamePicture) {
 
     calendar->Action("CalprI")->trigger();
     ASSERT_TRUE(std::filesystem::exists(pdf));
+    // Drawn afresh on the paper: its words are text.
+    EXPECT_TRUE(PageText(pdf, 1).contains("Month"));
     const QString prefix = QString::fromStdString((scratch.Path() / "page").string());
     cyc::Run("pdftoppm",
              {"-r", "50", "-png", "-singlefile", QString::fromStdString(pdf.string()), prefix});

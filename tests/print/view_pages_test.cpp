@@ -11,7 +11,6 @@
 #include "core/calendar_names.h"
 #include "core/clock.h"
 #include "help/reader_text.h"
-#include "print/calendar_page.h"
 #include "print/view_print_jobs.h"
 #include "support/chart_fixture.h"
 #include "views/draw_calendar.h"
@@ -41,13 +40,11 @@ TEST(CalendarPage, PlainGridTitleAlwaysAndOneLetterForSlotThree) {
     AppState state = ChartFor(2024, 11);
     state.Family = CycleFamily::IChing;
     state.CycleName = {"", "Aesthetic", "S-Awareness", "Spiritual", "Intuitional"};
-    CalendarState fields;
+    const CalendarFigures figures = ComputeCalendarFigures(CalendarState{}, state, clock, kNames);
     RecordingCanvas screen(330, 190);
-    AppState screenState = state;
-    CalendarState screenFields;
-    DrawCalendar(screen, screenFields, screenState, clock, kNames);
+    DrawCalendar(screen, figures, Surface::Window);
     RecordingCanvas paper(794, 1123);
-    DrawCalendarPage(paper, fields, state, clock, kNames);
+    DrawCalendar(paper, figures, Surface::Paper);
 
     EXPECT_TRUE(AnyTextContains(screen, "Sp"));
     EXPECT_FALSE(AnyTextContains(paper, "Sp"));
@@ -67,7 +64,7 @@ TEST(CalendarPage, PlainGridTitleAlwaysAndOneLetterForSlotThree) {
     chosen.MonthScroll = 2;
     chosen.YearScroll = 2030;
     paper.Reset();
-    DrawCalendarPage(paper, chosen, noChart, clock, kNames);
+    DrawCalendar(paper, ComputeCalendarFigures(chosen, noChart, clock, kNames), Surface::Paper);
     EXPECT_TRUE(HasText(paper, "February 2030"));
     EXPECT_FALSE(HasText(paper, "Month"));
     EXPECT_FALSE(HasText(paper, "Year"));
@@ -81,7 +78,7 @@ TEST(YearPage, LeavesMarginsAndWritesTheBornOnLineInBlue) {
     AppState a = state;
     DrawYear(screen, a, menus, kNames, YearMode::Charts);
     AppState b = state;
-    DrawYear(paper, b, menus, kNames, YearMode::Charts, YearSurface::Paper);
+    DrawYear(paper, b, menus, kNames, YearMode::Charts, Surface::Paper);
     EXPECT_DOUBLE_EQ(screen.ScaleWidth(), 130);
     EXPECT_DOUBLE_EQ(paper.ScaleWidth(), 136);
     EXPECT_DOUBLE_EQ(paper.ScaleHeight(), 82);
@@ -97,7 +94,7 @@ TEST(YearPage, LeavesMarginsAndWritesTheBornOnLineInBlue) {
 
     paper.Reset();
     const FontSpec before = paper.Font();
-    DrawYear(paper, b, menus, kNames, YearMode::Calendars, YearSurface::Paper);
+    DrawYear(paper, b, menus, kNames, YearMode::Calendars, Surface::Paper);
     EXPECT_DOUBLE_EQ(paper.ScaleWidth(), 35);
     EXPECT_TRUE(
         HasText(paper, "P - Physical,  E - Emotional,  In - Intellectual, Iu - Intuitional Cycle"));

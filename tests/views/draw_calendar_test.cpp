@@ -12,6 +12,7 @@
 #include "chart/draw_chart.h"
 #include "core/calendar_marks.h"
 #include "core/clock.h"
+#include "core/view_colours.h"
 #include "support/chart_fixture.h"
 #include "views/month_grid.h"
 
@@ -31,9 +32,13 @@ class DrawCalendarTest : public ::testing::Test {
     CalendarState calendar;
     FixedClock clock{Moment{2025, 3, 14, 10}};
 
-    CalendarDrawResult Draw(AppState& state) {
+    // As the window draws: figures first, the shown month kept, then the drawing.
+    CalendarFigures Draw(AppState& state) {
         canvas.Reset();
-        return DrawCalendar(canvas, calendar, state, clock, kNames);
+        const CalendarFigures figures = ComputeCalendarFigures(calendar, state, clock, kNames);
+        KeepShownMonth(figures, calendar, state);
+        DrawCalendar(canvas, figures, Surface::Window);
+        return figures;
     }
 
     // The text drawn with its top-left corner at (x, y), or null.
@@ -117,7 +122,7 @@ TEST_F(DrawCalendarTest, WithAChartItShowsTheChartsMonthWithMarks) {
     state.CalendarOpenMode = 1;
     calendar.MonthScroll = 7;
     calendar.YearScroll = 1999;
-    const CalendarDrawResult result = Draw(state);
+    const CalendarFigures result = Draw(state);
 
     EXPECT_EQ(result.caption, "March 2025");
     EXPECT_FALSE(result.choosersVisible);
@@ -188,7 +193,7 @@ TEST_F(DrawCalendarTest, WithoutAChartAFreshOpeningShowsTheCurrentMonthAndTheCho
     state.CalendarOpenMode = 1;
     state.CalendarBackColor = Palette(7);
     clock.Set({2024, 5, 20, 8});
-    const CalendarDrawResult result = Draw(state);
+    const CalendarFigures result = Draw(state);
 
     EXPECT_TRUE(result.choosersVisible);
     EXPECT_EQ(result.caption, "May 2024");
@@ -211,7 +216,7 @@ TEST_F(DrawCalendarTest, WithoutAChartLaterDrawingsFollowTheChoosers) {
     state.CalendarOpenMode = 2;
     calendar.MonthScroll = 2;
     calendar.YearScroll = 1899;
-    CalendarDrawResult result = Draw(state);
+    CalendarFigures result = Draw(state);
     EXPECT_EQ(result.caption, "February 1899");
     EXPECT_FALSE(result.moonAvailable);
     EXPECT_TRUE(BoldTexts().empty());
@@ -236,13 +241,17 @@ TEST_F(DrawCalendarTest, AnOpeningModeNeverSetCountsAsFresh) {
     EXPECT_EQ(Draw(state).caption, "March 2025");
 }
 
-TEST_F(DrawCalendarTest, ABackgroundOutOfRangeBecomesLightGreyAndStays) {
+// The drawing only reads: a damaged colour paints light grey and is mended where the
+// settings are read.
+TEST_F(DrawCalendarTest, ABackgroundOutOfRangePaintsLightGreyAndIsMendedOnReading) {
     for (const Colour bad : {Colour{-1}, Colour{0x1000000}, Colour{0x7FFFFFFF}}) {
         AppState state = DrawnChart();
         state.CalendarBackColor = bad;
         Draw(state);
-        EXPECT_EQ(state.CalendarBackColor, Palette(7)) << bad;
         EXPECT_EQ(canvas.Ops().front().pen.colour, Palette(7)) << bad;
+        EXPECT_EQ(state.CalendarBackColor, bad);
+        MendBackgroundColours(state);
+        EXPECT_EQ(state.CalendarBackColor, Palette(7)) << bad;
     }
     for (const Colour good : {Colour{0xFFFFFF}, MakeColour(10, 20, 30)}) {
         AppState state = DrawnChart();

@@ -16,6 +16,7 @@
 #include "core/calendar_names.h"
 #include "core/cycle_math.h"
 #include "core/defaults.h"
+#include "core/view_colours.h"
 
 namespace cyc {
 namespace {
@@ -83,7 +84,7 @@ TEST(DrawYearCharts, WindowTextGrowsWithALargerWindowOnly) {
         AppState state = YearOf(2024);
         RecordingCanvas canvas(c.width, c.height);
         DrawYear(canvas, state, MakeDesignedMenuState(), kNames, YearMode::Charts,
-                 c.scaled ? YearSurface::Window : YearSurface::Picture);
+                 c.scaled ? Surface::Window : Surface::Picture);
         const auto texts = canvas.Texts();
         ASSERT_FALSE(texts.empty());
         for (const RecordedOp& text : texts) EXPECT_NEAR(text.font.pointSize, c.pointSize, 1e-9);
@@ -308,11 +309,13 @@ TEST(DrawYear, NoChartDrawsNothingAndTheCaptionStillNamesTheYear) {
     EXPECT_EQ(YearCaption(YearOf(2024)), "Year 2024");
 }
 
-TEST(DrawYear, BackgroundOutsideTheColourRangeBecomesWhiteAndStays) {
+// The drawing only reads: a damaged colour paints white and is mended where the settings
+// are read.
+TEST(DrawYear, BackgroundOutsideTheColourRangePaintsWhiteAndIsMendedOnReading) {
     struct Case {
         Colour stored;
         Colour painted;
-        Colour kept;
+        Colour mended;
     };
     // 0, the value before any colour is chosen, paints the window's white and stays 0.
     for (const Case& c : {Case{0x1000000, 0xFFFFFF, 0xFFFFFF}, Case{-1, 0xFFFFFF, 0xFFFFFF},
@@ -325,7 +328,9 @@ TEST(DrawYear, BackgroundOutsideTheColourRangeBecomesWhiteAndStays) {
             ASSERT_FALSE(canvas.Ops().empty());
             EXPECT_EQ(canvas.Ops().front().kind, Kind::Clear);
             EXPECT_EQ(canvas.Ops().front().pen.colour, c.painted) << c.stored;
-            EXPECT_EQ(state.YearBackColor, c.kept) << c.stored;
+            EXPECT_EQ(state.YearBackColor, c.stored);
+            MendBackgroundColours(state);
+            EXPECT_EQ(state.YearBackColor, c.mended) << c.stored;
         }
     }
 }

@@ -178,9 +178,8 @@ TEST_P(TextLayout, ChartAndItsReadoutAtTheSmallestSize) {
 TEST_P(TextLayout, MonthCalendarAtTheDesignedSize) {
     AppState state = StateFor(GetParam());
     MeasuringCanvas canvas(330, 190);
-    CalendarState calendar;
     FixedClock clock(Moment{2026, 12, 13, 15});
-    DrawCalendar(canvas, calendar, state, clock, kNames);
+    DrawCalendar(canvas, ComputeCalendarFigures(CalendarState{}, state, clock, kNames));
     ExpectNoCollisions(canvas);
 }
 

@@ -177,7 +177,7 @@ TEST_F(YearWindowTest, BackgroundComesFromTheChooserAndOutOfRangeTurnsWhite) {
     });
     state.YearBackColor = 0x2000000;  // as a damaged settings file might leave it
     OpenAndWait();
-    EXPECT_EQ(state.YearBackColor, 0xFFFFFF);
+    EXPECT_EQ(window->Picture().pixelColor(1, 1), QColor(255, 255, 255));
     Item("BackColEntYear")->trigger();
     EXPECT_EQ(offered, 0xFFFFFF);
     EXPECT_EQ(state.YearBackColor, MakeColour(10, 20, 30));
