@@ -22,7 +22,7 @@ void DrawChartOnWindowImage(benchmark::State& bench) {
     QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : bench) {
         QtCanvas canvas(&picture, width, height);
-        DrawChart(canvas, state, names);
+        DrawChart(canvas, state, names, Surface::Window);
         canvas.Finish();
         benchmark::DoNotOptimize(picture.constBits());
     }

@@ -39,7 +39,7 @@ void ChartRedrawAgainstNaiveDrawing(benchmark::State& state) {
         double start = ThreadSeconds();
         {
             QtCanvas canvas(&ours, width, height);
-            DrawChart(canvas, chart, names, ChartDrawOptions{});
+            DrawChart(canvas, chart, names, Surface::Window);
         }
         oursSeconds += ThreadSeconds() - start;
         start = ThreadSeconds();
