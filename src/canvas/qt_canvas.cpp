@@ -201,10 +201,18 @@ void QtCanvas::DoText(UserPoint topLeft, std::string_view text, const FontSpec& 
     painter_.setFont(qfont.font);
     painter_.setPen(ToQColor(colour));
     const QPointF origin = ToDevice(topLeft);
-    // On an image the text's layout is kept from earlier drawings; printers, PDF and SVG
-    // files get ordinary text, and so do the rare underlined or struck-out words.
+    // On an image the text's layout is kept from earlier drawings, and large text as a
+    // finished picture; printers, PDF and SVG files get ordinary text, and so do the rare
+    // underlined or struck-out words.
     if (painter_.paintEngine()->type() == QPaintEngine::Raster && !qfont.font.underline() &&
         !qfont.font.strikeOut()) {
+        if (qfont.drawnAsOutlines && painter_.transform().type() <= QTransform::TxTranslate) {
+            constexpr int margin = QtTextCache::kPictureMargin;
+            painter_.drawImage(
+                QPointF(std::round(origin.x()) - margin, std::round(origin.y()) - margin),
+                cache.Rendered(qtext, qfont, ToQColor(colour)));
+            return;
+        }
         painter_.drawStaticText(origin, cache.Laid(qtext, qfont));
         return;
     }

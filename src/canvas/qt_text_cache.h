@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QStaticText>
 #include <QString>
 
@@ -29,6 +31,9 @@ class QtTextCache {
         QFont font;
         const QPaintDevice* device;
         QString key;
+        // Glyphs this tall are drawn by Qt as outlines every time instead of from its glyph
+        // cache; such text is better kept as a finished picture.
+        bool drawnAsOutlines = false;
     };
 
     double Width(const QString& text, const FontOnDevice& font);
@@ -36,6 +41,10 @@ class QtTextCache {
     double Height(const FontOnDevice& font);
     // The text laid out once for drawing with QPainter::drawStaticText on a raster image.
     const QStaticText& Laid(const QString& text, const FontOnDevice& font);
+    // The text drawn once in `colour` on a transparent picture, for large fonts: the text's
+    // top-left corner is at (`kPictureMargin`, `kPictureMargin`) device-independent pixels.
+    const QImage& Rendered(const QString& text, const FontOnDevice& font, const QColor& colour);
+    static constexpr int kPictureMargin = 1;
 
   private:
     struct FontMetricsEntry {
@@ -49,6 +58,7 @@ class QtTextCache {
     QHash<QString, double> widths_;
     QHash<QString, FontMetricsEntry> metrics_;
     QHash<QString, QStaticText> laid_;
+    QHash<QString, QImage> rendered_;
 };
 
 }  // namespace cyc
