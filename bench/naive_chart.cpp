@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 namespace cyc::bench {
@@ -41,7 +42,9 @@ void DrawNaiveChart(QPainter& painter, int width, int height) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(0, 0, width, height, QColor(192, 192, 192));
 
-    const double scale = std::min(width / 564.0, height / 354.0);
+    const double scale = std::max(1.0, std::min(width / 564.0, height / 354.0));
+    // Lines grow with the window as the text does, in whole pixels.
+    const int lineWidth = std::max(1, static_cast<int>(std::lround(std::max(1.0, scale))));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(8.25 * scale);
     painter.setFont(font);
@@ -53,13 +56,13 @@ void DrawNaiveChart(QPainter& painter, int width, int height) {
     auto X = [&](double day) { return day * dayWidth; };
     auto Y = [&](double row) { return top + row * plotHeight / 10; };
 
-    painter.setPen(QPen(QColor(0, 0, 255), 1));
+    painter.setPen(QPen(QColor(0, 0, 255), lineWidth));
     for (int day = 0; day <= kDays; day += 2)
         painter.drawLine(QPointF(X(day), Y(0)), QPointF(X(day), Y(10)));
     for (int row = 0; row <= 10; ++row)
         painter.drawLine(QPointF(0, Y(row)), QPointF(width, Y(row)));
 
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(Qt::black, lineWidth));
     painter.drawLine(QPointF(0, Y(5)), QPointF(width, Y(5)));
     for (int day = 0; day <= kDays; ++day)
         painter.drawLine(QPointF(X(day), Y(5)), QPointF(X(day), Y(4.75)));
@@ -68,7 +71,7 @@ void DrawNaiveChart(QPainter& painter, int width, int height) {
                          QString::number(day));
 
     for (const Cycle& cycle : kCycles) {
-        QPen pen(cycle.colour, 1, cycle.style);
+        QPen pen(cycle.colour, lineWidth, cycle.style);
         painter.setPen(pen);
         QPainterPath path;
         for (int half = 0; half <= 2 * kDays; ++half) {
@@ -99,7 +102,7 @@ void DrawNaiveChart(QPainter& painter, int width, int height) {
     for (int index = 0; index < 4; ++index) {
         const Cycle& cycle = kCycles[index];
         const double left = X(9 + 5 * index);
-        painter.setPen(QPen(cycle.colour, 1, cycle.style));
+        painter.setPen(QPen(cycle.colour, lineWidth, cycle.style));
         painter.drawLine(QPointF(left, Y(10.6)), QPointF(left + 3 * dayWidth, Y(10.6)));
         painter.setPen(Qt::black);
         painter.drawText(QPointF(left, Y(10.95)), QString::fromLatin1(cycle.name));
@@ -115,10 +118,10 @@ void DrawNaiveChart(QPainter& painter, int width, int height) {
     const QRectF frames[] = {{X(0.1), 2.0, X(10), top - 4},
                              {X(0.3), Y(10.2), X(kDays - 0.6), Y(11.5) - Y(10.2)}};
     for (const QRectF& frame : frames) {
-        painter.setPen(QColor(128, 128, 128));
+        painter.setPen(QPen(QColor(128, 128, 128), lineWidth));
         painter.drawLine(frame.topLeft(), frame.topRight());
         painter.drawLine(frame.topLeft(), frame.bottomLeft());
-        painter.setPen(Qt::white);
+        painter.setPen(QPen(Qt::white, lineWidth));
         painter.drawLine(frame.bottomLeft(), frame.bottomRight());
         painter.drawLine(frame.topRight(), frame.bottomRight());
     }

@@ -106,4 +106,9 @@ double Canvas::TextHeight() const {
     return MeasureHeight(font_) * ScaleHeight() / deviceHeight_;
 }
 
+int Canvas::DeviceWidthOf(const Pen& pen) const {
+    const int width = static_cast<int>(std::lround(pen.width * penScale_));
+    return width < 1 ? 1 : width;
+}
+
 }  // namespace cyc

@@ -82,6 +82,11 @@ class Canvas {
     void SetPenWidth(int width) { pen_.width = width; }
     int PenWidth() const { return pen_.width; }
     const Pen& CurrentPen() const { return pen_; }
+    // Device pen widths are the pen's width times this, rounded: a window's chart grows its
+    // lines with its text. Drawings on paper and pictures keep 1.
+    void SetPenScale(double scale) { penScale_ = scale < 1 ? 1 : scale; }
+    double PenScale() const { return penScale_; }
+    int DeviceWidthOf(const Pen& pen) const;
 
     void SetFont(const FontSpec& font) { font_ = font; }
     const FontSpec& Font() const { return font_; }
@@ -133,6 +138,7 @@ class Canvas {
     double right_ = 1;
     double bottom_ = 1;
     Pen pen_{};
+    double penScale_ = 1;
     FontSpec font_{};
     UserPoint position_{};
     bool lastWasLine_ = false;

@@ -34,11 +34,11 @@ QList<qreal> DashPattern(int style) {
     }
 }
 
-QPen ToQPen(const Pen& pen) {
+QPen ToQPen(const Pen& pen, int deviceWidth) {
     QPen qpen(ToQColor(pen.colour));
-    qpen.setWidthF(pen.width < 1 ? 1.0 : pen.width);
+    qpen.setWidthF(deviceWidth);
     qpen.setCapStyle(Qt::FlatCap);
-    qpen.setJoinStyle(Qt::RoundJoin);
+    qpen.setJoinStyle(Qt::BevelJoin);
     const QList<qreal> dashes = DashPattern(pen.style);
     if (!dashes.isEmpty()) qpen.setDashPattern(dashes);
     return qpen;
@@ -108,7 +108,7 @@ void QtCanvas::FlushPending() {
 
 void QtCanvas::FlushPolyline() {
     if (polyline_.size() >= 2 && polylinePen_.style != kInvisible) {
-        painter_.setPen(ToQPen(polylinePen_));
+        painter_.setPen(ToQPen(polylinePen_, DeviceWidthOf(polylinePen_)));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawPolyline(polyline_);
     }
@@ -118,7 +118,7 @@ void QtCanvas::FlushPolyline() {
 void QtCanvas::FlushStraightLines() {
     if (straightLines_.isEmpty()) return;
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setPen(ToQPen(straightPen_));
+    painter_.setPen(ToQPen(straightPen_, DeviceWidthOf(straightPen_)));
     painter_.drawLines(straightLines_);
     painter_.setRenderHint(QPainter::Antialiasing, true);
     straightLines_.clear();
@@ -147,7 +147,7 @@ void QtCanvas::DoLine(UserPoint from, UserPoint to, const Pen& pen, bool continu
     if (!continues && (horizontal || vertical)) {
         FlushPolyline();
         if (pen.style == kInvisible) return;
-        const int width = pen.width < 1 ? 1 : pen.width;
+        const int width = DeviceWidthOf(pen);
         if (horizontal) {
             a.ry() = b.ry() = SnapToPixels(a.y(), width);
         } else {
@@ -178,7 +178,8 @@ void QtCanvas::DoBox(UserPoint a, UserPoint b, Colour colour, bool filled) {
     if (filled) {
         painter_.fillRect(rect, ToQColor(colour));
     } else {
-        painter_.setPen(ToQPen(Pen{colour, kSolid, 1}));
+        const Pen outline{colour, kSolid, 1};
+        painter_.setPen(ToQPen(outline, DeviceWidthOf(outline)));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(rect);
     }

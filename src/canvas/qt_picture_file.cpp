@@ -14,6 +14,7 @@
 #include "canvas/picture_file.h"
 #include "canvas/qt_canvas.h"
 #include "canvas/qt_picture_page.h"
+#include "canvas/qt_png_encoder.h"
 #include "core/file_replace.h"
 
 namespace cyc {
@@ -64,7 +65,9 @@ std::string PictureBytes(PictureFormat format, int width, int height, const Pict
                 QtCanvas canvas(&picture, width, height);
                 draw(canvas);
             }
-            if (!picture.save(&file, "PNG")) throw PictureFileError("cannot make the PNG picture");
+            const std::string png = OpaquePngBytes(picture);
+            if (png.empty()) throw PictureFileError("cannot make the PNG picture");
+            file.write(png.data(), static_cast<qint64>(png.size()));
             break;
         }
         case PictureFormat::Pdf: {

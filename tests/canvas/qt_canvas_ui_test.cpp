@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QSvgGenerator>
+#include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include "canvas/qt_canvas.h"
 #include "core/cycle_model.h"
@@ -86,6 +91,79 @@ TEST(QtCanvasBatching, ConnectedLinesWithOnePenBecomeOnePolyline) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Polylines(SvgOf(c.draw)), c.polylines) << c.what;
+    }
+}
+
+// The number of pixels in row `y` of `image` darker than mid-grey.
+int DarkPixelsInRow(const QImage& image, int y) {
+    int dark = 0;
+    for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+// Lines grow with the pen scale, rounded to whole pixels, and never vanish below one.
+TEST(QtCanvasPens, TheScaleWidensEveryLine) {
+    for (const auto& [scale, pixels] :
+         {std::pair{0.5, 1}, {1.0, 1}, {2.0, 2}, {2.6, 3}, {4.0, 4}}) {
+        QImage image(100, 50, QImage::Format_ARGB32_Premultiplied);
+        {
+            QtCanvas canvas(&image, 100, 50);
+            canvas.SetScale(0, 0, 100, 50);
+            canvas.Clear(Palette(15));
+            canvas.SetPenScale(scale);
+            canvas.Line({50, 0}, {50, 50}, Palette(0));  // straight: the grid's way
+            canvas.MoveTo({20, 0});
+            canvas.LineTo({20, 25}, Palette(0));  // connected: the curves' way
+            canvas.LineTo({20, 50}, Palette(0));
+        }
+        EXPECT_EQ(DarkPixelsInRow(image, 40), 2 * pixels) << "scale " << scale;
+    }
+}
+
+// Text kept between drawings (a layout, or a finished picture for large type) looks as
+// the same text drawn directly, in the colour asked for each time.
+TEST(QtCanvasText, KeptTextMatchesTextDrawnDirectly) {
+    for (const double points : {9.0, 60.0}) {
+        for (const Colour colour : {Palette(4), Palette(1)}) {
+            const QString text = QStringLiteral("Born on: 1964 Nov 18");
+            FontSpec spec{"DejaVu Sans", points};
+            QImage kept(900, 140, QImage::Format_ARGB32_Premultiplied);
+            {
+                QtCanvas canvas(&kept, 900, 140);
+                canvas.SetScale(0, 0, 900, 140);
+                canvas.Clear(Palette(15));
+                canvas.SetFont(spec);
+                canvas.SetDrawColour(colour);
+                canvas.MoveTo({10, 10});
+                canvas.PrintText(text.toStdString());
+            }
+            QImage direct(900, 140, QImage::Format_ARGB32_Premultiplied);
+            direct.fill(Qt::white);
+            {
+                QPainter painter(&direct);
+                painter.setRenderHint(QPainter::TextAntialiasing, true);
+                const QFont font = ToQFont(spec);
+                painter.setFont(font);
+                painter.setPen(ToQColor(colour));
+                painter.drawText(QPointF(10, 10 + QFontMetricsF(font, &direct).ascent()), text);
+            }
+            int ink = 0;
+            int differing = 0;
+            for (int y = 0; y < direct.height(); ++y) {
+                for (int x = 0; x < direct.width(); ++x) {
+                    const QColor want = direct.pixelColor(x, y);
+                    const QColor got = kept.pixelColor(x, y);
+                    if (want != Qt::white) ++ink;
+                    const int delta = std::abs(want.red() - got.red()) +
+                                      std::abs(want.green() - got.green()) +
+                                      std::abs(want.blue() - got.blue());
+                    if (delta > 96) ++differing;
+                }
+            }
+            SCOPED_TRACE(points);
+            ASSERT_GT(ink, 100);
+            EXPECT_LT(differing, ink / 50) << "of " << ink << " pixels of ink";
+        }
     }
 }
 
