@@ -157,6 +157,7 @@ void DrawChart(Canvas& canvas, const AppState& state, const ChartFigures& figure
     }
     canvas.SetFont(ChartFontIn(frame));
     SetChartScale(canvas, frame);
+    canvas.SetPenScale(frame.TextScale());
     canvas.Clear(state.BackColor);
     canvas.SetDrawColour(Palette(0));
     canvas.SetLineStyle(kSolid);
