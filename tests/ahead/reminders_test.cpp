@@ -129,6 +129,9 @@ TEST(Reminders, ToolTipSaysTodaysStateOfEachCycle) {
 }
 
 TEST(AutostartEntry, LivesInTheConfigFolderAndValidates) {
+#ifdef _WIN32
+    GTEST_SKIP() << "start-at-login entries are a freedesktop desktop's, not Windows'";
+#endif
     EXPECT_EQ(AutostartFolder("/cfg", "/home/u"), std::filesystem::path("/cfg/autostart"));
     EXPECT_EQ(AutostartFolder("relative", "/home/u"),
               std::filesystem::path("/home/u/.config/autostart"));

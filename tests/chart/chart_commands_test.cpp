@@ -172,11 +172,10 @@ TEST_F(ChartCommandsTest, SaveSettingsWritesAndReportsAFailure) {
     ChartCommands broken(state, menus, port, clock, directory / "plain" / "wavedays.ini");
     broken.SaveSettings();
     // The reason is the system's own.
-    const std::string plain = (directory / "plain").string();
+    const std::string file = (directory / "plain" / "wavedays.ini").string();
     ASSERT_EQ(port.messages.size(), 1u);
-    EXPECT_EQ(port.messages[0], "Save Settings|The settings could not be saved to\n" + plain +
-                                    "/wavedays.ini\nNot a directory.\nThe file that was there "
-                                    "is unchanged.");
+    EXPECT_EQ(port.messages[0], "Save Settings|The settings could not be saved to\n" + file +
+                                    "\nNot a directory.\nThe file that was there is unchanged.");
 
     // A settings file the user made read-only stays as it is, and the message says why.
     std::filesystem::permissions(
