@@ -11,7 +11,6 @@
 #include "chart/chart_port.h"
 #include "core/app_state.h"
 #include "core/calendar_names.h"
-#include "core/menu_state.h"
 
 class QListWidget;
 class QPushButton;
@@ -27,7 +26,7 @@ class DayListWindow final : public QDialog {
 
   public:
     // `chartWindow` is the window the list sits on and disables through `port`.
-    DayListWindow(AppState& state, MenuState& menus, ChartPort& port, const CalendarNames& names,
+    DayListWindow(AppState& state, ChartPort& port, const CalendarNames& names,
                   QWidget* chartWindow);
 
     // Shows the list titled "Calculating...", runs the search and lists what it found.
@@ -52,7 +51,6 @@ class DayListWindow final : public QDialog {
     QRect TwipsRect(int x, int y, int width, int height) const;
 
     AppState& state_;
-    MenuState& menus_;
     ChartPort& port_;
     const CalendarNames& names_;
     QPointer<QWidget> chart_;

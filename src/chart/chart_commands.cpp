@@ -15,18 +15,12 @@
 
 namespace cyc {
 
-ChartCommands::ChartCommands(AppState& state, MenuState& menus, ChartPort& port, const Clock& clock,
+ChartCommands::ChartCommands(AppState& state, ChartPort& port, const Clock& clock,
                              std::filesystem::path settingsFile)
-    : state_(state),
-      menus_(menus),
-      port_(port),
-      clock_(clock),
-      settingsFile_(std::move(settingsFile)) {}
+    : state_(state), port_(port), clock_(clock), settingsFile_(std::move(settingsFile)) {}
 
 void ChartCommands::New() {
-    state_.RiskyDaysOn = 1;
     state_.RiskyDaysChecked = true;
-    menus_.SetChecked("RDays", true);
     state_.MonthsToPrint = 0;
     state_.ChartMonth.Year = kNoChartYear;
     state_.CalendarOpenMode = 1;
@@ -56,7 +50,7 @@ void ChartCommands::CopyPicture() {
 
 void ChartCommands::SaveSettings() {
     std::error_code error;
-    if (!WriteSettings(settingsFile_, state_, menus_, error)) {
+    if (!WriteSettings(settingsFile_, state_, error)) {
         port_.ShowMessage("Save Settings",
                           "The settings could not be saved to\n" + settingsFile_.string() + "\n" +
                               FailureReason(error) + "\nThe file that was there is unchanged.");
@@ -65,7 +59,6 @@ void ChartCommands::SaveSettings() {
 
 void ChartCommands::ToggleSaveOnExit() {
     state_.SaveOnExit = !state_.SaveOnExit;
-    menus_.SetChecked("SaveIni", state_.SaveOnExit);
     port_.RefreshChart();
 }
 
@@ -119,7 +112,7 @@ void ChartCommands::PreviousMonth() {
 }
 
 void ChartCommands::OpenCalendar() {
-    menus_.SetChecked("Calendar", true);
+    state_.CalendarOpen = true;
     state_.CalendarOpenMode = 1;
     port_.OpenWindow(ChartWindowId::Calendar);
 }
@@ -137,11 +130,11 @@ void ChartCommands::FindBadDays() {
 }
 
 void ChartCommands::FindSimilarDays() {
-    ToggleSimilarDayPick(state_, menus_, port_);
+    ToggleSimilarDayPick(state_, port_);
 }
 
 void ChartCommands::Interpretations() {
-    ToggleInterpretationPick(state_, menus_, port_);
+    ToggleInterpretationPick(state_, port_);
 }
 
 void ChartCommands::OpenAdjustCycles() {

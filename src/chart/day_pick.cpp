@@ -16,18 +16,14 @@ bool IntuitionalShown(const AppState& state) {
 
 }  // namespace
 
-bool PickPending(const MenuState& menus) {
-    return menus.Checked("Similar_Day");
-}
-
-void ToggleSimilarDayPick(AppState& state, MenuState& menus, ChartPort& port) {
+void ToggleSimilarDayPick(AppState& state, ChartPort& port) {
     if (!state.HasChart() || state.TwoPersons()) return;
     if (!state.SecondaryShown() && IntuitionalShown(state)) {
         port.ShowMessage(kSimilarDaysTitle, kSimilarDaysNeedMainCycles);
         return;
     }
-    const bool pending = !PickPending(menus);
-    menus.SetChecked("Similar_Day", pending);
+    const bool pending = !state.PickPending;
+    state.PickPending = pending;
     if (pending) {
         state.InterpretationPick = false;
         state.SearchMode = 3;
@@ -38,7 +34,7 @@ void ToggleSimilarDayPick(AppState& state, MenuState& menus, ChartPort& port) {
     }
 }
 
-void ToggleInterpretationPick(AppState& state, MenuState& menus, ChartPort& port) {
+void ToggleInterpretationPick(AppState& state, ChartPort& port) {
     if (!state.HasChart() || state.TwoPersons() || state.SecondaryShown() ||
         state.Family == CycleFamily::IChing) {
         return;
@@ -47,8 +43,8 @@ void ToggleInterpretationPick(AppState& state, MenuState& menus, ChartPort& port
         port.ShowMessage(kInterpretationsTitle, kInterpretationsNeedMainCycles);
         return;
     }
-    const bool pending = !PickPending(menus);
-    menus.SetChecked("Similar_Day", pending);
+    const bool pending = !state.PickPending;
+    state.PickPending = pending;
     state.InterpretationPick = pending;
     state.SearchMode = pending ? 4 : 0;
     port.SetPointer(pending ? PointerShape::SizeAll : PointerShape::Arrow);
@@ -62,9 +58,9 @@ void StartDaySearch(AppState& state, ChartPort& port, int mode) {
     port.OpenWindow(ChartWindowId::DayList);
 }
 
-void CancelPendingPick(AppState& state, MenuState& menus, ChartPort& port) {
+void CancelPendingPick(AppState& state, ChartPort& port) {
     port.SetPointer(PointerShape::Arrow);
-    menus.SetChecked("Similar_Day", false);
+    state.PickPending = false;
     state.SearchMode = 0;
 }
 
@@ -87,20 +83,20 @@ void CompletePick(AppState& state, ChartPort& port, double x) {
                                              : ChartWindowId::DayList);
 }
 
-void EndDayAnalysis(AppState& state, MenuState& menus, ChartPort& port) {
+void EndDayAnalysis(AppState& state, ChartPort& port) {
     const ChartView& saved = state.SavedChartView;
     state.DaysShown = saved.DaysShown;
     state.ChartMonth = saved.ChartMonth;
     state.ChartStart = saved.ChartStart;
     state.FirstDaysLived = saved.FirstDaysLived;
-    ReturnToChart(state, menus, port);
+    ReturnToChart(state, port);
 }
 
-void ReturnToChart(AppState& state, MenuState& menus, ChartPort& port) {
+void ReturnToChart(AppState& state, ChartPort& port) {
     state.SearchMode = 0;
     state.InterpretationPick = false;
     port.SetChartEnabled(true);
-    menus.SetChecked("Similar_Day", false);
+    state.PickPending = false;
     port.SetPointer(PointerShape::Arrow);
     port.RefreshChart();
 }

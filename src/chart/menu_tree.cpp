@@ -127,24 +127,6 @@ const std::vector<MenuEntry>& ChartMenuTree() {
     return tree;
 }
 
-MenuState MakeDesignedMenuState() {
-    MenuState menus;
-    for (const MenuEntry& entry : ChartMenuTree()) {
-        MenuItemState item;
-        item.caption = entry.caption;
-        item.enabled = entry.kind != MenuEntryKind::Rule;
-        menus.Add(entry.name, item);
-    }
-    for (const char* hidden : {"Sec", "Passion", "Wisdom", "Mastery"})
-        menus.SetVisible(hidden, false);
-    menus.SetChecked("One", true);
-    return menus;
-}
-
-}  // namespace cyc
-
-namespace cyc {
-
 bool IsCheckItem(std::string_view name) {
     static constexpr std::string_view kCheckItems[] = {
         "One",     "Two",    "RDays",   "Ampl",        "Compat",         "Zodiak",   "ShAll",
@@ -155,6 +137,14 @@ bool IsCheckItem(std::string_view name) {
         if (item == name) return true;
     }
     return false;
+}
+
+const std::vector<std::vector<std::string>>& ExclusiveMenuGroups() {
+    static const std::vector<std::vector<std::string>> groups = {
+        {"One", "Two"},
+        {"Narrow", "Medium", "Wide", "NoGrid"},
+    };
+    return groups;
 }
 
 }  // namespace cyc

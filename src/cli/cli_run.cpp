@@ -100,7 +100,7 @@ PictureJob MakePictureJob(Session& session, const Request& request) {
             ShowYear(session, ParseYear(Required(request.year, "--year YYYY")));
             const YearMode mode = request.calendars ? YearMode::Calendars : YearMode::Charts;
             return {[&session, mode](Canvas& canvas) {
-                        DrawYear(canvas, session.State(), session.Menus(), session.Names(), mode);
+                        DrawYear(canvas, session.State(), session.Names(), mode);
                     },
                     {1600, 1000}};
         }
@@ -158,8 +158,7 @@ int RunFind(Session& session, const Request& request, std::ostream& out) {
         // pick depends only on the frame.
         const ChartFrame frame(state, kPictureSize.width, kPictureSize.height);
         const double middle = (ChartFrame::kPlotTop + ChartFrame::kPlotBottom) / 2;
-        const ReadoutContext context{state, session.Menus(), session.Port(), session.ClockInUse(),
-                                     session.Names()};
+        const ReadoutContext context{state, session.Port(), session.ClockInUse(), session.Names()};
         TakePickStep(context, PickStepOfPress(frame, context, MouseButton::Left, t, middle), t);
     } else {
         if (state.SecondaryShown())

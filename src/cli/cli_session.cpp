@@ -10,7 +10,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "chart/menu_tree.h"
 #include "chart/toolbar_layout.h"
 #include "core/date_format.h"
 #include "core/defaults.h"
@@ -101,10 +100,7 @@ BirthMoment ParseBirthMoment(const std::string& text, const char* option) {
 }
 
 Session::Session(const Request& request, const Clock& clock, const DataFiles& files)
-    : clock_(clock),
-      menus_(MakeDesignedMenuState()),
-      commands_(state_, menus_, port_, clock, files.settings) {
-    SetDesignedToolbar(menus_);
+    : clock_(clock), commands_(state_, port_, clock, files.settings) {
     std::filesystem::path settings = files.settings;
     if (request.settingsFile) {
         settings = *request.settingsFile;
@@ -123,13 +119,13 @@ Session::Session(const Request& request, const Clock& clock, const DataFiles& fi
         if (const std::string problem = ReadProblem(settings); !problem.empty())
             throw UsageError("--settings " + settings.string() + ": cannot be read: " + problem);
     }
-    ApplyDefaults(state_, menus_, clock_, settings);
+    ApplyDefaults(state_, clock_, settings);
     SetPersons(request, files.birthList);
     SetCycleSet(request);
     SetCurves(request.curves);
     if (request.zodiac != state_.ZodiacOn) commands_.ToggleZodiac();
     if (state_.TwoPersons() && request.compat != state_.CompatibilityOn &&
-        menus_.Enabled("Compat")) {
+        !state_.SecondaryShown()) {
         commands_.ToggleCompatibility();
     }
 }

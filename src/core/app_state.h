@@ -64,10 +64,17 @@ struct PendingPersons {
     bool NamesFromBook = false;
 };
 
-// The one record that every window of the program reads and writes.
+enum class Persons : std::uint8_t { One, Two };
+
+// The texts the toolbar icons show as tips: those they were designed with (until the
+// settings or the menu say otherwise), none, or the ones the menu item sets.
+enum class IconTips : std::uint8_t { Designed, Hidden, MenuTexts };
+
+// The one record that every window of the program reads and writes. The menus and the
+// toolbar show it; they hold nothing of their own.
 struct AppState {
     // Persons and chart month.
-    std::int16_t PersonMode = 1;
+    Persons PersonMode = Persons::One;
     BirthMoment FirstBirth{};
     BirthMoment SecondBirth{};
     Date FirstBirthDate = 0;
@@ -85,7 +92,8 @@ struct AppState {
     PerSlot<double> SavedPrimaryPeriod{0, 23.0, 28.0, 33.0, 0};
     PerSlot<std::string> CycleName{"", "Physical", "Emotional", "Intellectual", "Intuitional"};
     CycleFamily Family = CycleFamily::Primary;
-    std::int16_t SecondaryMode = 0;
+    // The secondary cycles (averages of two primary cycles) are drawn instead of the family's.
+    bool Secondary = false;
 
     // Display options.
     Colour BackColor = Palette(7);
@@ -93,17 +101,23 @@ struct AppState {
     Colour GridColor = Palette(9);
     PerSlot<std::int16_t> CurveStyle{0, kSolid, kDash, kDot, kSolid};
     std::int16_t GridStyle = kSolid;
+    // Days between grid lines: 2, 4 or 7 from the menu; a hand-edited file may give others.
     std::int16_t GridSpacing = 2;
-    std::int16_t GridShown = 1;
+    bool GridShown = true;
+    // The curves chosen for the primary and I-Ching families: all of them, or those marked.
     bool AllCurvesShown = true;
     PerSlot<bool> CurveShown{};
+    // The secondary curves chosen, slots 1 to 3; taken over from the primary choice each
+    // time secondary mode starts, and kept apart so that leaving it restores that choice.
+    bool AllSecondaryShown = true;
+    PerSlot<bool> SecondaryCurveShown{};
     bool RiskyDaysChecked = true;
-    std::int16_t RiskyDaysOn = 1;
     bool AmplitudesOn = false;
     bool CompatibilityOn = false;
     bool ZodiacOn = false;
     bool SaveOnExit = false;
     bool ToolTipsOn = false;
+    IconTips ToolbarTips = IconTips::Designed;
     Colour CalendarBackColor = 0;
     Colour YearBackColor = 0;
     float LunarPhaseOn = 0;
@@ -115,7 +129,12 @@ struct AppState {
     PendingPersons Pending{};
     std::int16_t CalendarOpenMode = 0;
     std::int16_t SearchMode = 0;
+    // A similar-day or interpretation pick waits for a click on the chart, or its result
+    // window is open; "Find Similar Days" shows the mark.
+    bool PickPending = false;
     bool InterpretationPick = false;
+    // The calendar window is open.
+    bool CalendarOpen = false;
     DayPickRecord DayPick{};
     ChartView SavedChartView{};
     std::int16_t DateBookMode = 0;
@@ -126,12 +145,15 @@ struct AppState {
     bool PrintLandscape = false;
 
     bool HasChart() const { return ChartMonth.Year != kNoChartYear; }
-    bool SlotShown(int slot) const { return AllCurvesShown || CurveShown[slot]; }
+    bool SlotShown(int slot) const {
+        if (Secondary) return AllSecondaryShown || SecondaryCurveShown[slot];
+        return AllCurvesShown || CurveShown[slot];
+    }
 
-    // The codes the menus keep, by name: PersonMode 1 or 2, SecondaryMode 0 or 1.
-    bool OnePerson() const { return PersonMode == 1; }
-    bool TwoPersons() const { return PersonMode == 2; }
-    bool SecondaryShown() const { return SecondaryMode == 1; }
+    bool OnePerson() const { return PersonMode == Persons::One; }
+    bool TwoPersons() const { return PersonMode == Persons::Two; }
+    bool SecondaryShown() const { return Secondary; }
+    bool IChingShown() const { return Family == CycleFamily::IChing; }
     // The persons shown were taken from the birth date book: their names stand in the
     // header instead of their birth moments.
     bool NamesFromBook() const { return DateBookMode == 1; }
@@ -143,7 +165,7 @@ struct AppState {
     bool SecondPersonEntered() const { return TwoPersons() && SecondBirthDate != 0; }
     // The chart lists the risky days (and the calendar marks them) for one person and the
     // primary or I-Ching cycles only.
-    bool RiskyDaysListed() const { return RiskyDaysOn == 1 && OnePerson() && !SecondaryShown(); }
+    bool RiskyDaysListed() const { return RiskyDaysChecked && OnePerson() && !SecondaryShown(); }
     // The chart writes the compatibility percentages.
     bool CompatibilityWritten() const {
         return CompatibilityOn && !SecondaryShown() && SecondPersonEntered();

@@ -38,19 +38,14 @@ PrintJob CalendarPageJob(const CalendarState& calendar, const AppState& state, c
     return job;
 }
 
-PrintJob YearPageJob(const AppState& state, const MenuState& chartMenus, const CalendarNames& names,
-                     YearMode mode) {
+PrintJob YearPageJob(const AppState& state, const CalendarNames& names, YearMode mode) {
     PrintJob job;
     job.title = "Cyclarium " + YearCaption(state);
     job.landscape = state.PrintLandscape;
-    struct Kept {
-        AppState state;
-        MenuState menus;
-    };
-    auto kept = std::make_shared<const Kept>(Kept{state, chartMenus});
+    auto kept = std::make_shared<const AppState>(state);
     job.drawPage = [kept, &names, mode](Canvas& page, int) {
-        AppState shown = kept->state;
-        DrawYear(page, shown, kept->menus, names, mode, YearSurface::Paper);
+        AppState shown = *kept;
+        DrawYear(page, shown, names, mode, YearSurface::Paper);
     };
     return job;
 }

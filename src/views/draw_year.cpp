@@ -44,8 +44,8 @@ Colour CheckYearBackColor(AppState& state) {
     return state.YearBackColor;
 }
 
-void DrawYear(Canvas& canvas, AppState& state, const MenuState& chartMenus,
-              const CalendarNames& names, YearMode mode, YearSurface surface) {
+void DrawYear(Canvas& canvas, AppState& state, const CalendarNames& names, YearMode mode,
+              YearSurface surface) {
     // Without a chart there is no year to show; the window keeps its last picture.
     if (!state.HasChart()) return;
     const bool onPaper = surface == YearSurface::Paper;
@@ -57,7 +57,7 @@ void DrawYear(Canvas& canvas, AppState& state, const MenuState& chartMenus,
     canvas.SetLineStyle(kSolid);
     canvas.SetPenWidth(1);
     if (mode == YearMode::Charts) {
-        year_parts::DrawYearCharts(canvas, state, chartMenus, names, onPaper);
+        year_parts::DrawYearCharts(canvas, state, names, onPaper);
     } else {
         year_parts::DrawYearCalendars(canvas, state, names, onPaper);
     }

@@ -8,7 +8,6 @@
 #include "canvas/canvas.h"
 #include "core/app_state.h"
 #include "core/calendar_names.h"
-#include "core/menu_state.h"
 
 namespace cyc {
 
@@ -41,8 +40,7 @@ std::string YearCalendarDayLabel(const AppState& state, int year, int month, int
 // - paper, where the surface is not cleared and the drawing leaves margins on the right
 //   and at the bottom of the page.
 enum class YearSurface { Picture, Window, Paper };
-void DrawYear(Canvas& canvas, AppState& state, const MenuState& chartMenus,
-              const CalendarNames& names, YearMode mode,
+void DrawYear(Canvas& canvas, AppState& state, const CalendarNames& names, YearMode mode,
               YearSurface surface = YearSurface::Picture);
 
 }  // namespace cyc

@@ -38,16 +38,11 @@ struct YearCurve {
     std::string label;
 };
 
-bool Checked(const MenuState& menus, std::string_view name) {
-    return menus.Has(name) && menus.Checked(name);
-}
-
-std::vector<YearCurve> CurvesShown(const AppState& state, const MenuState& chartMenus) {
+std::vector<YearCurve> CurvesShown(const AppState& state) {
     std::vector<YearCurve> curves;
     if (state.SecondaryShown()) {
         for (int slot = 1; slot <= 3; ++slot) {
-            if (Checked(chartMenus, kSecondaryShowItems[0]) ||
-                Checked(chartMenus, kSecondaryShowItems[static_cast<std::size_t>(slot)])) {
+            if (state.SlotShown(slot)) {
                 curves.push_back({slot, true, kSecondaryNames[static_cast<std::size_t>(slot)]});
             }
         }
@@ -142,8 +137,8 @@ void DrawLegend(Canvas& canvas, const AppState& state, const std::vector<YearCur
 
 }  // namespace
 
-void DrawYearCharts(Canvas& canvas, const AppState& state, const MenuState& chartMenus,
-                    const CalendarNames& names, bool onPaper) {
+void DrawYearCharts(Canvas& canvas, const AppState& state, const CalendarNames& names,
+                    bool onPaper) {
     canvas.SetScale(kLeft, 0, onPaper ? kPaperRight : kRight, onPaper ? kPaperBottom : kBottom);
     canvas.SetDrawColour(Palette(0));
 
@@ -160,7 +155,7 @@ void DrawYearCharts(Canvas& canvas, const AppState& state, const MenuState& char
     DrawBoxes(canvas);
     DrawDayTicks(canvas, onPaper ? 1.0 : 0.5);
 
-    const std::vector<YearCurve> curves = CurvesShown(state, chartMenus);
+    const std::vector<YearCurve> curves = CurvesShown(state);
     DrawCurves(canvas, state, curves);
 
     canvas.SetLineStyle(kSolid);

@@ -9,7 +9,6 @@
 #include "core/app_state.h"
 #include "core/calendar_names.h"
 #include "core/cycle_math.h"
-#include "core/menu_state.h"
 
 namespace cyc::year_parts {
 
@@ -43,8 +42,8 @@ int ShownYear(const AppState& state);
 void WriteBornOnLine(Canvas& canvas, const AppState& state, const CalendarNames& names,
                      double nameX);
 
-void DrawYearCharts(Canvas& canvas, const AppState& state, const MenuState& chartMenus,
-                    const CalendarNames& names, bool onPaper = false);
+void DrawYearCharts(Canvas& canvas, const AppState& state, const CalendarNames& names,
+                    bool onPaper = false);
 void DrawYearCalendars(Canvas& canvas, const AppState& state, const CalendarNames& names,
                        bool onPaper = false);
 

@@ -38,13 +38,8 @@ QString Q(const std::string& text) {
 
 }  // namespace
 
-YearWindow::YearWindow(AppState& state, const MenuState& chartMenus, const CalendarNames& names,
-                       QWidget* chartWindow)
-    : QMainWindow(nullptr, Qt::Window),
-      state_(state),
-      chartMenus_(chartMenus),
-      names_(names),
-      chartWindow_(chartWindow) {
+YearWindow::YearWindow(AppState& state, const CalendarNames& names, QWidget* chartWindow)
+    : QMainWindow(nullptr, Qt::Window), state_(state), names_(names), chartWindow_(chartWindow) {
     setObjectName(QStringLiteral("Form13"));
     SetHelpTopic(this, QStringLiteral("year.html"));
     view_ = new PictureViewWidget(QStringLiteral("YearView"), this);
@@ -100,8 +95,7 @@ void YearWindow::BuildMenus() {
     connect(charts, &QAction::triggered, this, [=, this] { ClickMode(charts, calendar); });
     connect(calendar, &QAction::triggered, this, [=, this] { ClickMode(calendar, charts); });
     connect(printYear, &QAction::triggered, this, [this] {
-        if (printer_ && state_.HasChart())
-            printer_->Print(YearPageJob(state_, chartMenus_, names_, Mode()));
+        if (printer_ && state_.HasChart()) printer_->Print(YearPageJob(state_, names_, Mode()));
     });
     connect(copy, &QAction::triggered, this, [this] { CopyPictureToClipboard(Picture()); });
     connect(exit, &QAction::triggered, this, [this] { close(); });
@@ -167,7 +161,7 @@ void YearWindow::DrawYear() {
     QImage picture = view_->NewPicture();
     {
         QtCanvas canvas(&picture, view_->width(), view_->height());
-        cyc::DrawYear(canvas, state_, chartMenus_, names_, Mode(), YearSurface::Window);
+        cyc::DrawYear(canvas, state_, names_, Mode(), YearSurface::Window);
     }
     view_->SetBackground(ToQColor(CheckYearBackColor(state_)));
     view_->SetPicture(std::move(picture));

@@ -234,7 +234,7 @@ TEST_F(DayAnalysisTest, ShowMovesTheChartAndEveryWayOfClosingBringsBackTheMonthB
         EXPECT_EQ(state.FirstDaysLived, before.FirstDaysLived);
         EXPECT_EQ(state.FirstBirth, before.FirstBirth);
         EXPECT_EQ(state.FirstBirthDate, before.FirstBirthDate);
-        EXPECT_EQ(state.PersonMode, 1);
+        EXPECT_EQ(state.PersonMode, Persons::One);
         ExpectBackAtTheChart();
         EXPECT_EQ(window->View()->Picture(), chartBefore) << "the month before is drawn again";
     }
@@ -436,9 +436,8 @@ TEST_F(DayAnalysisTest, AFlatCycleGivesNoSignLineAndNoText) {
     state.DayPick.date = MakeDate(1964, 11, 25);
     state.DayPick.daysLived = 7;
     state.DayPick.slopes = {0, 0.5, 0, -0.5};
-    MenuState menus = window->Menus();
     test::FakeChartPort port;
-    InterpretationWindow form(state, menus, port, names, window.get());
+    InterpretationWindow form(state, port, names, window.get());
     form.Open();
     EXPECT_TRUE(form.findChild<QPlainTextEdit*>("Text1")->toPlainText().isEmpty());
     RecordingCanvas surface(form.width(), form.height());

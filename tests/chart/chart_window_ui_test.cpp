@@ -139,13 +139,13 @@ TEST_F(ChartWindowTest, DatesThroughTheDialogDrawTheMonth) {
 TEST_F(ChartWindowTest, PersonIconsSwapPlaces) {
     ChartWindow& w = Open();
     QTest::mouseClick(w.Icon(11), Qt::LeftButton);
-    EXPECT_EQ(state.PersonMode, 2);
+    EXPECT_EQ(state.PersonMode, Persons::Two);
     EXPECT_TRUE(w.Action("Two")->isChecked());
     EXPECT_TRUE(w.Icon(7)->isVisible());
     EXPECT_TRUE(w.Icon(10)->isVisible());
     EXPECT_FALSE(w.Icon(11)->isVisible());
     QTest::mouseClick(w.Icon(10), Qt::LeftButton);
-    EXPECT_EQ(state.PersonMode, 1);
+    EXPECT_EQ(state.PersonMode, Persons::One);
     EXPECT_TRUE(w.Icon(11)->isVisible());
 }
 

@@ -61,19 +61,19 @@ TEST(PrintMonthsTexts, NamesNoteAndSummary) {
     state.FirstName = "Ann";
     state.SecondName = "Bob";
     EXPECT_EQ(PrintNamesTextFor(state), "Biorhythms for:\n  Ann");
-    state.PersonMode = 2;
+    state.PersonMode = Persons::Two;
     EXPECT_EQ(PrintNamesTextFor(state), "Biorhythms for:\n  Ann\n  Bob");
     EXPECT_EQ(DefaultPrintNote("tester", MakeDate(2026, 3, 7)), "Printed by tester on 03-07-2026");
     EXPECT_TRUE(MonthChoiceOffered(state, 1));
     EXPECT_FALSE(MonthChoiceOffered(state, 12));
 
     const EnglishCalendarNames names;
-    state.PersonMode = 1;
+    state.PersonMode = Persons::One;
     EXPECT_EQ(
         PrintMonthsSummary(state, names),
         (std::vector<std::string>{"Born on: 1964 Nov 18  9 h", "", "", "Start on: November 2024"}));
     test::SetSecondPerson(state, {1970, 3, 4, 12});
-    state.PersonMode = 2;
+    state.PersonMode = Persons::Two;
     EXPECT_EQ(PrintMonthsSummary(state, names)[2], "Born on: 1970 Mar 04  12 h");
 }
 

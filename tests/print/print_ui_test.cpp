@@ -192,7 +192,7 @@ TEST_F(PrintTest, BookNamesGoIntoTheNamesBlockAndLandscapeIsKeptForEveryPage) {
 }
 
 TEST_F(PrintTest, PrintMonthsDialogRules) {
-    Open([](AppState& s) { s.PersonMode = 2; });
+    Open([](AppState& s) { s.PersonMode = Persons::Two; });
     PrintMonthsDialog& dialog = Form9();
     EXPECT_TRUE(Child<QRadioButton>(dialog, "Option1")->isEnabled());
     for (const char* off : {"Option2", "Option3", "Option4"})

@@ -75,13 +75,12 @@ TEST(CalendarPage, PlainGridTitleAlwaysAndOneLetterForSlotThree) {
 
 TEST(YearPage, LeavesMarginsAndWritesTheBornOnLineInBlue) {
     AppState state = ChartFor(2024, 11);
-    const MenuState menus;
     RecordingCanvas screen(800, 600);
     RecordingCanvas paper(1123, 794);
     AppState a = state;
-    DrawYear(screen, a, menus, kNames, YearMode::Charts);
+    DrawYear(screen, a, kNames, YearMode::Charts);
     AppState b = state;
-    DrawYear(paper, b, menus, kNames, YearMode::Charts, YearSurface::Paper);
+    DrawYear(paper, b, kNames, YearMode::Charts, YearSurface::Paper);
     EXPECT_DOUBLE_EQ(screen.ScaleWidth(), 130);
     EXPECT_DOUBLE_EQ(paper.ScaleWidth(), 136);
     EXPECT_DOUBLE_EQ(paper.ScaleHeight(), 82);
@@ -97,7 +96,7 @@ TEST(YearPage, LeavesMarginsAndWritesTheBornOnLineInBlue) {
 
     paper.Reset();
     const FontSpec before = paper.Font();
-    DrawYear(paper, b, menus, kNames, YearMode::Calendars, YearSurface::Paper);
+    DrawYear(paper, b, kNames, YearMode::Calendars, YearSurface::Paper);
     EXPECT_DOUBLE_EQ(paper.ScaleWidth(), 35);
     EXPECT_TRUE(
         HasText(paper, "P - Physical,  E - Emotional,  In - Intellectual, Iu - Intuitional Cycle"));

@@ -82,8 +82,8 @@ int main(int argc, char** argv) {
     ahead->Window()->resize(760, 460);
     QApplication::processEvents();
     if (!ahead->Window()->grab().save(out + "/days-ahead.png")) {
-        std::fprintf(stderr, "cyclarium_snapshot: cannot write %s
-", (out + "/days-ahead.png").c_str());
+        std::fprintf(stderr, "cyclarium_snapshot: cannot write %s\n",
+                     qPrintable(out + "/days-ahead.png"));
         return 1;
     }
     return 0;
