@@ -24,6 +24,7 @@ struct BirthMoment {
 struct YearMonth {
     std::int16_t Year = 101;
     std::int16_t Month = 1;
+    friend bool operator==(const YearMonth&, const YearMonth&) = default;
 };
 
 // The years a birth moment, a chart month or a calendar may name.
@@ -42,6 +43,7 @@ struct DayPickRecord {
     std::int32_t daysLived = 0;
     std::array<double, 4> values{};  // slots 1 to 3 at index 1 to 3
     std::array<double, 4> slopes{};
+    friend bool operator==(const DayPickRecord&, const DayPickRecord&) = default;
 };
 
 // The chart month as it was when a day search opened, put back when it closes.
@@ -50,6 +52,7 @@ struct ChartView {
     YearMonth ChartMonth{};
     Date ChartStart = 0;
     double FirstDaysLived = 0;
+    friend bool operator==(const ChartView&, const ChartView&) = default;
 };
 
 // The persons a run of the date dialog is filling in, from its birth steps or a take from
@@ -62,6 +65,7 @@ struct PendingPersons {
     std::string SecondName;
     // The persons came from the book: their names stand in the header (DateBookMode 1).
     bool NamesFromBook = false;
+    friend bool operator==(const PendingPersons&, const PendingPersons&) = default;
 };
 
 enum class Persons : std::uint8_t { One, Two };
@@ -143,6 +147,8 @@ struct AppState {
     std::string PrintNote;
     std::string PrintNamesText;
     bool PrintLandscape = false;
+
+    friend bool operator==(const AppState&, const AppState&) = default;
 
     bool HasChart() const { return ChartMonth.Year != kNoChartYear; }
     bool SlotShown(int slot) const {
