@@ -21,7 +21,6 @@ ChartCommands::ChartCommands(AppState& state, ChartPort& port, const Clock& cloc
 
 void ChartCommands::New() {
     state_.RiskyDaysChecked = true;
-    state_.MonthsToPrint = 0;
     state_.ChartMonth.Year = kNoChartYear;
     state_.CalendarOpenMode = 1;
     const Moment now = clock_.Now();
@@ -32,7 +31,6 @@ void ChartCommands::New() {
 
 void ChartCommands::PrintHq() {
     if (!state_.HasChart()) return;
-    state_.MonthsToPrint = 0;
     port_.OpenWindow(ChartWindowId::PrintMonths);
 }
 

@@ -219,31 +219,22 @@ void ChartWindow::RefreshChartWindow(bool keepReadout) {
     // The open list of found days keeps the focus: the chart only shows what it chose.
     if (state_.SearchMode > 0 && dayListWindow_) dayListWindow_->TakeFocus();
     SyncMenus();
-    // Months left waiting by the Print Months dialog print once the refresh is done; the
-    // job's preview is a dialog of its own, so it starts after the event that refreshed.
-    if (state_.MonthsToPrint > 0 && !printingMonths_) {
-        printingMonths_ = true;
-        QTimer::singleShot(0, this, [this] { PrintWaitingMonths(); });
-    }
 }
 
-void ChartWindow::PrintWaitingMonths() {
-    const std::vector<AppState> months = MonthsWaitingToPrint(state_);
-    if (static_cast<int>(months.size()) < state_.MonthsToPrint && !closing_) {
+void ChartWindow::PrintRequestedMonths(const PrintRequest& request) {
+    const std::vector<AppState> months = MonthPages(state_, request);
+    if (static_cast<int>(months.size()) < request.months && !closing_) {
         messages_.ShowMessage(this, kLastMonthTitle, kLastMonthMessage);
     }
-    // Nothing waits while the job runs: a refresh during the preview prints nothing again.
     AppState stepped = state_;
-    state_.MonthsToPrint = 0;
     bool done = false;
     if (!months.empty() && !closing_) {
         done = printer_->Print(ChartPagesJob(months, names_, printer_->SetUpLandscape()));
     }
-    printingMonths_ = false;
     // The chart moves on past the printed months; a cancelled preview printed none, so
     // the chart stays where it was.
     if (done) {
-        StepPastPrintedMonths(stepped);
+        StepPastPrintedMonths(stepped, request.months);
         state_.ChartMonth = stepped.ChartMonth;
         state_.ChartStart = stepped.ChartStart;
         state_.DaysShown = stepped.DaysShown;
@@ -279,8 +270,12 @@ void ChartWindow::UseChartPicture(PictureUse use) {
 void ChartWindow::OpenPrintMonths() {
     if (!printMonthsDialog_) {
         printMonthsDialog_ = std::make_unique<PrintMonthsDialog>(state_, clock_, names_, this);
+        // The job's preview is a dialog of its own, so it starts after the click on OK.
         connect(printMonthsDialog_.get(), &PrintMonthsDialog::confirmed, this,
-                [this] { RefreshChartWindow(); });
+                [this](const PrintRequest& request) {
+                    RefreshChartWindow();
+                    QTimer::singleShot(0, this, [this, request] { PrintRequestedMonths(request); });
+                });
     }
     printMonthsDialog_->Open();
 }

@@ -20,6 +20,7 @@
 #include "core/calendar_names.h"
 #include "core/clock.h"
 #include "core/menu_view.h"
+#include "print/print_months.h"
 
 class QAction;
 class QMenu;
@@ -118,7 +119,8 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     void CentreOnScreen();
     void OpenPrintMonths();
     // Prints the months that the Print Months dialog left waiting, as one job.
-    void PrintWaitingMonths();
+    // Prints the months of `request` at once and moves the chart past them.
+    void PrintRequestedMonths(const PrintRequest& request);
     // The chart as drawn for printing or copying: without sunken frames and toolbar.
     QImage CapturePicture();
     void PlayClosingWipe();
@@ -166,7 +168,6 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     QImage lastChart_;
     bool closing_ = false;
     bool captureMode_ = false;
-    bool printingMonths_ = false;
 };
 
 }  // namespace cyc

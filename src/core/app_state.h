@@ -143,7 +143,8 @@ struct AppState {
     ChartView SavedChartView{};
     std::int16_t DateBookMode = 0;
     std::int16_t DateBookCount = 0;
-    std::int16_t MonthsToPrint = 0;
+    // The note and the names block of a printed chart page; set only on the page states of a
+    // print request.
     std::string PrintNote;
     std::string PrintNamesText;
     bool PrintLandscape = false;

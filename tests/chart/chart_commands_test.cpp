@@ -117,11 +117,9 @@ TEST_F(ChartCommandsTest, PersonModesInSecondaryModeKeepRiskyDaysAndCompatibilit
 
 TEST_F(ChartCommandsTest, NewForgetsTheChartButKeepsTheOptions) {
     state = test::ChartFor(2024, 5, 2);
-    state.MonthsToPrint = 3;
     state.RiskyDaysChecked = false;
     commands.New();
     EXPECT_EQ(state.ChartMonth.Year, kNoChartYear);
-    EXPECT_EQ(state.MonthsToPrint, 0);
     EXPECT_TRUE(state.RiskyDaysChecked);
     EXPECT_EQ(state.CalendarOpenMode, 1);
     EXPECT_EQ(state.FirstBirth, (BirthMoment{2026, 12, 13, 15}));
