@@ -89,7 +89,7 @@ void DayListWindow::Open() {
         TakeFocus();
         return;
     }
-    const std::optional<SearchKind> kind = SearchKindOfMode(state_.SearchMode);
+    const std::optional<SearchKind> kind = SearchKindOf(state_.Analysis);
     if (!kind) {
         // Nothing to search for: give the chart back rather than leave it disabled.
         ReturnToChart(state_, port_);

@@ -115,8 +115,6 @@ void InterpretationWindow::Open() {
         entry ? QString::fromUtf8(entry->text.data(), static_cast<qsizetype>(entry->text.size()))
               : QString());
     close_->setFocus(Qt::OtherFocusReason);
-    // The pick has been used up; SearchMode stays 4 while the window is open.
-    state_.InterpretationPick = false;
 }
 
 void InterpretationWindow::DrawSurface(Canvas& canvas) const {

@@ -120,11 +120,11 @@ void ChartCommands::OpenEntireYear() {
 }
 
 void ChartCommands::FindGoodDays() {
-    StartDaySearch(state_, port_, 1);
+    StartDaySearch(state_, port_, DayAnalysis::GoodDays);
 }
 
 void ChartCommands::FindBadDays() {
-    StartDaySearch(state_, port_, 2);
+    StartDaySearch(state_, port_, DayAnalysis::BadDays);
 }
 
 void ChartCommands::FindSimilarDays() {
@@ -236,8 +236,8 @@ bool ChartCommands::RunMenuCommand(std::string_view name) {
 
 void ChartCommands::ToolbarClick(int index) {
     // A pending similar-day pick or interpretation pick lets only its own icon through.
-    if (state_.SearchMode == 3 && index != 12) return;
-    if (state_.SearchMode == 4 && index != 14) return;
+    if (state_.Analysis == DayAnalysis::SimilarDays && index != 12) return;
+    if (state_.Analysis == DayAnalysis::Interpretation && index != 14) return;
     switch (index) {
         case 0:
             Exit();

@@ -217,7 +217,7 @@ void ChartWindow::RefreshChartWindow(bool keepReadout) {
     snap_->SnapNow();
     RedrawChart(keepReadout);
     // The open list of found days keeps the focus: the chart only shows what it chose.
-    if (state_.SearchMode > 0 && dayListWindow_) dayListWindow_->TakeFocus();
+    if (state_.Analysis != DayAnalysis::None && dayListWindow_) dayListWindow_->TakeFocus();
     SyncMenus();
 }
 

@@ -25,11 +25,10 @@ void ToggleSimilarDayPick(AppState& state, ChartPort& port) {
     const bool pending = !state.PickPending;
     state.PickPending = pending;
     if (pending) {
-        state.InterpretationPick = false;
-        state.SearchMode = 3;
+        state.Analysis = DayAnalysis::SimilarDays;
         port.SetPointer(PointerShape::Crosshair);
     } else {
-        state.SearchMode = 0;
+        state.Analysis = DayAnalysis::None;
         port.SetPointer(PointerShape::Arrow);
     }
 }
@@ -45,13 +44,12 @@ void ToggleInterpretationPick(AppState& state, ChartPort& port) {
     }
     const bool pending = !state.PickPending;
     state.PickPending = pending;
-    state.InterpretationPick = pending;
-    state.SearchMode = pending ? 4 : 0;
+    state.Analysis = pending ? DayAnalysis::Interpretation : DayAnalysis::None;
     port.SetPointer(pending ? PointerShape::SizeAll : PointerShape::Arrow);
 }
 
-void StartDaySearch(AppState& state, ChartPort& port, int mode) {
-    state.SearchMode = static_cast<std::int16_t>(mode);
+void StartDaySearch(AppState& state, ChartPort& port, DayAnalysis analysis) {
+    state.Analysis = analysis;
     port.SetChartEnabled(false);
     state.SavedChartView = {state.DaysShown, state.ChartMonth, state.ChartStart,
                             state.FirstDaysLived};
@@ -61,7 +59,7 @@ void StartDaySearch(AppState& state, ChartPort& port, int mode) {
 void CancelPendingPick(AppState& state, ChartPort& port) {
     port.SetPointer(PointerShape::Arrow);
     state.PickPending = false;
-    state.SearchMode = 0;
+    state.Analysis = DayAnalysis::None;
 }
 
 void CompletePick(AppState& state, ChartPort& port, double x) {
@@ -79,8 +77,8 @@ void CompletePick(AppState& state, ChartPort& port, double x) {
     // From the date, so that a pick in the strip right of the last day counts its own day
     // too; inside the month this is the readout's FirstDaysLived + Int(x).
     pick.daysLived = pick.date - state.FirstBirthDate;
-    port.OpenWindow(state.InterpretationPick ? ChartWindowId::Interpretation
-                                             : ChartWindowId::DayList);
+    port.OpenWindow(state.Analysis == DayAnalysis::Interpretation ? ChartWindowId::Interpretation
+                                                                  : ChartWindowId::DayList);
 }
 
 void EndDayAnalysis(AppState& state, ChartPort& port) {
@@ -93,8 +91,7 @@ void EndDayAnalysis(AppState& state, ChartPort& port) {
 }
 
 void ReturnToChart(AppState& state, ChartPort& port) {
-    state.SearchMode = 0;
-    state.InterpretationPick = false;
+    state.Analysis = DayAnalysis::None;
     port.SetChartEnabled(true);
     state.PickPending = false;
     port.SetPointer(PointerShape::Arrow);

@@ -28,8 +28,8 @@ void ToggleSimilarDayPick(AppState& state, ChartPort& port);
 // Interpretations: switches a pending interpretation pick on or off.
 void ToggleInterpretationPick(AppState& state, ChartPort& port);
 
-// Good days (mode 1) or bad days (mode 2): the chart window rests while the list is open.
-void StartDaySearch(AppState& state, ChartPort& port, int mode);
+// Good days or bad days: the chart window rests while the list is open.
+void StartDaySearch(AppState& state, ChartPort& port, DayAnalysis analysis);
 
 // A press or move outside the plot ends a pending pick: arrow pointer, no flag, no search.
 void CancelPendingPick(AppState& state, ChartPort& port);

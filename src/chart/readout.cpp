@@ -87,7 +87,7 @@ void WriteValues(Canvas& screen, const std::vector<ReadoutItem>& items) {
 
 // A press above or below the plot while a pick is pending ends the pick.
 bool PressCancelsPick(const AppState& state, double y) {
-    return state.SearchMode >= 3 && (y < ChartFrame::kPlotTop || y > ChartFrame::kPlotBottom);
+    return state.PickAnalysis() && (y < ChartFrame::kPlotTop || y > ChartFrame::kPlotBottom);
 }
 
 }  // namespace
@@ -153,7 +153,7 @@ PickStep MoveOverChart(Canvas& screen, const ChartFrame& frame, const ReadoutCon
                        double x, double y) {
     const AppState& state = context.state;
     if (!state.HasChart() || !context.state.PickPending) return PickStep::None;
-    if (state.SearchMode >= 3 && (y < -1.7 || y > ChartFrame::kPlotBottom)) return PickStep::Cancel;
+    if (state.PickAnalysis() && (y < -1.7 || y > ChartFrame::kPlotBottom)) return PickStep::Cancel;
     screen.SetFont(WindowChartFont(screen));
     EraseReadout(screen, state);
     screen.SetDrawColour(IsToday(context.clock, ClickedDate(state, x)) ? Palette(4) : Palette(5));

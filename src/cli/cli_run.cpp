@@ -167,7 +167,7 @@ int RunFind(Session& session, const Request& request, std::ostream& out) {
             throw UsageError(
                 "good and bad days are found from the three main cycles; add --curves main");
         kind = request.findKind == FindKind::Good ? SearchKind::Good : SearchKind::Bad;
-        state.SearchMode = kind == SearchKind::Good ? 1 : 2;
+        state.Analysis = kind == SearchKind::Good ? DayAnalysis::GoodDays : DayAnalysis::BadDays;
     }
     const std::vector<FoundDay> days = FindDays(state, kind);
     if (request.json) {

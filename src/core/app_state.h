@@ -70,6 +70,10 @@ struct PendingPersons {
 
 enum class Persons : std::uint8_t { One, Two };
 
+// What the day analysis started from the chart is about: a list of good, bad or similar
+// days, or the interpretation of one picked moment.
+enum class DayAnalysis : std::uint8_t { None, GoodDays, BadDays, SimilarDays, Interpretation };
+
 // The texts the toolbar icons show as tips: those they were designed with (until the
 // settings or the menu say otherwise), none, or the ones the menu item sets.
 enum class IconTips : std::uint8_t { Designed, Hidden, MenuTexts };
@@ -132,11 +136,10 @@ struct AppState {
     std::int16_t PairDialogStep = 0;
     PendingPersons Pending{};
     std::int16_t CalendarOpenMode = 0;
-    std::int16_t SearchMode = 0;
+    DayAnalysis Analysis = DayAnalysis::None;
     // A similar-day or interpretation pick waits for a click on the chart, or its result
     // window is open; "Find Similar Days" shows the mark.
     bool PickPending = false;
-    bool InterpretationPick = false;
     // The calendar window is open.
     bool CalendarOpen = false;
     DayPickRecord DayPick{};
@@ -151,6 +154,10 @@ struct AppState {
 
     friend bool operator==(const AppState&, const AppState&) = default;
 
+    // A similar-day or interpretation pick is pending or its result window is open.
+    bool PickAnalysis() const {
+        return Analysis == DayAnalysis::SimilarDays || Analysis == DayAnalysis::Interpretation;
+    }
     bool HasChart() const { return ChartMonth.Year != kNoChartYear; }
     bool SlotShown(int slot) const {
         if (Secondary) return AllSecondaryShown || SecondaryCurveShown[slot];

@@ -257,7 +257,7 @@ class SimilarDays : public ::testing::Test {
   protected:
     // The chart click that picks a moment, as the user makes it.
     void Pick(AppState& s, double x) {
-        s.SearchMode = 3;
+        s.Analysis = DayAnalysis::SimilarDays;
         CompletePick(s, port, x);
     }
     test::FakeChartPort port;
@@ -349,7 +349,7 @@ TEST(ShowFoundMonth, MovesTheChartAndCloseReturnsToTheMonthBefore) {
         test::SetSecondPerson(s, {1990, 6, 1, 12});
         const AppState before = s;
         test::FakeChartPort port;
-        StartDaySearch(s, port, 1);
+        StartDaySearch(s, port, DayAnalysis::GoodDays);
 
         ShowFoundMonth(s, c.date);
         EXPECT_EQ(s.ChartMonth.Year, c.year);

@@ -184,12 +184,12 @@ TEST_F(ChartCommandsTest, SaveSettingsWritesAndReportsAFailure) {
 
 TEST_F(ChartCommandsTest, APendingPickLetsOnlyItsOwnIconThrough) {
     state = test::ChartFor(2024, 5);
-    state.SearchMode = 3;
+    state.Analysis = DayAnalysis::SimilarDays;
     commands.ToolbarClick(4);
     commands.ToolbarClick(1);
     EXPECT_EQ(state.ChartMonth.Month, 5);
     EXPECT_EQ(port.refreshes, 0);
-    state.SearchMode = 0;
+    state.Analysis = DayAnalysis::None;
     commands.ToolbarClick(4);
     EXPECT_EQ(state.ChartMonth.Month, 6);
 }

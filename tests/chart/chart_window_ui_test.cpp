@@ -279,7 +279,7 @@ TEST_F(ChartWindowTest, ASimilarDayPickShowsACrosshairAndEndsCleanly) {
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(w.View()->isEnabled());
     QTest::mouseClick(list->findChild<QPushButton*>("Command2"), Qt::LeftButton);
-    EXPECT_EQ(state.SearchMode, 0);
+    EXPECT_EQ(state.Analysis, DayAnalysis::None);
     EXPECT_FALSE(w.Action("Similar_Day")->isChecked());
     EXPECT_TRUE(w.View()->isEnabled());
     EXPECT_EQ(w.View()->cursor().shape(), Qt::ArrowCursor);

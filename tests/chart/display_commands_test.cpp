@@ -234,30 +234,30 @@ TEST_F(DisplayCommandsTest, SimilarDayPickNeedsTheMainCyclesAndTogglesTheCrossha
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_NE(port.messages[0].find("Similar Days|Program finds Similar Days"), std::string::npos);
     EXPECT_NE(port.messages[0].find(" \rPlease uncheck"), std::string::npos);
-    EXPECT_EQ(state.SearchMode, 0);
+    EXPECT_EQ(state.Analysis, DayAnalysis::None);
     Run({"MainCycles", "Similar_Day"});
-    EXPECT_EQ(state.SearchMode, 3);
+    EXPECT_EQ(state.Analysis, DayAnalysis::SimilarDays);
     EXPECT_TRUE(Menus().Checked("Similar_Day"));
     EXPECT_EQ(port.pointer, PointerShape::Crosshair);
     // While the pick is pending only the similar-days icon works.
     commands.ToolbarClick(4);
     EXPECT_EQ(state.ChartMonth.Month, 5);
     commands.ToolbarClick(12);
-    EXPECT_EQ(state.SearchMode, 0);
+    EXPECT_EQ(state.Analysis, DayAnalysis::None);
     EXPECT_EQ(port.pointer, PointerShape::Arrow);
 }
 
 TEST_F(DisplayCommandsTest, InterpretationPickSharesTheFlagAndDoesNothingInOtherFamilies) {
     Run({"MainCycles", "Interpretations"});
-    EXPECT_EQ(state.SearchMode, 4);
-    EXPECT_TRUE(state.InterpretationPick);
+    EXPECT_EQ(state.Analysis, DayAnalysis::Interpretation);
+    EXPECT_EQ(state.Analysis, DayAnalysis::Interpretation);
     EXPECT_TRUE(Menus().Checked("Similar_Day"));
     EXPECT_EQ(port.pointer, PointerShape::SizeAll);
     Run({"Similar_Day"});  // ends the pending pick instead of starting another
-    EXPECT_EQ(state.SearchMode, 0);
+    EXPECT_EQ(state.Analysis, DayAnalysis::None);
     EXPECT_FALSE(Menus().Checked("Similar_Day"));
     Run({"IChing", "Interpretations"});
-    EXPECT_EQ(state.SearchMode, 0);
+    EXPECT_EQ(state.Analysis, DayAnalysis::None);
     EXPECT_TRUE(port.messages.empty());
 }
 

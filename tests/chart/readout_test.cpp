@@ -219,7 +219,7 @@ TEST_F(ReadoutTest, APendingPickShowsTheDateUnderThePointerInPurple) {
     EXPECT_TRUE(state.PickPending);
     Move(9.5, -1.8);
     EXPECT_FALSE(state.PickPending);
-    EXPECT_EQ(state.SearchMode, 0);
+    EXPECT_EQ(state.Analysis, DayAnalysis::None);
     EXPECT_EQ(port.pointer, PointerShape::Arrow);
 }
 
@@ -250,7 +250,7 @@ TEST_F(ReadoutTest, ALeftClickCompletesThePickForTheRightWindow) {
 
     EndDayAnalysis(state, port);
     EXPECT_TRUE(port.chartEnabled);
-    EXPECT_EQ(state.SearchMode, 0);
+    EXPECT_EQ(state.Analysis, DayAnalysis::None);
     EXPECT_FALSE(state.PickPending);
 
     ToggleInterpretationPick(state, port);
