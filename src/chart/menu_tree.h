@@ -24,6 +24,7 @@ struct MenuEntry {
     std::string name;     // control name
     std::string caption;  // with '&' before the access key
     MenuEntryKind kind = MenuEntryKind::Command;
+    bool checkable = false;  // the item carries a check mark
 };
 
 // The chart window's menu tree, in display order.
