@@ -226,21 +226,13 @@ void ChartWindow::PrintRequestedMonths(const PrintRequest& request) {
     if (static_cast<int>(months.size()) < request.months && !closing_) {
         messages_.ShowMessage(this, kLastMonthTitle, kLastMonthMessage);
     }
-    AppState stepped = state_;
     bool done = false;
     if (!months.empty() && !closing_) {
         done = printer_->Print(ChartPagesJob(months, names_, printer_->SetUpLandscape()));
     }
     // The chart moves on past the printed months; a cancelled preview printed none, so
     // the chart stays where it was.
-    if (done) {
-        StepPastPrintedMonths(stepped, request.months);
-        state_.ChartMonth = stepped.ChartMonth;
-        state_.ChartStart = stepped.ChartStart;
-        state_.DaysShown = stepped.DaysShown;
-        state_.FirstDaysLived = stepped.FirstDaysLived;
-        state_.SecondDaysLived = stepped.SecondDaysLived;
-    }
+    if (done) StepPastPrintedMonths(state_, request.months);
     RefreshChartWindow();
 }
 
