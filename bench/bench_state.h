@@ -12,12 +12,12 @@ namespace cyc::bench {
 // that person and one born 1971-04-02 at 20 h with compatibility, zodiac signs shown.
 inline AppState ChartState(int persons) {
     AppState state;
-    state.PersonMode = static_cast<std::int16_t>(persons);
+    state.PersonMode = persons == 2 ? Persons::Two : Persons::One;
     state.FirstBirthDate = MakeDate(1964, 11, 18);
     if (persons == 2) {
         state.SecondBirth = {1971, 4, 2, 20};
         state.SecondBirthDate = MakeDate(1971, 4, 2);
-        state.RiskyDaysOn = 0;
+        state.RiskyDaysChecked = false;
         state.CompatibilityOn = true;
     }
     state.ZodiacOn = true;

@@ -28,12 +28,11 @@ void PrintTwelveMonthsToPdf(benchmark::State& bench) {
     const QString file = folder.filePath(QStringLiteral("twelve.pdf"));
     for (auto _ : bench) {
         AppState printed = state;
-        printed.MonthsToPrint = 12;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
-        PaintPrintJob(printer, ChartPagesJob(MonthsWaitingToPrint(printed), names, true));
-        StepPastPrintedMonths(printed);
+        PaintPrintJob(printer, ChartPagesJob(MonthPages(printed, {12, "", ""}), names, true));
+        StepPastPrintedMonths(printed, 12);
         benchmark::DoNotOptimize(printed.ChartStart);
     }
 }

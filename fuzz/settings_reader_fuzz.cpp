@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 struct Started {
     AppState state;
-    MenuState menus;
+    MenuView menus;
 };
 
 const fs::path& Folder() {
@@ -44,11 +44,9 @@ void Require(bool ok, const char* promise) {
 }
 
 Started Start(const fs::path& file) {
-    Started started{AppState{}, MakeDesignedMenuState()};
-    for (const ToolbarIcon& icon : kToolbarIcons) {
-        started.menus.iconToolTip[static_cast<std::size_t>(icon.index)] = icon.designedToolTip;
-    }
-    ApplyDefaults(started.state, started.menus, FixedClock(Moment{2024, 3, 9, 14}), file);
+    Started started;
+    ApplyDefaults(started.state, FixedClock(Moment{2024, 3, 9, 14}), file);
+    started.menus = DeriveMenuView(started.state);
     return started;
 }
 
@@ -106,12 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RequireSane(first);
 
     const fs::path saved = SettingsFilePath(Folder());
-    Require(WriteSettings(saved, first.state, first.menus), "the state can be saved");
+    Require(WriteSettings(saved, first.state), "the state can be saved");
     const Started second = Start(saved);
     RequireSane(second);
 
-    const std::vector<std::string> wrote = Lines(SettingsFileText(first.state, first.menus));
-    const std::vector<std::string> reread = Lines(SettingsFileText(second.state, second.menus));
+    const std::vector<std::string> wrote = Lines(SettingsFileText(first.state));
+    const std::vector<std::string> reread = Lines(SettingsFileText(second.state));
     Require(wrote.size() == 38 && reread.size() == 38 && wrote[37].empty(), "38 lines");
     for (std::size_t i = 0; i < 37; ++i) {
         const bool period = i == 26 || i == 27 || i == 28 || i == 36;

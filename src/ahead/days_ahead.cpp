@@ -19,10 +19,10 @@ AppState PersonAlone(const AppState& state, Person person, const std::vector<int
         alone.FirstBirthDate = state.SecondBirthDate;
         alone.FirstName = state.SecondName;
     }
-    alone.PersonMode = 1;
+    alone.PersonMode = Persons::One;
     alone.SecondBirthDate = 0;
-    alone.SecondaryMode = 0;
-    alone.RiskyDaysOn = 1;
+    alone.Secondary = false;
+    alone.RiskyDaysChecked = true;
     alone.AllCurvesShown = false;
     alone.CurveShown.fill(false);
     for (int slot : slots) alone.CurveShown[static_cast<std::size_t>(slot)] = true;

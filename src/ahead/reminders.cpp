@@ -45,7 +45,7 @@ std::optional<AppState> ReminderPersons(const AppState& chart, const ReminderSet
     if (chart.FirstBirthDate == 0) {
         if (settings.persons.empty()) return std::nullopt;
         persons.FirstBirth = settings.persons[0];
-        persons.PersonMode = settings.persons.size() > 1 ? 2 : 1;
+        persons.PersonMode = settings.persons.size() > 1 ? Persons::Two : Persons::One;
         if (settings.persons.size() > 1) persons.SecondBirth = settings.persons[1];
         // Names stand only for persons taken from the book in this run.
         persons.DateBookMode = 0;

@@ -36,11 +36,10 @@ constexpr double kAboveChartBottomTwips = 200;
 
 }  // namespace
 
-DayListWindow::DayListWindow(AppState& state, MenuState& menus, ChartPort& port,
-                             const CalendarNames& names, QWidget* chartWindow)
+DayListWindow::DayListWindow(AppState& state, ChartPort& port, const CalendarNames& names,
+                             QWidget* chartWindow)
     : QDialog(chartWindow, SmallWindowFlags()),
       state_(state),
-      menus_(menus),
       port_(port),
       names_(names),
       chart_(chartWindow) {
@@ -90,10 +89,10 @@ void DayListWindow::Open() {
         TakeFocus();
         return;
     }
-    const std::optional<SearchKind> kind = SearchKindOfMode(state_.SearchMode);
+    const std::optional<SearchKind> kind = SearchKindOf(state_.Analysis);
     if (!kind) {
         // Nothing to search for: give the chart back rather than leave it disabled.
-        ReturnToChart(state_, menus_, port_);
+        ReturnToChart(state_, port_);
         return;
     }
     open_ = true;
@@ -154,7 +153,7 @@ void DayListWindow::ShowSelectedDay() {
 
 void DayListWindow::Finish() {
     open_ = false;
-    EndDayAnalysis(state_, menus_, port_);
+    EndDayAnalysis(state_, port_);
     if (chart_) chart_->activateWindow();
 }
 

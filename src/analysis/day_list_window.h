@@ -11,14 +11,13 @@
 #include "chart/chart_port.h"
 #include "core/app_state.h"
 #include "core/calendar_names.h"
-#include "core/menu_state.h"
 
 class QListWidget;
 class QPushButton;
 
 namespace cyc {
 
-// Form10, the list of good, bad or similar days. It runs the search that SearchMode names
+// Form10, the list of good, bad or similar days. It runs the search that the day analysis names
 // when it opens and lists up to ten days; Show moves the chart to the month of the chosen
 // day, and closing the list, whichever way, puts the chart back where it was. The chart
 // window stays disabled while the list is open.
@@ -27,7 +26,7 @@ class DayListWindow final : public QDialog {
 
   public:
     // `chartWindow` is the window the list sits on and disables through `port`.
-    DayListWindow(AppState& state, MenuState& menus, ChartPort& port, const CalendarNames& names,
+    DayListWindow(AppState& state, ChartPort& port, const CalendarNames& names,
                   QWidget* chartWindow);
 
     // Shows the list titled "Calculating...", runs the search and lists what it found.
@@ -52,7 +51,6 @@ class DayListWindow final : public QDialog {
     QRect TwipsRect(int x, int y, int width, int height) const;
 
     AppState& state_;
-    MenuState& menus_;
     ChartPort& port_;
     const CalendarNames& names_;
     QPointer<QWidget> chart_;

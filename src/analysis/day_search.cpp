@@ -129,17 +129,19 @@ std::vector<FoundDay> Scan(const AppState& state, SearchKind kind, Test&& passes
 
 }  // namespace
 
-std::optional<SearchKind> SearchKindOfMode(int searchMode) {
-    switch (searchMode) {
-        case 1:
+std::optional<SearchKind> SearchKindOf(DayAnalysis analysis) {
+    switch (analysis) {
+        case DayAnalysis::GoodDays:
             return SearchKind::Good;
-        case 2:
+        case DayAnalysis::BadDays:
             return SearchKind::Bad;
-        case 3:
+        case DayAnalysis::SimilarDays:
             return SearchKind::Similar;
-        default:
-            return std::nullopt;
+        case DayAnalysis::None:
+        case DayAnalysis::Interpretation:
+            break;
     }
+    return std::nullopt;
 }
 
 int FirstSearchOffset(SearchKind kind) {

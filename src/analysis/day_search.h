@@ -38,8 +38,8 @@ inline const std::string kShowNeedsADayMessage =
     "Select a day in the list first, then click Show to see its month.";
 inline const std::string kNoDayFoundMessage = "No such day was found in the twenty years ahead.";
 
-// The search a SearchMode value stands for: 1 good, 2 bad, 3 similar; none otherwise.
-std::optional<SearchKind> SearchKindOfMode(int searchMode);
+// The search a day analysis runs: good, bad or similar days; none for an interpretation.
+std::optional<SearchKind> SearchKindOf(DayAnalysis analysis);
 
 // The first offset a search tests: the similar search leaves out the shown month's start.
 int FirstSearchOffset(SearchKind kind);

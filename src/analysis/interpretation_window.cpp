@@ -44,11 +44,10 @@ QFont ControlFont() {
 
 }  // namespace
 
-InterpretationWindow::InterpretationWindow(AppState& state, MenuState& menus, ChartPort& port,
+InterpretationWindow::InterpretationWindow(AppState& state, ChartPort& port,
                                            const CalendarNames& names, QWidget* chartWindow)
     : QDialog(chartWindow, SmallWindowFlags()),
       state_(state),
-      menus_(menus),
       port_(port),
       names_(names),
       chart_(chartWindow) {
@@ -116,8 +115,6 @@ void InterpretationWindow::Open() {
         entry ? QString::fromUtf8(entry->text.data(), static_cast<qsizetype>(entry->text.size()))
               : QString());
     close_->setFocus(Qt::OtherFocusReason);
-    // The pick has been used up; SearchMode stays 4 while the window is open.
-    state_.InterpretationPick = false;
 }
 
 void InterpretationWindow::DrawSurface(Canvas& canvas) const {
@@ -175,9 +172,9 @@ void InterpretationWindow::closeEvent(QCloseEvent* event) {
     // The Close button puts the saved chart view back; any other way out leaves the chart
     // fields alone (nothing changed them while the window was open).
     if (closingByButton_) {
-        EndDayAnalysis(state_, menus_, port_);
+        EndDayAnalysis(state_, port_);
     } else {
-        ReturnToChart(state_, menus_, port_);
+        ReturnToChart(state_, port_);
     }
     if (chart_) chart_->activateWindow();
 }

@@ -11,7 +11,6 @@
 #include "chart/chart_port.h"
 #include "core/app_state.h"
 #include "core/calendar_names.h"
-#include "core/menu_state.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -27,8 +26,8 @@ class InterpretationWindow final : public QDialog {
 
   public:
     // `chartWindow` is the window it sits on and disables through `port`.
-    InterpretationWindow(AppState& state, MenuState& menus, ChartPort& port,
-                         const CalendarNames& names, QWidget* chartWindow);
+    InterpretationWindow(AppState& state, ChartPort& port, const CalendarNames& names,
+                         QWidget* chartWindow);
 
     // Shows the interpretation of the pick held in the state.
     void Open();
@@ -51,7 +50,6 @@ class InterpretationWindow final : public QDialog {
     QRect TwipsRect(int x, int y, int width, int height) const;
 
     AppState& state_;
-    MenuState& menus_;
     ChartPort& port_;
     const CalendarNames& names_;
     QPointer<QWidget> chart_;

@@ -15,19 +15,12 @@
 
 namespace cyc {
 
-ChartCommands::ChartCommands(AppState& state, MenuState& menus, ChartPort& port, const Clock& clock,
+ChartCommands::ChartCommands(AppState& state, ChartPort& port, const Clock& clock,
                              std::filesystem::path settingsFile)
-    : state_(state),
-      menus_(menus),
-      port_(port),
-      clock_(clock),
-      settingsFile_(std::move(settingsFile)) {}
+    : state_(state), port_(port), clock_(clock), settingsFile_(std::move(settingsFile)) {}
 
 void ChartCommands::New() {
-    state_.RiskyDaysOn = 1;
     state_.RiskyDaysChecked = true;
-    menus_.SetChecked("RDays", true);
-    state_.MonthsToPrint = 0;
     state_.ChartMonth.Year = kNoChartYear;
     state_.CalendarOpenMode = 1;
     const Moment now = clock_.Now();
@@ -38,7 +31,6 @@ void ChartCommands::New() {
 
 void ChartCommands::PrintHq() {
     if (!state_.HasChart()) return;
-    state_.MonthsToPrint = 0;
     port_.OpenWindow(ChartWindowId::PrintMonths);
 }
 
@@ -56,7 +48,7 @@ void ChartCommands::CopyPicture() {
 
 void ChartCommands::SaveSettings() {
     std::error_code error;
-    if (!WriteSettings(settingsFile_, state_, menus_, error)) {
+    if (!WriteSettings(settingsFile_, state_, error)) {
         port_.ShowMessage("Save Settings",
                           "The settings could not be saved to\n" + settingsFile_.string() + "\n" +
                               FailureReason(error) + "\nThe file that was there is unchanged.");
@@ -65,7 +57,6 @@ void ChartCommands::SaveSettings() {
 
 void ChartCommands::ToggleSaveOnExit() {
     state_.SaveOnExit = !state_.SaveOnExit;
-    menus_.SetChecked("SaveIni", state_.SaveOnExit);
     port_.RefreshChart();
 }
 
@@ -119,7 +110,7 @@ void ChartCommands::PreviousMonth() {
 }
 
 void ChartCommands::OpenCalendar() {
-    menus_.SetChecked("Calendar", true);
+    state_.CalendarOpen = true;
     state_.CalendarOpenMode = 1;
     port_.OpenWindow(ChartWindowId::Calendar);
 }
@@ -129,19 +120,19 @@ void ChartCommands::OpenEntireYear() {
 }
 
 void ChartCommands::FindGoodDays() {
-    StartDaySearch(state_, port_, 1);
+    StartDaySearch(state_, port_, DayAnalysis::GoodDays);
 }
 
 void ChartCommands::FindBadDays() {
-    StartDaySearch(state_, port_, 2);
+    StartDaySearch(state_, port_, DayAnalysis::BadDays);
 }
 
 void ChartCommands::FindSimilarDays() {
-    ToggleSimilarDayPick(state_, menus_, port_);
+    ToggleSimilarDayPick(state_, port_);
 }
 
 void ChartCommands::Interpretations() {
-    ToggleInterpretationPick(state_, menus_, port_);
+    ToggleInterpretationPick(state_, port_);
 }
 
 void ChartCommands::OpenAdjustCycles() {
@@ -245,8 +236,8 @@ bool ChartCommands::RunMenuCommand(std::string_view name) {
 
 void ChartCommands::ToolbarClick(int index) {
     // A pending similar-day pick or interpretation pick lets only its own icon through.
-    if (state_.SearchMode == 3 && index != 12) return;
-    if (state_.SearchMode == 4 && index != 14) return;
+    if (state_.Analysis == DayAnalysis::SimilarDays && index != 12) return;
+    if (state_.Analysis == DayAnalysis::Interpretation && index != 14) return;
     switch (index) {
         case 0:
             Exit();

@@ -10,7 +10,6 @@
 #include "chart/chart_port.h"
 #include "core/app_state.h"
 #include "core/clock.h"
-#include "core/menu_state.h"
 
 namespace cyc {
 
@@ -19,11 +18,11 @@ inline const std::string kExitQuestion = "        Are you sure?";
 
 enum class GridChoice { Narrow, Medium, Wide, None };
 
-// The chart window's commands, Qt-free. Each changes the state and the menu state
-// together and asks the port for whatever lies outside (redraw, windows, messages).
+// The chart window's commands, Qt-free. Each changes only the state (the menus show it)
+// and asks the port for whatever lies outside (redraw, windows, messages).
 class ChartCommands {
   public:
-    ChartCommands(AppState& state, MenuState& menus, ChartPort& port, const Clock& clock,
+    ChartCommands(AppState& state, ChartPort& port, const Clock& clock,
                   std::filesystem::path settingsFile);
 
     // File
@@ -90,11 +89,7 @@ class ChartCommands {
     int DateBookModeBeforeBook() const { return bookModeBefore_; }
 
   private:
-    void SetAllCurvesChoice(bool all);
-    void CopyChecks(const char* to, const char* from);
-
     AppState& state_;
-    MenuState& menus_;
     ChartPort& port_;
     const Clock& clock_;
     std::filesystem::path settingsFile_;

@@ -22,7 +22,7 @@ enum class ChartWindowId {
     DateBook,        // Form11, in the DateBookMode held in the state
     Calendar,        // Form3
     EntireYear,      // Form13
-    DayList,         // Form10, the good, bad or similar days of SearchMode
+    DayList,         // Form10, the good, bad or similar days of the day analysis
     Interpretation,  // Form16
     DaysAhead,       // the risky days ahead
     Reminders,       // the tray and reminder options

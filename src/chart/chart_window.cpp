@@ -4,6 +4,7 @@
 #include "chart/chart_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -22,7 +23,6 @@
 #include "chart/message_presenter.h"
 #include "chart/month_navigation.h"
 #include "chart/readout.h"
-#include "chart/refresh_rules.h"
 #include "chart/toolbar_icon_widget.h"
 #include "chart/toolbar_layout.h"
 #include "core/app_icon_pictures.h"
@@ -71,8 +71,7 @@ ChartWindow::ChartWindow(AppState& state, const Clock& clock, const CalendarName
       clock_(clock),
       names_(names),
       messages_(messages),
-      menus_(MakeDesignedMenuState()),
-      commands_(state, menus_, *this, clock, std::move(settingsFile)),
+      commands_(state, *this, clock, std::move(settingsFile)),
       printer_(std::make_unique<PrinterSession>(this)),
       quit_([] { QApplication::quit(); }) {
     setObjectName("Form1");
@@ -81,7 +80,6 @@ ChartWindow::ChartWindow(AppState& state, const Clock& clock, const CalendarName
         messages_.ShowMessage(this, "Print", PdfSavedMessage(path).toStdString());
     });
     setWindowIcon(AppIcon());
-    SetDesignedToolbar(menus_);
     view_ = new PictureViewWidget(QStringLiteral("ChartView"), this);
     view_->ReportAllMoves(true);
     setCentralWidget(view_);
@@ -152,6 +150,11 @@ void ChartWindow::BuildMenus() {
         action->setObjectName(Q(entry.name));
         actions_[entry.name] = action;
     }
+    // Qt keeps a single mark in each group between two views of the state as well.
+    for (const std::vector<std::string>& items : ExclusiveMenuGroups()) {
+        auto* group = new QActionGroup(this);
+        for (const std::string& item : items) group->addAction(actions_.at(item));
+    }
 }
 
 void ChartWindow::BuildToolbar() {
@@ -174,10 +177,15 @@ QAction* ChartWindow::Action(const std::string& name) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
+MenuView ChartWindow::Menus() const {
+    return DeriveMenuView(state_);
+}
+
 void ChartWindow::SyncMenus() {
+    const MenuView view = Menus();
     for (const MenuEntry& entry : ChartMenuTree()) {
         QAction* action = actions_.at(entry.name);
-        const MenuItemState& item = menus_.Item(entry.name);
+        const MenuItemState& item = view.Item(entry.name);
         if (entry.kind != MenuEntryKind::Separator) action->setText(Q(item.caption));
         if (action->isCheckable()) action->setChecked(item.checked);
         action->setEnabled(item.enabled);
@@ -185,8 +193,8 @@ void ChartWindow::SyncMenus() {
         action->setToolTip(Q(item.hint));
     }
     for (std::size_t i = 0; i < icons_.size(); ++i) {
-        icons_[i]->setVisible(menus_.iconVisible[i]);
-        icons_[i]->setToolTip(Q(menus_.iconToolTip[i]));
+        icons_[i]->setVisible(view.iconVisible[i]);
+        icons_[i]->setToolTip(Q(view.iconToolTip[i]));
     }
 }
 
@@ -202,47 +210,29 @@ void ChartWindow::RefreshChartWindow(bool keepReadout) {
     if (closing_) return;
     if (!firstShowDone_) {
         CentreOnScreen();
-        ApplyDefaults(state_, menus_, clock_, commands_.SettingsFile());
+        ApplyDefaults(state_, clock_, commands_.SettingsFile());
         firstShowDone_ = true;
     }
     view_->SetBackground(ToQColor(state_.BackColor));
     snap_->SnapNow();
     RedrawChart(keepReadout);
     // The open list of found days keeps the focus: the chart only shows what it chose.
-    if (state_.SearchMode > 0 && dayListWindow_) dayListWindow_->TakeFocus();
-    ApplyRefreshMenuRules(state_, menus_);
+    if (state_.Analysis != DayAnalysis::None && dayListWindow_) dayListWindow_->TakeFocus();
     SyncMenus();
-    // Months left waiting by the Print Months dialog print once the refresh is done; the
-    // job's preview is a dialog of its own, so it starts after the event that refreshed.
-    if (state_.MonthsToPrint > 0 && !printingMonths_) {
-        printingMonths_ = true;
-        QTimer::singleShot(0, this, [this] { PrintWaitingMonths(); });
-    }
 }
 
-void ChartWindow::PrintWaitingMonths() {
-    const std::vector<AppState> months = MonthsWaitingToPrint(state_);
-    if (static_cast<int>(months.size()) < state_.MonthsToPrint && !closing_) {
+void ChartWindow::PrintRequestedMonths(const PrintRequest& request) {
+    const std::vector<AppState> months = MonthPages(state_, request);
+    if (static_cast<int>(months.size()) < request.months && !closing_) {
         messages_.ShowMessage(this, kLastMonthTitle, kLastMonthMessage);
     }
-    // Nothing waits while the job runs: a refresh during the preview prints nothing again.
-    AppState stepped = state_;
-    state_.MonthsToPrint = 0;
     bool done = false;
     if (!months.empty() && !closing_) {
         done = printer_->Print(ChartPagesJob(months, names_, printer_->SetUpLandscape()));
     }
-    printingMonths_ = false;
     // The chart moves on past the printed months; a cancelled preview printed none, so
     // the chart stays where it was.
-    if (done) {
-        StepPastPrintedMonths(stepped);
-        state_.ChartMonth = stepped.ChartMonth;
-        state_.ChartStart = stepped.ChartStart;
-        state_.DaysShown = stepped.DaysShown;
-        state_.FirstDaysLived = stepped.FirstDaysLived;
-        state_.SecondDaysLived = stepped.SecondDaysLived;
-    }
+    if (done) StepPastPrintedMonths(state_, request.months);
     RefreshChartWindow();
 }
 
@@ -272,8 +262,12 @@ void ChartWindow::UseChartPicture(PictureUse use) {
 void ChartWindow::OpenPrintMonths() {
     if (!printMonthsDialog_) {
         printMonthsDialog_ = std::make_unique<PrintMonthsDialog>(state_, clock_, names_, this);
+        // The job's preview is a dialog of its own, so it starts after the click on OK.
         connect(printMonthsDialog_.get(), &PrintMonthsDialog::confirmed, this,
-                [this] { RefreshChartWindow(); });
+                [this](const PrintRequest& request) {
+                    RefreshChartWindow();
+                    QTimer::singleShot(0, this, [this, request] { PrintRequestedMonths(request); });
+                });
     }
     printMonthsDialog_->Open();
 }
@@ -389,7 +383,7 @@ void ChartWindow::OpenCalendar() {
         calendarWindow_ = std::make_unique<CalendarWindow>(state_, clock_, names_, this);
         calendarWindow_->SetPrinter(printer_.get());
         connect(calendarWindow_.get(), &CalendarWindow::closed, this, [this] {
-            menus_.SetChecked("Calendar", false);
+            state_.CalendarOpen = false;
             SyncMenus();
         });
         connect(calendarWindow_.get(), &CalendarWindow::entireYearRequested, this,
@@ -400,22 +394,21 @@ void ChartWindow::OpenCalendar() {
 
 void ChartWindow::OpenDayList() {
     if (!dayListWindow_) {
-        dayListWindow_ = std::make_unique<DayListWindow>(state_, menus_, *this, names_, this);
+        dayListWindow_ = std::make_unique<DayListWindow>(state_, *this, names_, this);
     }
     dayListWindow_->Open();
 }
 
 void ChartWindow::OpenInterpretation() {
     if (!interpretationWindow_) {
-        interpretationWindow_ =
-            std::make_unique<InterpretationWindow>(state_, menus_, *this, names_, this);
+        interpretationWindow_ = std::make_unique<InterpretationWindow>(state_, *this, names_, this);
     }
     interpretationWindow_->Open();
 }
 
 void ChartWindow::OpenYear() {
     if (!yearWindow_) {
-        yearWindow_ = std::make_unique<YearWindow>(state_, menus_, names_, this);
+        yearWindow_ = std::make_unique<YearWindow>(state_, names_, this);
         yearWindow_->SetPrinter(printer_.get());
     }
     yearWindow_->Open();
@@ -444,7 +437,7 @@ void ChartWindow::OnChartPressed(Qt::MouseButton button, QPointF position) {
     const MouseButton which = button == Qt::LeftButton    ? MouseButton::Left
                               : button == Qt::RightButton ? MouseButton::Right
                                                           : MouseButton::Middle;
-    const ReadoutContext context{state_, menus_, *this, clock_, names_};
+    const ReadoutContext context{state_, *this, clock_, names_};
     const ChartFrame frame = Frame();
     const double x = frame.UserX(position.x());
     const double y = frame.UserY(position.y());
@@ -456,8 +449,8 @@ void ChartWindow::OnChartPressed(Qt::MouseButton button, QPointF position) {
 
 void ChartWindow::OnChartMoved(QPointF position) {
     // Moves matter only while a pick is pending; the rest of the time they cost nothing.
-    if (!state_.HasChart() || !PickPending(menus_)) return;
-    const ReadoutContext context{state_, menus_, *this, clock_, names_};
+    if (!state_.HasChart() || !state_.PickPending) return;
+    const ReadoutContext context{state_, *this, clock_, names_};
     const ChartFrame frame = Frame();
     const double x = frame.UserX(position.x());
     const double y = frame.UserY(position.y());
@@ -579,7 +572,7 @@ void ChartWindow::CloseProgram() {
     for (ToolbarIconWidget* icon : icons_) icon->hide();
     PlayClosingWipe();
     closing_ = true;
-    if (state_.SaveOnExit) WriteSettings(commands_.SettingsFile(), state_, menus_);
+    if (state_.SaveOnExit) WriteSettings(commands_.SettingsFile(), state_);
     quit_();
 }
 

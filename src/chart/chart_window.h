@@ -19,7 +19,8 @@
 #include "core/app_state.h"
 #include "core/calendar_names.h"
 #include "core/clock.h"
-#include "core/menu_state.h"
+#include "core/menu_view.h"
+#include "print/print_months.h"
 
 class QAction;
 class QMenu;
@@ -45,8 +46,8 @@ class PrinterSession;
 class PrintMonthsDialog;
 
 // Form1, the chart window: the hub of the program. It shows the kept chart picture,
-// builds its menus from the menu tree and copies the menu state onto them after every
-// command, and is the port through which the commands reach dialogs and message boxes.
+// builds its menus from the menu tree and applies the menu view of the state to them
+// after every command, and is the port through which the commands reach dialogs and message boxes.
 class ChartWindow final : public QMainWindow, public ChartPort {
     Q_OBJECT
   public:
@@ -60,7 +61,8 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     // out the same as last drawn, what the last press wrote under it stays.
     void RefreshChartWindow(bool keepReadout = false);
 
-    MenuState& Menus() { return menus_; }
+    // What the menus and the toolbar show now.
+    MenuView Menus() const;
     ChartCommands& Commands() { return commands_; }
     QAction* Action(const std::string& name) const;
     ToolbarIconWidget* Icon(int index) const { return icons_.at(static_cast<std::size_t>(index)); }
@@ -117,7 +119,8 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     void CentreOnScreen();
     void OpenPrintMonths();
     // Prints the months that the Print Months dialog left waiting, as one job.
-    void PrintWaitingMonths();
+    // Prints the months of `request` at once and moves the chart past them.
+    void PrintRequestedMonths(const PrintRequest& request);
     void PlayClosingWipe();
     // On activation while the chart rests: the window it rests for comes to the front.
     void HandBackToRestingWindow();
@@ -135,7 +138,6 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     const Clock& clock_;
     const CalendarNames& names_;
     MessagePresenter& messages_;
-    MenuState menus_;
     ChartCommands commands_;
     PictureViewWidget* view_ = nullptr;
     std::array<ToolbarIconWidget*, kToolbarIconCount> icons_{};
@@ -163,7 +165,6 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     // The chart as last drawn, before any readout was written on the screen's copy.
     QImage lastChart_;
     bool closing_ = false;
-    bool printingMonths_ = false;
 };
 
 }  // namespace cyc

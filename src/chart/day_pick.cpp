@@ -16,29 +16,24 @@ bool IntuitionalShown(const AppState& state) {
 
 }  // namespace
 
-bool PickPending(const MenuState& menus) {
-    return menus.Checked("Similar_Day");
-}
-
-void ToggleSimilarDayPick(AppState& state, MenuState& menus, ChartPort& port) {
+void ToggleSimilarDayPick(AppState& state, ChartPort& port) {
     if (!state.HasChart() || state.TwoPersons()) return;
     if (!state.SecondaryShown() && IntuitionalShown(state)) {
         port.ShowMessage(kSimilarDaysTitle, kSimilarDaysNeedMainCycles);
         return;
     }
-    const bool pending = !PickPending(menus);
-    menus.SetChecked("Similar_Day", pending);
+    const bool pending = !state.PickPending;
+    state.PickPending = pending;
     if (pending) {
-        state.InterpretationPick = false;
-        state.SearchMode = 3;
+        state.Analysis = DayAnalysis::SimilarDays;
         port.SetPointer(PointerShape::Crosshair);
     } else {
-        state.SearchMode = 0;
+        state.Analysis = DayAnalysis::None;
         port.SetPointer(PointerShape::Arrow);
     }
 }
 
-void ToggleInterpretationPick(AppState& state, MenuState& menus, ChartPort& port) {
+void ToggleInterpretationPick(AppState& state, ChartPort& port) {
     if (!state.HasChart() || state.TwoPersons() || state.SecondaryShown() ||
         state.Family == CycleFamily::IChing) {
         return;
@@ -47,25 +42,24 @@ void ToggleInterpretationPick(AppState& state, MenuState& menus, ChartPort& port
         port.ShowMessage(kInterpretationsTitle, kInterpretationsNeedMainCycles);
         return;
     }
-    const bool pending = !PickPending(menus);
-    menus.SetChecked("Similar_Day", pending);
-    state.InterpretationPick = pending;
-    state.SearchMode = pending ? 4 : 0;
+    const bool pending = !state.PickPending;
+    state.PickPending = pending;
+    state.Analysis = pending ? DayAnalysis::Interpretation : DayAnalysis::None;
     port.SetPointer(pending ? PointerShape::SizeAll : PointerShape::Arrow);
 }
 
-void StartDaySearch(AppState& state, ChartPort& port, int mode) {
-    state.SearchMode = static_cast<std::int16_t>(mode);
+void StartDaySearch(AppState& state, ChartPort& port, DayAnalysis analysis) {
+    state.Analysis = analysis;
     port.SetChartEnabled(false);
     state.SavedChartView = {state.DaysShown, state.ChartMonth, state.ChartStart,
                             state.FirstDaysLived};
     port.OpenWindow(ChartWindowId::DayList);
 }
 
-void CancelPendingPick(AppState& state, MenuState& menus, ChartPort& port) {
+void CancelPendingPick(AppState& state, ChartPort& port) {
     port.SetPointer(PointerShape::Arrow);
-    menus.SetChecked("Similar_Day", false);
-    state.SearchMode = 0;
+    state.PickPending = false;
+    state.Analysis = DayAnalysis::None;
 }
 
 void CompletePick(AppState& state, ChartPort& port, double x) {
@@ -83,24 +77,23 @@ void CompletePick(AppState& state, ChartPort& port, double x) {
     // From the date, so that a pick in the strip right of the last day counts its own day
     // too; inside the month this is the readout's FirstDaysLived + Int(x).
     pick.daysLived = pick.date - state.FirstBirthDate;
-    port.OpenWindow(state.InterpretationPick ? ChartWindowId::Interpretation
-                                             : ChartWindowId::DayList);
+    port.OpenWindow(state.Analysis == DayAnalysis::Interpretation ? ChartWindowId::Interpretation
+                                                                  : ChartWindowId::DayList);
 }
 
-void EndDayAnalysis(AppState& state, MenuState& menus, ChartPort& port) {
+void EndDayAnalysis(AppState& state, ChartPort& port) {
     const ChartView& saved = state.SavedChartView;
     state.DaysShown = saved.DaysShown;
     state.ChartMonth = saved.ChartMonth;
     state.ChartStart = saved.ChartStart;
     state.FirstDaysLived = saved.FirstDaysLived;
-    ReturnToChart(state, menus, port);
+    ReturnToChart(state, port);
 }
 
-void ReturnToChart(AppState& state, MenuState& menus, ChartPort& port) {
-    state.SearchMode = 0;
-    state.InterpretationPick = false;
+void ReturnToChart(AppState& state, ChartPort& port) {
+    state.Analysis = DayAnalysis::None;
     port.SetChartEnabled(true);
-    menus.SetChecked("Similar_Day", false);
+    state.PickPending = false;
     port.SetPointer(PointerShape::Arrow);
     port.RefreshChart();
 }

@@ -7,7 +7,6 @@
 
 #include "chart/chart_port.h"
 #include "core/app_state.h"
-#include "core/menu_state.h"
 
 namespace cyc {
 
@@ -23,20 +22,17 @@ inline const std::string kInterpretationsNeedMainCycles =
     "Intellectual. \rPlease uncheck Intuitional cycle in order to use this function (Select "
     "'Main 3 cycles only' under menu item Show).";
 
-// The pending-pick flag is the check mark of "Find Similar Days"; interpretations share it.
-bool PickPending(const MenuState& menus);
-
 // Find Similar Days: switches a pending similar-day pick on or off.
-void ToggleSimilarDayPick(AppState& state, MenuState& menus, ChartPort& port);
+void ToggleSimilarDayPick(AppState& state, ChartPort& port);
 
 // Interpretations: switches a pending interpretation pick on or off.
-void ToggleInterpretationPick(AppState& state, MenuState& menus, ChartPort& port);
+void ToggleInterpretationPick(AppState& state, ChartPort& port);
 
-// Good days (mode 1) or bad days (mode 2): the chart window rests while the list is open.
-void StartDaySearch(AppState& state, ChartPort& port, int mode);
+// Good days or bad days: the chart window rests while the list is open.
+void StartDaySearch(AppState& state, ChartPort& port, DayAnalysis analysis);
 
 // A press or move outside the plot ends a pending pick: arrow pointer, no flag, no search.
-void CancelPendingPick(AppState& state, MenuState& menus, ChartPort& port);
+void CancelPendingPick(AppState& state, ChartPort& port);
 
 // A left click on day position `x` completes a pending pick: DayPick, SavedChartView, the
 // chart window disabled and the result window opened.
@@ -44,10 +40,10 @@ void CompletePick(AppState& state, ChartPort& port, double x);
 
 // Closing a day list or an interpretation: the chart goes back to the month it showed,
 // the search ends and the chart window takes input again.
-void EndDayAnalysis(AppState& state, MenuState& menus, ChartPort& port);
+void EndDayAnalysis(AppState& state, ChartPort& port);
 
 // The day analysis ends without touching the chart month: no search, no pending pick, and
 // the chart window takes input again and redraws.
-void ReturnToChart(AppState& state, MenuState& menus, ChartPort& port);
+void ReturnToChart(AppState& state, ChartPort& port);
 
 }  // namespace cyc

@@ -71,7 +71,7 @@ void SetChartScale(Canvas& canvas, const ChartFrame& frame) {
 
 void DrawGrid(Canvas& canvas, const AppState& state, const ChartFigures& figures,
               const ChartLook& look) {
-    if (state.GridShown == 0) return;
+    if (!state.GridShown) return;
     canvas.SetDrawColour(state.GridColor);
     canvas.SetLineStyle(state.GridStyle);
     canvas.SetPenWidth(state.GridStyle == kBoldSolid ? look.boldPenWidth : 1);

@@ -12,6 +12,12 @@ MenuEntry Menu(std::string parent, std::string name, std::string caption) {
 MenuEntry Cmd(std::string parent, std::string name, std::string caption) {
     return {std::move(parent), std::move(name), std::move(caption), MenuEntryKind::Command};
 }
+// A command item that carries a check mark.
+MenuEntry Check(std::string parent, std::string name, std::string caption) {
+    MenuEntry entry = Cmd(std::move(parent), std::move(name), std::move(caption));
+    entry.checkable = true;
+    return entry;
+}
 MenuEntry Sep(std::string parent, std::string name) {
     return {std::move(parent), std::move(name), "-", MenuEntryKind::Separator};
 }
@@ -33,7 +39,7 @@ std::vector<MenuEntry> BuildTree() {
         Menu("Printit", "Entire_Year", "&Entire Year"),
         Cmd("Entire_Year", "EntireYearPreview", "Pre&view"),
         Cmd("File", "SaveSettings", "&Save Settings"),
-        Cmd("File", "SaveIni", "S&ave Settings on Exit"),
+        Check("File", "SaveIni", "S&ave Settings on Exit"),
         Cmd("File", "Exitit", "E&xit"),
 
         Menu("", "Datas", "&Dates"),
@@ -62,10 +68,10 @@ std::vector<MenuEntry> BuildTree() {
         Cmd("StCur", "AllSt", "&All"),
         Rule("Viewit", "Sp1", 32),
         Menu("Viewit", "Gr", "&Grid"),
-        Cmd("Gr", "Narrow", "&Narrow"),
-        Cmd("Gr", "Medium", "&Medium"),
-        Cmd("Gr", "Wide", "&Wide"),
-        Cmd("Viewit", "NoGrid", "&NoGrid"),
+        Check("Gr", "Narrow", "&Narrow"),
+        Check("Gr", "Medium", "&Medium"),
+        Check("Gr", "Wide", "&Wide"),
+        Check("Viewit", "NoGrid", "&NoGrid"),
         Cmd("Viewit", "CGrid", "C&olor"),
         Cmd("Viewit", "StGrid", "S&tyle"),
         Sep("Viewit", "spAhead"),
@@ -75,42 +81,42 @@ std::vector<MenuEntry> BuildTree() {
         Cmd("Show", "NextM", "&Next Month"),
         Cmd("Show", "PrevM", "Pre&vious Month"),
         Rule("Show", "Sp2", 35),
-        Cmd("Show", "Calendar", "&Calendar"),
+        Check("Show", "Calendar", "&Calendar"),
         Cmd("Show", "EntireYear", "Entire &Year"),
         Rule("Show", "Sp3", 35),
-        Cmd("Show", "RDays", "&Risky Days"),
-        Cmd("Show", "Ampl", "A&mplitudes"),
-        Cmd("Show", "Compat", "C&ompatibility"),
+        Check("Show", "RDays", "&Risky Days"),
+        Check("Show", "Ampl", "A&mplitudes"),
+        Check("Show", "Compat", "C&ompatibility"),
         Rule("Show", "spac(2)", 35),
-        Cmd("Show", "ShAll", "&All Curves"),
+        Check("Show", "ShAll", "&All Curves"),
         Cmd("Show", "MainCycles", "Main 3 &cycles only"),
-        Cmd("Show", "ShPh", "  &Physical"),
-        Cmd("Show", "ShEm", "  &Emotional"),
-        Cmd("Show", "ShInt", "  &Intellectual"),
+        Check("Show", "ShPh", "  &Physical"),
+        Check("Show", "ShEm", "  &Emotional"),
+        Check("Show", "ShInt", "  &Intellectual"),
         Rule("Show", "Spa3", 10),
-        Cmd("Show", "ShIntu", "  Int&uitional"),
+        Check("Show", "ShIntu", "  Int&uitional"),
         Rule("Show", "Spa2", 35),
-        Cmd("Show", "Sec", "&Secondary Biorhythms:"),
-        Cmd("Show", "Passion", "  &Passion"),
-        Cmd("Show", "Wisdom", "  &Wisdom"),
-        Cmd("Show", "Mastery", "  M&astery"),
+        Check("Show", "Sec", "&Secondary Biorhythms:"),
+        Check("Show", "Passion", "  &Passion"),
+        Check("Show", "Wisdom", "  &Wisdom"),
+        Check("Show", "Mastery", "  M&astery"),
         Sep("Show", "spa"),
-        Cmd("Show", "Zodiak", "&Zodiac Sign"),
+        Check("Show", "Zodiak", "&Zodiac Sign"),
 
         Menu("", "Opt", "&Options"),
-        Cmd("Opt", "One", "&One Person"),
-        Cmd("Opt", "Two", "&Two Persons"),
+        Check("Opt", "One", "&One Person"),
+        Check("Opt", "Two", "&Two Persons"),
         Menu("Opt", "Findcl", "&Find Closest"),
         Cmd("Findcl", "GoodDays", "&Good Days"),
         Cmd("Findcl", "BadDays", "&Bad Days"),
-        Cmd("Opt", "Similar_Day", "Find &Similar Days"),
-        Cmd("Opt", "Interpretations", "I&nterpretations"),
+        Check("Opt", "Similar_Day", "Find &Similar Days"),
+        Check("Opt", "Interpretations", "I&nterpretations"),
         Cmd("Opt", "AdjustCycles", "&Adjust Cycles"),
-        Cmd("Opt", "ToolTips", "S&how Tool Tips"),
+        Check("Opt", "ToolTips", "S&how Tool Tips"),
         Cmd("Opt", "Reminders", "&Reminders"),
         Sep("Opt", "Spac1"),
-        Cmd("Opt", "SecondaryB", "Se&condary Biorhythms"),
-        Cmd("Opt", "IChing", "&I-Ching Biorhythms"),
+        Check("Opt", "SecondaryB", "Se&condary Biorhythms"),
+        Check("Opt", "IChing", "&I-Ching Biorhythms"),
 
         Menu("", "Help", "&Help"),
         Cmd("Help", "About", "&About This Program"),
@@ -127,34 +133,19 @@ const std::vector<MenuEntry>& ChartMenuTree() {
     return tree;
 }
 
-MenuState MakeDesignedMenuState() {
-    MenuState menus;
-    for (const MenuEntry& entry : ChartMenuTree()) {
-        MenuItemState item;
-        item.caption = entry.caption;
-        item.enabled = entry.kind != MenuEntryKind::Rule;
-        menus.Add(entry.name, item);
-    }
-    for (const char* hidden : {"Sec", "Passion", "Wisdom", "Mastery"})
-        menus.SetVisible(hidden, false);
-    menus.SetChecked("One", true);
-    return menus;
-}
-
-}  // namespace cyc
-
-namespace cyc {
-
 bool IsCheckItem(std::string_view name) {
-    static constexpr std::string_view kCheckItems[] = {
-        "One",     "Two",    "RDays",   "Ampl",        "Compat",         "Zodiak",   "ShAll",
-        "ShPh",    "ShEm",   "ShInt",   "ShIntu",      "SaveIni",        "ToolTips", "SecondaryB",
-        "IChing",  "Narrow", "Medium",  "Wide",        "NoGrid",         "Calendar", "Sec",
-        "Passion", "Wisdom", "Mastery", "Similar_Day", "Interpretations"};
-    for (std::string_view item : kCheckItems) {
-        if (item == name) return true;
+    for (const MenuEntry& entry : ChartMenuTree()) {
+        if (entry.name == name) return entry.checkable;
     }
     return false;
+}
+
+const std::vector<std::vector<std::string>>& ExclusiveMenuGroups() {
+    static const std::vector<std::vector<std::string>> groups = {
+        {"One", "Two"},
+        {"Narrow", "Medium", "Wide", "NoGrid"},
+    };
+    return groups;
 }
 
 }  // namespace cyc

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/menu_state.h"
+#include "core/app_state.h"
+#include "core/menu_view.h"
 
 namespace cyc {
 
@@ -23,18 +24,24 @@ struct MenuEntry {
     std::string name;     // control name
     std::string caption;  // with '&' before the access key
     MenuEntryKind kind = MenuEntryKind::Command;
+    bool checkable = false;  // the item carries a check mark
 };
 
 // The chart window's menu tree, in display order.
 const std::vector<MenuEntry>& ChartMenuTree();
 
-// A menu state with every item of the tree in its state as the window is designed:
-// the rules disabled, the secondary-curve items hidden, `One` checked.
-MenuState MakeDesignedMenuState();
+// The tool tip of a disabled item that needs the main three cycles alone on the chart.
+inline constexpr const char* kNeedsMainCyclesHint = "Needs Show \u2192 Main 3 cycles only";
 
-}  // namespace cyc
+// Everything the chart window's menus and toolbar show for `state`: check marks, enabled
+// and visible items, captions, why an item is disabled, the icons shown and their tips.
+MenuView DeriveMenuView(const AppState& state);
 
-namespace cyc {
 // True for the items that carry a check mark.
 bool IsCheckItem(std::string_view name);
+
+// The groups of items of which exactly one carries the mark at a time (the grid group may
+// have none, for a spacing that no item names).
+const std::vector<std::vector<std::string>>& ExclusiveMenuGroups();
+
 }  // namespace cyc

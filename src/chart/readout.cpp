@@ -87,7 +87,7 @@ void WriteValues(Canvas& screen, const std::vector<ReadoutItem>& items) {
 
 // A press above or below the plot while a pick is pending ends the pick.
 bool PressCancelsPick(const AppState& state, double y) {
-    return state.SearchMode >= 3 && (y < ChartFrame::kPlotTop || y > ChartFrame::kPlotBottom);
+    return state.PickAnalysis() && (y < ChartFrame::kPlotTop || y > ChartFrame::kPlotBottom);
 }
 
 }  // namespace
@@ -122,8 +122,8 @@ PickStep PickStepOfPress(const ChartFrame& frame, const ReadoutContext& context,
     if (button == MouseButton::Left && frame.InPlot(x, y)) {
         state.DayPick.daysLived = static_cast<std::int32_t>(state.FirstDaysLived + std::floor(x));
     }
-    return PickPending(context.menus) && button == MouseButton::Left ? PickStep::Complete
-                                                                     : PickStep::None;
+    return context.state.PickPending && button == MouseButton::Left ? PickStep::Complete
+                                                                    : PickStep::None;
 }
 
 PickStep PressOnChart(Canvas& screen, const ChartFrame& frame, const ReadoutContext& context,
@@ -152,8 +152,8 @@ PickStep PressOnChart(Canvas& screen, const ChartFrame& frame, const ReadoutCont
 PickStep MoveOverChart(Canvas& screen, const ChartFrame& frame, const ReadoutContext& context,
                        double x, double y) {
     const AppState& state = context.state;
-    if (!state.HasChart() || !PickPending(context.menus)) return PickStep::None;
-    if (state.SearchMode >= 3 && (y < -1.7 || y > ChartFrame::kPlotBottom)) return PickStep::Cancel;
+    if (!state.HasChart() || !context.state.PickPending) return PickStep::None;
+    if (state.PickAnalysis() && (y < -1.7 || y > ChartFrame::kPlotBottom)) return PickStep::Cancel;
     screen.SetFont(ChartFontIn(frame));
     EraseReadout(screen, state);
     screen.SetDrawColour(IsToday(context.clock, ClickedDate(state, x)) ? Palette(4) : Palette(5));
@@ -167,7 +167,7 @@ void TakePickStep(const ReadoutContext& context, PickStep step, double x) {
         case PickStep::None:
             break;
         case PickStep::Cancel:
-            CancelPendingPick(context.state, context.menus, context.port);
+            CancelPendingPick(context.state, context.port);
             break;
         case PickStep::Complete:
             CompletePick(context.state, context.port, x);

@@ -12,7 +12,6 @@
 #include "core/calendar_names.h"
 #include "core/chart_frame.h"
 #include "core/clock.h"
-#include "core/menu_state.h"
 
 namespace cyc {
 
@@ -21,7 +20,6 @@ enum class MouseButton { Left, Right, Middle };
 // Everything a press or move on the chart needs besides the state.
 struct ReadoutContext {
     AppState& state;
-    MenuState& menus;
     ChartPort& port;
     const Clock& clock;
     const CalendarNames& names;

@@ -32,12 +32,4 @@ PixelRect ToolbarIconPlace(const ChartFrame& frame, int index, bool pressed) {
             static_cast<int>(std::lround(topUnits * frame.UnitHeight())), size, size};
 }
 
-void SetDesignedToolbar(MenuState& menus) {
-    for (const ToolbarIcon& icon : kToolbarIcons) {
-        menus.iconVisible[static_cast<std::size_t>(icon.index)] =
-            icon.index != 7 && icon.index != 10;
-        menus.iconToolTip[static_cast<std::size_t>(icon.index)] = icon.designedToolTip;
-    }
-}
-
 }  // namespace cyc

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/chart_frame.h"
-#include "core/menu_state.h"
+#include "core/menu_view.h"
 
 namespace cyc {
 
@@ -56,8 +56,5 @@ struct PixelRect {
     int left, top, width, height;
 };
 PixelRect ToolbarIconPlace(const ChartFrame& frame, int index, bool pressed);
-
-// Icons visible and tool tips as the window is designed (one-person look).
-void SetDesignedToolbar(MenuState& menus);
 
 }  // namespace cyc

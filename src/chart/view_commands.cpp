@@ -35,10 +35,6 @@ void ChartCommands::EditStyle(int target) {
 }
 
 void ChartCommands::SetGrid(GridChoice choice) {
-    menus_.SetChecked("Narrow", choice == GridChoice::Narrow);
-    menus_.SetChecked("Medium", choice == GridChoice::Medium);
-    menus_.SetChecked("Wide", choice == GridChoice::Wide);
-    menus_.SetChecked("NoGrid", choice == GridChoice::None);
     switch (choice) {
         case GridChoice::Narrow:
             state_.GridSpacing = 2;
@@ -52,10 +48,7 @@ void ChartCommands::SetGrid(GridChoice choice) {
         case GridChoice::None:
             break;
     }
-    const bool shown = choice != GridChoice::None;
-    state_.GridShown = shown ? 1 : 0;
-    menus_.SetEnabled("CGrid", shown);
-    menus_.SetEnabled("StGrid", shown);
+    state_.GridShown = choice != GridChoice::None;
     port_.RefreshChart();
 }
 

@@ -97,7 +97,7 @@ PictureJob MakePictureJob(Session& session, const Request& request) {
             ShowYear(session, ParseYear(Required(request.year, "--year YYYY")));
             const YearMode mode = request.calendars ? YearMode::Calendars : YearMode::Charts;
             return {[&session, mode](Canvas& canvas) {
-                        DrawYear(canvas, session.State(), session.Menus(), session.Names(), mode);
+                        DrawYear(canvas, session.State(), session.Names(), mode);
                     },
                     {1600, 1000}};
         }
@@ -155,8 +155,7 @@ int RunFind(Session& session, const Request& request, std::ostream& out) {
         // pick depends only on the frame.
         const ChartFrame frame(state, kPictureSize.width, kPictureSize.height);
         const double middle = (ChartFrame::kPlotTop + ChartFrame::kPlotBottom) / 2;
-        const ReadoutContext context{state, session.Menus(), session.Port(), session.ClockInUse(),
-                                     session.Names()};
+        const ReadoutContext context{state, session.Port(), session.ClockInUse(), session.Names()};
         TakePickStep(context, PickStepOfPress(frame, context, MouseButton::Left, t, middle), t);
     } else {
         if (state.SecondaryShown())
@@ -165,7 +164,7 @@ int RunFind(Session& session, const Request& request, std::ostream& out) {
             throw UsageError(
                 "good and bad days are found from the three main cycles; add --curves main");
         kind = request.findKind == FindKind::Good ? SearchKind::Good : SearchKind::Bad;
-        state.SearchMode = kind == SearchKind::Good ? 1 : 2;
+        state.Analysis = kind == SearchKind::Good ? DayAnalysis::GoodDays : DayAnalysis::BadDays;
     }
     const std::vector<FoundDay> days = FindDays(state, kind);
     if (request.json) {

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "chart/menu_tree.h"
 #include "chart/toolbar_layout.h"
 #include "core/date_format.h"
 #include "core/defaults.h"
@@ -101,10 +100,7 @@ BirthMoment ParseBirthMoment(const std::string& text, const char* option) {
 }
 
 Session::Session(const Request& request, const Clock& clock, const DataFiles& files)
-    : clock_(clock),
-      menus_(MakeDesignedMenuState()),
-      commands_(state_, menus_, port_, clock, files.settings) {
-    SetDesignedToolbar(menus_);
+    : clock_(clock), commands_(state_, port_, clock, files.settings) {
     std::filesystem::path settings = files.settings;
     if (request.settingsFile) {
         settings = *request.settingsFile;
@@ -123,15 +119,13 @@ Session::Session(const Request& request, const Clock& clock, const DataFiles& fi
         if (const std::string problem = ReadProblem(settings); !problem.empty())
             throw UsageError("--settings " + settings.string() + ": cannot be read: " + problem);
     }
-    ApplyDefaults(state_, menus_, clock_, settings);
+    ApplyDefaults(state_, clock_, settings);
     SetPersons(request, files.birthList);
     SetCycleSet(request);
     SetCurves(request.curves);
-    if (request.zodiac != state_.ZodiacOn) commands_.ToggleZodiac();
-    if (state_.TwoPersons() && request.compat != state_.CompatibilityOn &&
-        menus_.Enabled("Compat")) {
-        commands_.ToggleCompatibility();
-    }
+    state_.ZodiacOn = request.zodiac;
+    // The secondary cycles have no compatibility to write.
+    state_.CompatibilityOn = state_.TwoPersons() && !state_.SecondaryShown() && request.compat;
 }
 
 namespace {
@@ -203,7 +197,7 @@ void Session::SetPersons(const Request& request, const std::filesystem::path& bi
     if (twoPersons) {
         state_.SecondBirth = PersonFrom(request.second, birthList, state_.SecondName,
                                         secondFromBook, "--second", "--second-book");
-        commands_.TwoPersons();
+        state_.PersonMode = Persons::Two;
     }
     // Names show in the chart's header only when every person came from the book, as
     // after a Take in the program.
@@ -211,27 +205,23 @@ void Session::SetPersons(const Request& request, const std::filesystem::path& bi
 }
 
 void Session::SetCycleSet(const Request& request) {
-    if (request.family == Family::Secondary) commands_.ToggleSecondary();
-    if (request.family == Family::IChing) commands_.ToggleIChing();
+    state_.Secondary = request.family == Family::Secondary;
+    if (request.family == Family::IChing) SetCycleFamily(state_, CycleFamily::IChing);
 }
 
 void Session::SetCurves(const std::string& curves) {
-    if (curves == "all") {
+    // The secondary set shows all of its three curves for "all" and "main"; the I-Ching
+    // set has no fourth curve, so "all" is its main three.
+    if (curves == "all" || curves == "main") {
         if (state_.SecondaryShown()) {
-            commands_.ShowAllSecondary();
-        } else if (state_.Family == CycleFamily::IChing) {
-            commands_.ShowMainCycles();  // the I-Ching set has no fourth curve
-        } else {
-            commands_.ShowAllCurves();
+            state_.AllSecondaryShown = true;
+            state_.SecondaryCurveShown = {};
+            return;
         }
-        return;
-    }
-    if (curves == "main") {
-        if (state_.SecondaryShown()) {
-            commands_.ShowAllSecondary();
-        } else {
-            commands_.ShowMainCycles();
-        }
+        const bool mainThree = curves == "main" || state_.Family == CycleFamily::IChing;
+        state_.AllCurvesShown = !mainThree;
+        state_.CurveShown = {};
+        if (mainThree) state_.CurveShown = {false, true, true, true, false};
         return;
     }
     // A list: start from nothing shown, then switch each named curve on.
@@ -258,33 +248,23 @@ void Session::SetCurves(const std::string& curves) {
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
+    // The curves named show alone; naming every curve of the set shows them all.
+    PerSlot<bool> shown{};
+    for (int slot : slots) shown[slot] = true;
+    const int last = state_.SecondaryShown() ? 3 : kLastSlot;
+    bool all = true;
+    for (int slot = 1; slot <= last; ++slot) all = all && shown[slot];
     if (state_.SecondaryShown()) {
-        commands_.ShowAllSecondary();
-        // From the whole set, the first curve checked shows alone; each further one joins it.
-        for (int slot = 1; slot <= 3; ++slot) {
-            if (std::find(slots.begin(), slots.end(), slot) != slots.end())
-                commands_.ToggleSecondaryCurve(slot);
-        }
+        state_.AllSecondaryShown = all;
+        state_.SecondaryCurveShown = all ? PerSlot<bool>{} : shown;
         return;
     }
-    commands_.ShowMainCycles();
-    for (int slot = 1; slot <= kLastSlot; ++slot) {
-        const bool wanted = std::find(slots.begin(), slots.end(), slot) != slots.end();
-        if (wanted != state_.CurveShown[slot]) commands_.ToggleCurve(slot);
-    }
+    state_.AllCurvesShown = all;
+    state_.CurveShown = all ? PerSlot<bool>{} : shown;
 }
 
 void Session::ShowMonth(int year, int month) {
-    const DateDialogMode mode = state_.TwoPersons() ? DateDialogMode::Pair : DateDialogMode::Single;
-    StartPendingPersons(state_, state_.NamesFromBook());
-    DateStepCounter(state_, mode) = mode == DateDialogMode::Pair ? 2 : 1;
-    DateValues values;
-    values.year = year;
-    values.month = month;
-    values.day = 1;
-    values.hour = 0;
-    const DateOkResult result = ConfirmDateStep(state_, mode, values);
-    if (!result.warnings.empty() || !state_.HasChart()) {
+    if (!ShowPersonsInMonth(state_, state_.CurrentPersons(), state_.TwoPersons(), year, month)) {
         throw UsageError("the month " + FormatPadded(year, 4) + "-" + FormatPadded(month, 2) +
                          " begins before a birth date");
     }

@@ -13,7 +13,6 @@
 #include "core/calendar_names.h"
 #include "core/clock.h"
 #include "core/data_files.h"
-#include "core/menu_state.h"
 
 namespace cyc::cli {
 
@@ -30,8 +29,6 @@ class Session {
 
     AppState& State() { return state_; }
     const AppState& State() const { return state_; }
-    const MenuState& Menus() const { return menus_; }
-    MenuState& Menus() { return menus_; }
     ChartCommands& Commands() { return commands_; }
     HeadlessPort& Port() { return port_; }
     const CalendarNames& Names() const { return names_; }
@@ -45,7 +42,6 @@ class Session {
     const Clock& clock_;
     EnglishCalendarNames names_;
     AppState state_;
-    MenuState menus_;
     HeadlessPort port_;
     ChartCommands commands_;
 };

@@ -24,6 +24,7 @@ struct BirthMoment {
 struct YearMonth {
     std::int16_t Year = 101;
     std::int16_t Month = 1;
+    friend bool operator==(const YearMonth&, const YearMonth&) = default;
 };
 
 // The years a birth moment, a chart month or a calendar may name.
@@ -42,6 +43,7 @@ struct DayPickRecord {
     std::int32_t daysLived = 0;
     std::array<double, 4> values{};  // slots 1 to 3 at index 1 to 3
     std::array<double, 4> slopes{};
+    friend bool operator==(const DayPickRecord&, const DayPickRecord&) = default;
 };
 
 // The chart month as it was when a day search opened, put back when it closes.
@@ -50,6 +52,7 @@ struct ChartView {
     YearMonth ChartMonth{};
     Date ChartStart = 0;
     double FirstDaysLived = 0;
+    friend bool operator==(const ChartView&, const ChartView&) = default;
 };
 
 // The persons a run of the date dialog is filling in, from its birth steps or a take from
@@ -62,12 +65,24 @@ struct PendingPersons {
     std::string SecondName;
     // The persons came from the book: their names stand in the header (DateBookMode 1).
     bool NamesFromBook = false;
+    friend bool operator==(const PendingPersons&, const PendingPersons&) = default;
 };
 
-// The one record that every window of the program reads and writes.
+enum class Persons : std::uint8_t { One, Two };
+
+// What the day analysis started from the chart is about: a list of good, bad or similar
+// days, or the interpretation of one picked moment.
+enum class DayAnalysis : std::uint8_t { None, GoodDays, BadDays, SimilarDays, Interpretation };
+
+// The texts the toolbar icons show as tips: those they were designed with (until the
+// settings or the menu say otherwise), none, or the ones the menu item sets.
+enum class IconTips : std::uint8_t { Designed, Hidden, MenuTexts };
+
+// The one record that every window of the program reads and writes. The menus and the
+// toolbar show it; they hold nothing of their own.
 struct AppState {
     // Persons and chart month.
-    std::int16_t PersonMode = 1;
+    Persons PersonMode = Persons::One;
     BirthMoment FirstBirth{};
     BirthMoment SecondBirth{};
     Date FirstBirthDate = 0;
@@ -85,7 +100,8 @@ struct AppState {
     PerSlot<double> SavedPrimaryPeriod{0, 23.0, 28.0, 33.0, 0};
     PerSlot<std::string> CycleName{"", "Physical", "Emotional", "Intellectual", "Intuitional"};
     CycleFamily Family = CycleFamily::Primary;
-    std::int16_t SecondaryMode = 0;
+    // The secondary cycles (averages of two primary cycles) are drawn instead of the family's.
+    bool Secondary = false;
 
     // Display options.
     Colour BackColor = Palette(7);
@@ -93,17 +109,23 @@ struct AppState {
     Colour GridColor = Palette(9);
     PerSlot<std::int16_t> CurveStyle{0, kSolid, kDash, kDot, kSolid};
     std::int16_t GridStyle = kSolid;
+    // Days between grid lines: 2, 4 or 7 from the menu; a hand-edited file may give others.
     std::int16_t GridSpacing = 2;
-    std::int16_t GridShown = 1;
+    bool GridShown = true;
+    // The curves chosen for the primary and I-Ching families: all of them, or those marked.
     bool AllCurvesShown = true;
     PerSlot<bool> CurveShown{};
+    // The secondary curves chosen, slots 1 to 3; taken over from the primary choice each
+    // time secondary mode starts, and kept apart so that leaving it restores that choice.
+    bool AllSecondaryShown = true;
+    PerSlot<bool> SecondaryCurveShown{};
     bool RiskyDaysChecked = true;
-    std::int16_t RiskyDaysOn = 1;
     bool AmplitudesOn = false;
     bool CompatibilityOn = false;
     bool ZodiacOn = false;
     bool SaveOnExit = false;
     bool ToolTipsOn = false;
+    IconTips ToolbarTips = IconTips::Designed;
     Colour CalendarBackColor = 0;
     Colour YearBackColor = 0;
     float LunarPhaseOn = 0;
@@ -114,24 +136,38 @@ struct AppState {
     std::int16_t PairDialogStep = 0;
     PendingPersons Pending{};
     std::int16_t CalendarOpenMode = 0;
-    std::int16_t SearchMode = 0;
-    bool InterpretationPick = false;
+    DayAnalysis Analysis = DayAnalysis::None;
+    // A similar-day or interpretation pick waits for a click on the chart, or its result
+    // window is open; "Find Similar Days" shows the mark.
+    bool PickPending = false;
+    // The calendar window is open.
+    bool CalendarOpen = false;
     DayPickRecord DayPick{};
     ChartView SavedChartView{};
     std::int16_t DateBookMode = 0;
     std::int16_t DateBookCount = 0;
-    std::int16_t MonthsToPrint = 0;
+    // The note and the names block of a printed chart page; set only on the page states of a
+    // print request.
     std::string PrintNote;
     std::string PrintNamesText;
     bool PrintLandscape = false;
 
-    bool HasChart() const { return ChartMonth.Year != kNoChartYear; }
-    bool SlotShown(int slot) const { return AllCurvesShown || CurveShown[slot]; }
+    friend bool operator==(const AppState&, const AppState&) = default;
 
-    // The codes the menus keep, by name: PersonMode 1 or 2, SecondaryMode 0 or 1.
-    bool OnePerson() const { return PersonMode == 1; }
-    bool TwoPersons() const { return PersonMode == 2; }
-    bool SecondaryShown() const { return SecondaryMode == 1; }
+    // A similar-day or interpretation pick is pending or its result window is open.
+    bool PickAnalysis() const {
+        return Analysis == DayAnalysis::SimilarDays || Analysis == DayAnalysis::Interpretation;
+    }
+    bool HasChart() const { return ChartMonth.Year != kNoChartYear; }
+    bool SlotShown(int slot) const {
+        if (Secondary) return AllSecondaryShown || SecondaryCurveShown[slot];
+        return AllCurvesShown || CurveShown[slot];
+    }
+
+    bool OnePerson() const { return PersonMode == Persons::One; }
+    bool TwoPersons() const { return PersonMode == Persons::Two; }
+    bool SecondaryShown() const { return Secondary; }
+    bool IChingShown() const { return Family == CycleFamily::IChing; }
     // The persons shown were taken from the birth date book: their names stand in the
     // header instead of their birth moments.
     bool NamesFromBook() const { return DateBookMode == 1; }
@@ -143,7 +179,7 @@ struct AppState {
     bool SecondPersonEntered() const { return TwoPersons() && SecondBirthDate != 0; }
     // The chart lists the risky days (and the calendar marks them) for one person and the
     // primary or I-Ching cycles only.
-    bool RiskyDaysListed() const { return RiskyDaysOn == 1 && OnePerson() && !SecondaryShown(); }
+    bool RiskyDaysListed() const { return RiskyDaysChecked && OnePerson() && !SecondaryShown(); }
     // The chart writes the compatibility percentages.
     bool CompatibilityWritten() const {
         return CompatibilityOn && !SecondaryShown() && SecondPersonEntered();

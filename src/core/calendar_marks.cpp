@@ -12,7 +12,7 @@ std::string CalendarDayLabel(const AppState& state, const ChartFigures& figures,
     std::string label = " " + std::to_string(day);
     // Entry day - 1 says whether a sign change happens during the day; entry day is the
     // value at its end, so the last usable day is one short of the arrays' end.
-    if (!state.HasChart() || state.RiskyDaysOn == 0 || day < 1 || day >= kDayArraySize) {
+    if (!state.HasChart() || !state.RiskyDaysListed() || day < 1 || day >= kDayArraySize) {
         return label;
     }
     const auto before = static_cast<std::size_t>(day - 1);

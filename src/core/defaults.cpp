@@ -8,8 +8,7 @@
 
 namespace cyc {
 
-void ApplyDefaults(AppState& state, MenuState& menus, const Clock& clock,
-                   const std::filesystem::path& settingsFile) {
+void ApplyDefaults(AppState& state, const Clock& clock, const std::filesystem::path& settingsFile) {
     const Moment now = clock.Now();
     AppState fresh;
     fresh.SecondBirth = {static_cast<std::int16_t>(now.year), static_cast<std::int16_t>(now.month),
@@ -18,16 +17,7 @@ void ApplyDefaults(AppState& state, MenuState& menus, const Clock& clock,
     fresh.ChartMonth = state.ChartMonth;
     state = fresh;
 
-    menus.SetChecked("ShAll", true);
-    menus.SetChecked("Narrow", true);
-    menus.SetChecked("RDays", true);
-    menus.SetEnabled("Compat", false);
-    menus.iconVisible[6] = true;
-    menus.iconVisible[11] = true;
-    menus.iconVisible[7] = false;
-    menus.iconVisible[10] = false;
-
-    ReadSettings(settingsFile, state, menus);
+    ReadSettings(settingsFile, state);
 }
 
 void SetCycleFamily(AppState& state, CycleFamily family) {

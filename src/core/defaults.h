@@ -7,14 +7,12 @@
 
 #include "core/app_state.h"
 #include "core/clock.h"
-#include "core/menu_state.h"
 
 namespace cyc {
 
-// Gives every field its value at start, sets the menu states that go with them (the
-// one-person look), then reads the settings file, which overwrites what it holds.
-void ApplyDefaults(AppState& state, MenuState& menus, const Clock& clock,
-                   const std::filesystem::path& settingsFile);
+// Gives every field its value at start (the one-person look), then reads the settings
+// file, which overwrites what it holds.
+void ApplyDefaults(AppState& state, const Clock& clock, const std::filesystem::path& settingsFile);
 
 // Turns the I-Ching family on or off: names, periods and the saved primary periods.
 void SetCycleFamily(AppState& state, CycleFamily family);

@@ -49,56 +49,6 @@ double Flag(bool on) {
     return on ? 1.0 : 0.0;
 }
 
-double ShownRecord(const MenuState& menus, const char* item) {
-    return Flag(menus.Checked(item) || menus.Checked("ShAll"));
-}
-
-std::array<double, kSettingsRecordCount> Records(const AppState& s, const MenuState& menus) {
-    // While the I-Ching family is on, the primary periods it replaced are the ones worth
-    // keeping; the I-Ching periods are fixed anyway.
-    const bool iChing = s.CyclePeriod[1] > 40;
-    const PerSlot<double>& periods = iChing ? s.SavedPrimaryPeriod : s.CyclePeriod;
-    return {
-        double(s.BackColor),
-        double(s.CurveColor[1]),
-        double(s.CurveColor[2]),
-        double(s.CurveColor[3]),
-        double(s.GridColor),
-        double(s.CurveStyle[1]),
-        double(s.CurveStyle[2]),
-        double(s.CurveStyle[3]),
-        double(s.GridStyle),
-        double(s.GridSpacing),
-        double(s.GridShown),
-        ShownRecord(menus, "ShPh"),
-        ShownRecord(menus, "ShEm"),
-        ShownRecord(menus, "ShInt"),
-        double(s.RiskyDaysOn),
-        Flag(menus.Checked("Ampl")),
-        double(s.FirstBirth.Year),
-        double(s.FirstBirth.Month),
-        double(s.FirstBirth.Day),
-        double(s.FirstBirth.Hour),
-        double(s.SecondBirth.Year),
-        double(s.SecondBirth.Month),
-        double(s.SecondBirth.Day),
-        double(s.SecondBirth.Hour),
-        Flag(menus.Checked("Zodiak")),
-        Flag(menus.Checked("SaveIni")),
-        periods[1] * kPeriodScale,
-        periods[2] * kPeriodScale,
-        periods[3] * kPeriodScale,
-        Flag(menus.Checked("ToolTips")),
-        double(s.LunarPhaseOn),
-        double(s.YearBackColor),
-        double(s.CalendarBackColor),
-        double(s.CurveColor[4]),
-        double(s.CurveStyle[4]),
-        ShownRecord(menus, "ShIntu"),
-        s.CyclePeriod[4] * kPeriodScale,
-    };
-}
-
 // Whole-number fields take the nearest whole number, halves to the even neighbour, and
 // refuse a value outside their type: that ends the reading of the file.
 double RoundHalfEven(double x) {
@@ -119,102 +69,164 @@ bool ToWhole(float value, Int& target) {
     return true;
 }
 
+// A 16-bit record that only says on (not 0) or off.
+bool ToFlag(float value, bool& target) {
+    std::int16_t whole = 0;
+    if (!ToWhole(value, whole)) return false;
+    target = whole != 0;
+    return true;
+}
+
 // The periods come back in single precision: 23011806 reads as 23.011806f.
 double ToPeriod(float value) {
     return static_cast<double>(static_cast<float>(double(value) / kPeriodScale));
 }
 
-// Records that only take effect in the menu steps after all records were applied.
-struct MenuRecords {
+// The curve choice and the plain on/off options take effect only once the whole file was
+// read: a file that stops early leaves them as they were.
+struct LateRecords {
     PerSlot<float> shown{};
-    std::int16_t amplitudes = 0;
+    bool amplitudes = false;
     float zodiac = 0;
     float saveOnExit = 0;
     float toolTips = 0;
 };
 
-// Applies one record; false when its value does not fit the field it goes into.
-bool ApplyRecord(std::size_t record, float value, AppState& s, MenuRecords& pending) {
-    if (!std::isfinite(value)) return false;  // beyond single precision
-    switch (record) {
-        case 1:
-            return ToWhole(value, s.BackColor);
-        case 2:
-        case 3:
-        case 4:
-            return ToWhole(value, s.CurveColor[record - 1]);
-        case 5:
-            return ToWhole(value, s.GridColor);
-        case 6:
-        case 7:
-        case 8:
-            return ToWhole(value, s.CurveStyle[record - 5]);
-        case 9:
-            return ToWhole(value, s.GridStyle);
-        case 10:
-            return ToWhole(value, s.GridSpacing);
-        case 11:
-            return ToWhole(value, s.GridShown);
-        case 12:
-        case 13:
-        case 14:
-            pending.shown[record - 11] = value;
-            return true;
-        case 15:
-            return ToWhole(value, s.RiskyDaysOn);
-        case 16:
-            return ToWhole(value, pending.amplitudes);
-        case 17:
-        case 18:
-        case 19:
-        case 20:
-        case 21:
-        case 22:
-        case 23:
-        case 24: {
-            BirthMoment& birth = record <= 20 ? s.FirstBirth : s.SecondBirth;
-            const std::array<std::int16_t*, 4> parts{&birth.Year, &birth.Month, &birth.Day,
-                                                     &birth.Hour};
-            return ToWhole(value, *parts[(record - 17) % 4]);
-        }
-        case 25:
-            pending.zodiac = value;
-            return true;
-        case 26:
-            pending.saveOnExit = value;
-            return true;
-        case 27:
-        case 28:
-        case 29:
-            s.CyclePeriod[record - 26] = ToPeriod(value);
-            return true;
-        case 30:
-            pending.toolTips = value;
-            return true;
-        case 31:
-            s.LunarPhaseOn = value;
-            return true;
-        case 32:
-            return ToWhole(value, s.YearBackColor);
-        case 33:
-            return ToWhole(value, s.CalendarBackColor);
-        case 34:
-            return ToWhole(value, s.CurveColor[4]);
-        case 35:
-            return ToWhole(value, s.CurveStyle[4]);
-        case 36: {
-            std::int16_t shown = 0;
-            if (!ToWhole(value, shown)) return false;
-            pending.shown[4] = shown;
-            return true;
-        }
-        case 37:
-            s.CyclePeriod[4] = ToPeriod(value);
-            return true;
-        default:
-            return false;
-    }
+// While the I-Ching family is on, the primary periods it replaced are the ones worth
+// keeping; the I-Ching periods are fixed anyway.
+const PerSlot<double>& KeptPeriods(const AppState& s) {
+    return s.IChingShown() ? s.SavedPrimaryPeriod : s.CyclePeriod;
 }
+
+// A curve's shown record: its own mark or the mark that shows them all, from the choice
+// of the primary family whatever the chart shows now.
+double Shown(const AppState& s, int slot) {
+    return Flag(s.AllCurvesShown || s.CurveShown[slot]);
+}
+
+// One record of the file: how it is written from the state and how it is read back;
+// `read` returns false when the value does not fit the field it goes into.
+struct SettingsRecord {
+    double (*write)(const AppState&);
+    bool (*read)(float, AppState&, LateRecords&);
+};
+
+template <int Slot>
+constexpr SettingsRecord CurveColourRecord() {
+    return {[](const AppState& s) { return double(s.CurveColor[Slot]); },
+            [](float v, AppState& s, LateRecords&) { return ToWhole(v, s.CurveColor[Slot]); }};
+}
+template <int Slot>
+constexpr SettingsRecord CurveStyleRecord() {
+    return {[](const AppState& s) { return double(s.CurveStyle[Slot]); },
+            [](float v, AppState& s, LateRecords&) { return ToWhole(v, s.CurveStyle[Slot]); }};
+}
+template <int Slot>
+constexpr SettingsRecord ShownRecord() {
+    return {[](const AppState& s) { return Shown(s, Slot); },
+            [](float v, AppState&, LateRecords& late) {
+                late.shown[Slot] = v;
+                return true;
+            }};
+}
+template <int Slot>
+constexpr SettingsRecord PeriodRecord() {
+    return {[](const AppState& s) { return KeptPeriods(s)[Slot] * kPeriodScale; },
+            [](float v, AppState& s, LateRecords&) {
+                s.CyclePeriod[Slot] = ToPeriod(v);
+                return true;
+            }};
+}
+constexpr std::int16_t BirthMoment::*kBirthParts[] = {&BirthMoment::Year, &BirthMoment::Month,
+                                                      &BirthMoment::Day, &BirthMoment::Hour};
+
+template <bool Second, int Part>
+constexpr SettingsRecord BirthRecord() {
+    return {[](const AppState& s) {
+                return double((Second ? s.SecondBirth : s.FirstBirth).*kBirthParts[Part]);
+            },
+            [](float v, AppState& s, LateRecords&) {
+                return ToWhole(v, (Second ? s.SecondBirth : s.FirstBirth).*kBirthParts[Part]);
+            }};
+}
+
+// The file's records in their order, record 1 first.
+constexpr std::array<SettingsRecord, kSettingsRecordCount> kRecords = {{
+    {[](const AppState& s) { return double(s.BackColor); },
+     [](float v, AppState& s, LateRecords&) { return ToWhole(v, s.BackColor); }},
+    CurveColourRecord<1>(),
+    CurveColourRecord<2>(),
+    CurveColourRecord<3>(),
+    {[](const AppState& s) { return double(s.GridColor); },
+     [](float v, AppState& s, LateRecords&) { return ToWhole(v, s.GridColor); }},
+    CurveStyleRecord<1>(),
+    CurveStyleRecord<2>(),
+    CurveStyleRecord<3>(),
+    {[](const AppState& s) { return double(s.GridStyle); },
+     [](float v, AppState& s, LateRecords&) { return ToWhole(v, s.GridStyle); }},
+    {[](const AppState& s) { return double(s.GridSpacing); },
+     [](float v, AppState& s, LateRecords&) { return ToWhole(v, s.GridSpacing); }},
+    {[](const AppState& s) { return Flag(s.GridShown); },
+     [](float v, AppState& s, LateRecords&) { return ToFlag(v, s.GridShown); }},
+    ShownRecord<1>(),
+    ShownRecord<2>(),
+    ShownRecord<3>(),
+    // The risky days as the chart lists them: off while two persons or the secondary
+    // cycles are shown.
+    {[](const AppState& s) { return Flag(s.RiskyDaysListed()); },
+     [](float v, AppState& s, LateRecords&) { return ToFlag(v, s.RiskyDaysChecked); }},
+    {[](const AppState& s) { return Flag(s.AmplitudesOn); },
+     [](float v, AppState&, LateRecords& late) { return ToFlag(v, late.amplitudes); }},
+    BirthRecord<false, 0>(),
+    BirthRecord<false, 1>(),
+    BirthRecord<false, 2>(),
+    BirthRecord<false, 3>(),
+    BirthRecord<true, 0>(),
+    BirthRecord<true, 1>(),
+    BirthRecord<true, 2>(),
+    BirthRecord<true, 3>(),
+    {[](const AppState& s) { return Flag(s.ZodiacOn); },
+     [](float v, AppState&, LateRecords& late) {
+         late.zodiac = v;
+         return true;
+     }},
+    {[](const AppState& s) { return Flag(s.SaveOnExit); },
+     [](float v, AppState&, LateRecords& late) {
+         late.saveOnExit = v;
+         return true;
+     }},
+    PeriodRecord<1>(),
+    PeriodRecord<2>(),
+    PeriodRecord<3>(),
+    {[](const AppState& s) { return Flag(s.ToolTipsOn); },
+     [](float v, AppState&, LateRecords& late) {
+         late.toolTips = v;
+         return true;
+     }},
+    {[](const AppState& s) { return double(s.LunarPhaseOn); },
+     [](float v, AppState& s, LateRecords&) {
+         s.LunarPhaseOn = v;
+         return true;
+     }},
+    {[](const AppState& s) { return double(s.YearBackColor); },
+     [](float v, AppState& s, LateRecords&) { return ToWhole(v, s.YearBackColor); }},
+    {[](const AppState& s) { return double(s.CalendarBackColor); },
+     [](float v, AppState& s, LateRecords&) { return ToWhole(v, s.CalendarBackColor); }},
+    CurveColourRecord<4>(),
+    CurveStyleRecord<4>(),
+    {[](const AppState& s) { return Shown(s, 4); },
+     [](float v, AppState&, LateRecords& late) {
+         std::int16_t shown = 0;
+         if (!ToWhole(v, shown)) return false;
+         late.shown[4] = shown;
+         return true;
+     }},
+    {[](const AppState& s) { return s.CyclePeriod[4] * kPeriodScale; },
+     [](float v, AppState& s, LateRecords&) {
+         s.CyclePeriod[4] = ToPeriod(v);
+         return true;
+     }},
+}};
 
 // A period more than a day off its nominal length is not one the program can produce,
 // so it is taken as damage. Written so that a NaN fails the test too.
@@ -230,56 +242,18 @@ void CheckPeriods(AppState& s) {
     }
 }
 
-void ApplyCurveVisibility(const MenuRecords& pending, AppState& s, MenuState& menus) {
-    const bool all = pending.shown[1] == 1 && pending.shown[2] == 1 && pending.shown[3] == 1 &&
-                     pending.shown[4] == 1;
+void ApplyLateRecords(const LateRecords& late, AppState& s) {
+    const bool all =
+        late.shown[1] == 1 && late.shown[2] == 1 && late.shown[3] == 1 && late.shown[4] == 1;
     s.AllCurvesShown = all;
-    menus.SetChecked(kCurveShowItems[0], all);
-    for (int slot = 1; slot <= 4; ++slot) {
-        const bool own = !all && pending.shown[slot] != 0;
-        s.CurveShown[slot] = own;
-        menus.SetChecked(kCurveShowItems[static_cast<std::size_t>(slot)], own);
-    }
-}
-
-void ApplyGridMenu(const AppState& s, MenuState& menus) {
-    const char* spacingItem = s.GridSpacing == 2   ? "Narrow"
-                              : s.GridSpacing == 4 ? "Medium"
-                              : s.GridSpacing == 7 ? "Wide"
-                                                   : nullptr;
-    // A spacing that none of the items names (a hand-edited file) leaves none of them
-    // checked: a mark on Narrow would claim a grid of 2 days that is not drawn.
-    for (const char* item : {"Narrow", "Medium", "Wide"}) {
-        menus.SetChecked(item, spacingItem != nullptr && std::string_view(item) == spacingItem);
-    }
-    if (spacingItem != nullptr) {
-        menus.SetChecked("NoGrid", false);
-        menus.SetEnabled("CGrid", true);
-        menus.SetEnabled("StGrid", true);
-    }
-    if (s.GridShown == 0) {
-        menus.SetChecked("NoGrid", true);
-        for (const char* item : {"Narrow", "Medium", "Wide"}) menus.SetChecked(item, false);
-        menus.SetEnabled("CGrid", false);
-        menus.SetEnabled("StGrid", false);
-    }
-}
-
-void ApplyCheckMarks(const MenuRecords& pending, AppState& s, MenuState& menus) {
-    s.RiskyDaysChecked = s.RiskyDaysOn != 0;
-    s.AmplitudesOn = pending.amplitudes != 0;
-    s.ZodiacOn = pending.zodiac != 0;
-    s.SaveOnExit = pending.saveOnExit != 0;
-    s.ToolTipsOn = pending.toolTips != 0;
-    menus.SetChecked("RDays", s.RiskyDaysChecked);
-    menus.SetChecked("Ampl", s.AmplitudesOn);
-    menus.SetChecked("Zodiak", s.ZodiacOn);
-    menus.SetChecked("SaveIni", s.SaveOnExit);
-    menus.SetChecked("ToolTips", s.ToolTipsOn);
-    if (!s.ToolTipsOn) {
-        // The interpretations icon (14) keeps its tip whatever the setting says.
-        for (std::size_t icon = 0; icon < 14; ++icon) menus.iconToolTip[icon].clear();
-    }
+    for (int slot = 1; slot <= 4; ++slot) s.CurveShown[slot] = !all && late.shown[slot] != 0;
+    s.AmplitudesOn = late.amplitudes;
+    s.ZodiacOn = late.zodiac != 0;
+    s.SaveOnExit = late.saveOnExit != 0;
+    s.ToolTipsOn = late.toolTips != 0;
+    // Tips switched off in the file hide the icons' tips; switched on, the icons keep the
+    // texts they were designed with.
+    if (!s.ToolTipsOn) s.ToolbarTips = IconTips::Hidden;
 }
 
 }  // namespace
@@ -288,27 +262,27 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& directory) {
     return directory / kSettingsFileName;
 }
 
-std::string SettingsFileText(const AppState& state, const MenuState& menus) {
+std::string SettingsFileText(const AppState& state) {
     std::string text;
-    for (double record : Records(state, menus)) text += FormatRecord(record) + "\r\n";
+    for (const SettingsRecord& record : kRecords)
+        text += FormatRecord(record.write(state)) + "\r\n";
     text += "\r\n";
     return text;
 }
 
-bool WriteSettings(const std::filesystem::path& file, const AppState& state,
-                   const MenuState& menus) {
+bool WriteSettings(const std::filesystem::path& file, const AppState& state) {
     std::error_code ignored;
-    return WriteSettings(file, state, menus, ignored);
+    return WriteSettings(file, state, ignored);
 }
 
-bool WriteSettings(const std::filesystem::path& file, const AppState& state, const MenuState& menus,
+bool WriteSettings(const std::filesystem::path& file, const AppState& state,
                    std::error_code& error) {
     // The first save in a new data folder makes the folder.
     if (!MakeFolderFor(file, error)) return false;
-    return ReplaceFileWith(file, SettingsFileText(state, menus), error);
+    return ReplaceFileWith(file, SettingsFileText(state), error);
 }
 
-void ReadSettings(const std::filesystem::path& file, AppState& state, MenuState& menus) {
+void ReadSettings(const std::filesystem::path& file, AppState& state) {
     // Only a plain file: a device or a pipe put in its place could block or never end.
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return;
@@ -320,20 +294,18 @@ void ReadSettings(const std::filesystem::path& file, AppState& state, MenuState&
     }
     if (fields.size() < kSettingsRecordCount) return;
 
-    MenuRecords pending;
+    LateRecords late;
     bool complete = true;
-    for (std::size_t record = 1; record <= kSettingsRecordCount && complete; ++record) {
-        complete = ApplyRecord(record, fields[record - 1], state, pending);
+    for (std::size_t record = 0; record < kSettingsRecordCount && complete; ++record) {
+        // A value beyond single precision fits no field.
+        complete =
+            std::isfinite(fields[record]) && kRecords[record].read(fields[record], state, late);
     }
     // The period check also follows a reading that stopped early: a period record applied
     // before the stop could otherwise leave a period of 0, which no cycle formula survives.
     CheckPeriods(state);
     MendBackgroundColours(state);
-    if (!complete) return;
-
-    ApplyCurveVisibility(pending, state, menus);
-    ApplyGridMenu(state, menus);
-    ApplyCheckMarks(pending, state, menus);
+    if (complete) ApplyLateRecords(late, state);
 }
 
 }  // namespace cyc

@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include "core/app_state.h"
-#include "core/menu_state.h"
 
 namespace cyc {
 
@@ -18,18 +17,17 @@ inline constexpr const char* kSettingsFileName = "wavedays.ini";
 std::filesystem::path SettingsFilePath(const std::filesystem::path& directory);
 
 // The 38 lines of the settings file for the present state, each ending in CR LF.
-std::string SettingsFileText(const AppState& state, const MenuState& menus);
+std::string SettingsFileText(const AppState& state);
 
 // Writes the settings file through a temporary file and a rename, so that a failed
 // write leaves the old file whole. Returns false when the file could not be written.
-bool WriteSettings(const std::filesystem::path& file, const AppState& state,
-                   const MenuState& menus);
+bool WriteSettings(const std::filesystem::path& file, const AppState& state);
 // The same, telling in `error` why nothing was written, as the system reported it.
-bool WriteSettings(const std::filesystem::path& file, const AppState& state, const MenuState& menus,
+bool WriteSettings(const std::filesystem::path& file, const AppState& state,
                    std::error_code& error);
 
-// Reads the settings file and applies it to the state and the menus. A missing, short
+// Reads the settings file into the state. A missing, short
 // or damaged file leaves the defaults in force; nothing is reported.
-void ReadSettings(const std::filesystem::path& file, AppState& state, MenuState& menus);
+void ReadSettings(const std::filesystem::path& file, AppState& state);
 
 }  // namespace cyc

@@ -126,33 +126,35 @@ DateOkResult ConfirmDateStep(AppState& state, DateDialogMode mode, const DateVal
     }
 
     // The last OK: the persons entered (or taken from the book) become the chart's.
-    const PendingPersons& pending = state.Pending;
-    state.FirstBirth = pending.FirstBirth;
-    state.FirstName = pending.FirstName;
-    if (pair) {
-        state.SecondBirth = pending.SecondBirth;
-        state.SecondName = pending.SecondName;
-    }
-    state.DateBookMode = pending.NamesFromBook ? 1 : 0;
-    state.FirstBirthDate = DateOf(state.FirstBirth);
-    if (pair) state.SecondBirthDate = DateOf(state.SecondBirth);
-    SetChartMonth(state, values.year, values.month);
-    // SetChartMonth skips a second person whose date reads as unset; in Form5 the second
-    // person was just entered, whatever date that is.
-    if (pair) state.SecondDaysLived = state.ChartStart - state.SecondBirthDate;
+    const PendingPersons pending = state.Pending;
+    ShowPersonsInMonth(state, pending, pair, values.year, values.month);
 
     DateOkResult result;
     result.closes = true;
     const std::string& warning = pair ? kPairStartWarning : kSingleStartWarning;
-    if (state.FirstDaysLived < 0) {
-        state.ChartMonth.Year = kNoChartYear;
-        result.warnings.push_back(warning);
-    }
-    if (pair && state.SecondDaysLived < 0) {
-        state.ChartMonth.Year = kNoChartYear;
-        result.warnings.push_back(warning);
-    }
+    if (state.FirstDaysLived < 0) result.warnings.push_back(warning);
+    if (pair && state.SecondDaysLived < 0) result.warnings.push_back(warning);
     return result;
+}
+
+bool ShowPersonsInMonth(AppState& state, const PendingPersons& persons, bool pair, int year,
+                        int month) {
+    state.FirstBirth = persons.FirstBirth;
+    state.FirstName = persons.FirstName;
+    if (pair) {
+        state.SecondBirth = persons.SecondBirth;
+        state.SecondName = persons.SecondName;
+    }
+    state.DateBookMode = persons.NamesFromBook ? 1 : 0;
+    state.FirstBirthDate = DateOf(state.FirstBirth);
+    if (pair) state.SecondBirthDate = DateOf(state.SecondBirth);
+    SetChartMonth(state, year, month);
+    // SetChartMonth skips a second person whose date reads as unset; in the pair dialog
+    // the second person was just entered, whatever date that is.
+    if (pair) state.SecondDaysLived = state.ChartStart - state.SecondBirthDate;
+    const bool beforeBirth = state.FirstDaysLived < 0 || (pair && state.SecondDaysLived < 0);
+    if (beforeBirth) state.ChartMonth.Year = kNoChartYear;
+    return !beforeBirth;
 }
 
 }  // namespace cyc

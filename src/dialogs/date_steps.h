@@ -116,4 +116,9 @@ void StartPendingPersons(AppState& state, bool namesFromBook);
 // stays, so that the dialog opened again takes up the same question.
 DateOkResult ConfirmDateStep(AppState& state, DateDialogMode mode, const DateValues& values);
 
+// Makes `persons` the chart's (the second one too when `pair`) and shows year-month for
+// them. False when the month begins before a birth: the chart then shows no month.
+bool ShowPersonsInMonth(AppState& state, const PendingPersons& persons, bool pair, int year,
+                        int month);
+
 }  // namespace cyc

@@ -7,21 +7,21 @@
 
 namespace cyc {
 
-std::vector<AppState> MonthsWaitingToPrint(const AppState& state) {
+std::vector<AppState> MonthPages(const AppState& state, const PrintRequest& request) {
     std::vector<AppState> months;
-    if (state.MonthsToPrint <= 0) return months;
+    if (request.months <= 0) return months;
     AppState month = state;
-    month.MonthsToPrint = 0;
-    for (int i = 0; i < state.MonthsToPrint; ++i) {
+    month.PrintNote = request.note;
+    month.PrintNamesText = request.names;
+    for (int i = 0; i < request.months; ++i) {
         months.push_back(month);
         if (StepToNextMonth(month) != StepResult::Moved) break;
     }
     return months;
 }
 
-void StepPastPrintedMonths(AppState& state) {
-    for (int i = 0; i < state.MonthsToPrint; ++i) StepToNextMonth(state);
-    state.MonthsToPrint = 0;
+void StepPastPrintedMonths(AppState& state, int months) {
+    for (int i = 0; i < months; ++i) StepToNextMonth(state);
 }
 
 }  // namespace cyc

@@ -6,16 +6,18 @@
 #include <vector>
 
 #include "core/app_state.h"
+#include "print/print_months.h"
 
 namespace cyc {
 
-// The charts of the months waiting to be printed: MonthsToPrint states, the first the
-// month shown, each following one a month on, stepped exactly as Next Month steps. Where
-// Next Month stops (at December 3001) the list ends: no month past it is printed.
-std::vector<AppState> MonthsWaitingToPrint(const AppState& state);
+// The pages of a print request: one chart state per month asked for, with the request's
+// note and names, the first the month shown, each following one a month on, stepped exactly as Next
+// Month steps. Where Next Month stops (at December 3001) the list ends: no month past it is
+// printed.
+std::vector<AppState> MonthPages(const AppState& state, const PrintRequest& request);
 
-// After the waiting months went to paper: the chart moves on to the month after the last
-// printed one (or stays on the last month there is) and nothing waits any more.
-void StepPastPrintedMonths(AppState& state);
+// After `months` months went to paper: the chart moves on to the month after the last
+// printed one (or stays on the last month there is).
+void StepPastPrintedMonths(AppState& state, int months);
 
 }  // namespace cyc

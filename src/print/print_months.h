@@ -12,6 +12,14 @@
 
 namespace cyc {
 
+// What the Print Months dialog asks for: how many months from the one shown, the note for
+// every page and the names block (both empty when not wanted).
+struct PrintRequest {
+    int months = 0;
+    std::string note;
+    std::string names;
+};
+
 // The note of a printed page is at most this long.
 constexpr int kPrintNoteLimit = 100;
 

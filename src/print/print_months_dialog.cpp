@@ -73,7 +73,7 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
         }
     }
     connect(group, &QButtonGroup::idClicked, this,
-            [this](int months) { state_.MonthsToPrint = static_cast<std::int16_t>(months); });
+            [this](int months) { request_.months = months; });
 
     noteCheck_ = new QCheckBox(this);
     noteCheck_->setObjectName(QStringLiteral("Check1"));
@@ -145,7 +145,7 @@ void PrintMonthsDialog::Open() {
     note_->hide();
     namesCheck_->setVisible(state_.NamesFromBook());
     namesLabel_->setVisible(state_.NamesFromBook());
-    state_.PrintNamesText.clear();
+    request_ = {};
     SetInsideHeight(kOpenHeight);
     ShowCentredOnOwner(this);
     raise();
@@ -173,7 +173,7 @@ void PrintMonthsDialog::NoteChecked(bool checked) {
 }
 
 void PrintMonthsDialog::NamesChecked(bool checked) {
-    state_.PrintNamesText = checked ? PrintNamesTextFor(state_) : std::string();
+    request_.names = checked ? PrintNamesTextFor(state_) : std::string();
 }
 
 void PrintMonthsDialog::LimitNote() {
@@ -185,15 +185,14 @@ void PrintMonthsDialog::LimitNote() {
 }
 
 void PrintMonthsDialog::Confirm() {
-    state_.PrintNote = noteCheck_->isChecked() ? note_->toPlainText().toStdString() : std::string();
+    request_.note = noteCheck_->isChecked() ? note_->toPlainText().toStdString() : std::string();
     closingByButton_ = true;
     close();
-    emit confirmed();
+    emit confirmed(request_);
 }
 
 void PrintMonthsDialog::Cancel() {
-    state_.PrintNote.clear();
-    state_.MonthsToPrint = 0;
+    request_ = {};
     closingByButton_ = true;
     close();
 }
@@ -201,9 +200,7 @@ void PrintMonthsDialog::Cancel() {
 void PrintMonthsDialog::closeEvent(QCloseEvent* event) {
     // Closed by a click on another window: nothing is printed and the names go too.
     if (!closingByButton_) {
-        state_.PrintNote.clear();
-        state_.PrintNamesText.clear();
-        state_.MonthsToPrint = 0;
+        request_ = {};
     }
     closingByButton_ = false;
     QDialog::closeEvent(event);
@@ -212,7 +209,7 @@ void PrintMonthsDialog::closeEvent(QCloseEvent* event) {
 bool PrintMonthsDialog::eventFilter(QObject* watched, QEvent* event) {
     // The caption "12" chooses twelve months by itself, even where its button is off.
     if (watched == twelveLabel_ && event->type() == QEvent::MouseButtonPress) {
-        state_.MonthsToPrint = 12;
+        request_.months = 12;
         return true;
     }
     return QDialog::eventFilter(watched, event);

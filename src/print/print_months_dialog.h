@@ -10,6 +10,7 @@
 #include "core/app_state.h"
 #include "core/calendar_names.h"
 #include "core/clock.h"
+#include "print/print_months.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -21,9 +22,8 @@ class QRadioButton;
 namespace cyc {
 
 // Form9, "Print Months": how many months to print from the one shown, an optional note
-// for every page and, for persons from the book, their names. OK leaves the choice in the
-// state for the chart window, which prints when it refreshes; Cancel or a click on another
-// window drops it.
+// for every page and, for persons from the book, their names. OK hands the request to the
+// chart window, which prints it at once; Cancel or a click on another window drops it.
 class PrintMonthsDialog final : public QDialog {
     Q_OBJECT
   public:
@@ -36,9 +36,12 @@ class PrintMonthsDialog final : public QDialog {
     // Who the default note names as the printer of the pages.
     static std::string UserName();
 
+    // What OK would print now.
+    const PrintRequest& Request() const { return request_; }
+
   signals:
-    // OK was pressed; the chart window refreshes, which prints what waits.
-    void confirmed();
+    // OK was pressed with this request.
+    void confirmed(const cyc::PrintRequest& request);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -68,6 +71,7 @@ class PrintMonthsDialog final : public QDialog {
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     bool closingByButton_ = false;
+    PrintRequest request_;
 };
 
 }  // namespace cyc

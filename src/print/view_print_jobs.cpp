@@ -31,8 +31,7 @@ PrintJob CalendarPageJob(const CalendarState& calendar, const AppState& state, c
     return job;
 }
 
-PrintJob YearPageJob(const AppState& state, const MenuState& chartMenus, const CalendarNames& names,
-                     YearMode mode) {
+PrintJob YearPageJob(const AppState& state, const CalendarNames& names, YearMode mode) {
     PrintJob job;
     job.title = "Cyclarium " + YearCaption(state);
     job.landscape = state.PrintLandscape;
@@ -40,7 +39,7 @@ PrintJob YearPageJob(const AppState& state, const MenuState& chartMenus, const C
         AppState state;
         YearFigures figures;
     };
-    auto kept = std::make_shared<const Kept>(Kept{state, ComputeYearFigures(state, chartMenus)});
+    auto kept = std::make_shared<const Kept>(Kept{state, ComputeYearFigures(state)});
     job.drawPage = [kept, &names, mode](Canvas& page, int) {
         DrawYear(page, kept->figures, kept->state, names, mode, Surface::Paper);
     };

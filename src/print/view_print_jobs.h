@@ -6,7 +6,6 @@
 #include "core/app_state.h"
 #include "core/calendar_names.h"
 #include "core/clock.h"
-#include "core/menu_state.h"
 #include "print/print_job.h"
 #include "views/calendar_state.h"
 #include "views/draw_year.h"
@@ -18,8 +17,7 @@ PrintJob CalendarPageJob(const CalendarState& calendar, const AppState& state, c
                          const CalendarNames& names);
 
 // The year in `mode` as one page, landscape when the chart's printer set-up chose it.
-PrintJob YearPageJob(const AppState& state, const MenuState& chartMenus, const CalendarNames& names,
-                     YearMode mode);
+PrintJob YearPageJob(const AppState& state, const CalendarNames& names, YearMode mode);
 
 // The reader's whole text, five parts one after another, flowing onto as many pages as
 // the paper needs; the title lines underlined.

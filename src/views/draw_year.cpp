@@ -51,9 +51,9 @@ void DrawYear(Canvas& canvas, const YearFigures& figures, const AppState& state,
     canvas.Finish();
 }
 
-void DrawYear(Canvas& canvas, const AppState& state, const MenuState& chartMenus,
+void DrawYear(Canvas& canvas, const AppState& state,
               const CalendarNames& names, YearMode mode, Surface surface) {
-    DrawYear(canvas, ComputeYearFigures(state, chartMenus), state, names, mode, surface);
+    DrawYear(canvas, ComputeYearFigures(state), state, names, mode, surface);
 }
 
 }  // namespace cyc

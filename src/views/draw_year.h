@@ -8,7 +8,6 @@
 #include "canvas/canvas.h"
 #include "core/app_state.h"
 #include "core/calendar_names.h"
-#include "core/menu_state.h"
 #include "core/surface.h"
 #include "views/year_figures.h"
 
@@ -32,7 +31,7 @@ std::string YearCaption(const AppState& state);
 void DrawYear(Canvas& canvas, const YearFigures& figures, const AppState& state,
               const CalendarNames& names, YearMode mode, Surface surface = Surface::Picture);
 // The same, computing the figures first.
-void DrawYear(Canvas& canvas, const AppState& state, const MenuState& chartMenus,
+void DrawYear(Canvas& canvas, const AppState& state,
               const CalendarNames& names, YearMode mode, Surface surface = Surface::Picture);
 
 }  // namespace cyc

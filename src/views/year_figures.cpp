@@ -34,16 +34,11 @@ class MonthCycles {
     AppState state_;
 };
 
-bool Checked(const MenuState& menus, std::string_view name) {
-    return menus.Has(name) && menus.Checked(name);
-}
-
-std::vector<YearCurve> CurvesShown(const AppState& state, const MenuState& chartMenus) {
+std::vector<YearCurve> CurvesShown(const AppState& state) {
     std::vector<YearCurve> curves;
     if (state.SecondaryShown()) {
         for (int slot = 1; slot <= 3; ++slot) {
-            if (Checked(chartMenus, kSecondaryShowItems[0]) ||
-                Checked(chartMenus, kSecondaryShowItems[static_cast<std::size_t>(slot)])) {
+            if (state.SlotShown(slot)) {
                 curves.push_back({slot, true, kSecondaryNames[static_cast<std::size_t>(slot)]});
             }
         }
@@ -77,12 +72,12 @@ std::string DayLabel(const MonthCycles& cycles, int day) {
 
 }  // namespace
 
-YearFigures ComputeYearFigures(const AppState& state, const MenuState& chartMenus) {
+YearFigures ComputeYearFigures(const AppState& state) {
     YearFigures figures;
     figures.year = state.ChartMonth.Year;
     figures.background = YearBackground(state);
     if (!state.HasChart()) return figures;
-    figures.curves = CurvesShown(state, chartMenus);
+    figures.curves = CurvesShown(state);
     for (int month = 1; month <= 12; ++month) {
         const MonthCycles cycles(state, figures.year, month);
         YearMonthFigures& shown = figures.months[static_cast<std::size_t>(month)];

@@ -9,7 +9,6 @@
 
 #include "core/app_state.h"
 #include "core/colour.h"
-#include "core/menu_state.h"
 
 namespace cyc {
 
@@ -32,8 +31,8 @@ struct YearMonthFigures {
 };
 
 // What the entire-year view shows, computed from the state alone: the year of ChartMonth,
-// the curves shown (the secondary ones as the chart window's Sec, Passion, Wisdom and
-// Mastery check marks say), each month's values and day labels, the background.
+// the curves shown (in secondary mode the secondary cycles the chart shows), each month's
+// values and day labels, the background.
 struct YearFigures {
     int year = 0;
     std::vector<YearCurve> curves;
@@ -41,7 +40,7 @@ struct YearFigures {
     Colour background = 0;
 };
 
-YearFigures ComputeYearFigures(const AppState& state, const MenuState& chartMenus);
+YearFigures ComputeYearFigures(const AppState& state);
 
 // The label of a day in the year's calendars: a blank, the day number, then for each slot
 // whose cycle changes sign during that day its letters and "+" (entering the positive

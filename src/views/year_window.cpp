@@ -39,13 +39,8 @@ QString Q(const std::string& text) {
 
 }  // namespace
 
-YearWindow::YearWindow(AppState& state, const MenuState& chartMenus, const CalendarNames& names,
-                       QWidget* chartWindow)
-    : QMainWindow(nullptr, Qt::Window),
-      state_(state),
-      chartMenus_(chartMenus),
-      names_(names),
-      chartWindow_(chartWindow) {
+YearWindow::YearWindow(AppState& state, const CalendarNames& names, QWidget* chartWindow)
+    : QMainWindow(nullptr, Qt::Window), state_(state), names_(names), chartWindow_(chartWindow) {
     setObjectName(QStringLiteral("Form13"));
     SetHelpTopic(this, QStringLiteral("year.html"));
     view_ = new PictureViewWidget(QStringLiteral("YearView"), this);
@@ -101,8 +96,7 @@ void YearWindow::BuildMenus() {
     connect(charts, &QAction::triggered, this, [=, this] { ClickMode(charts, calendar); });
     connect(calendar, &QAction::triggered, this, [=, this] { ClickMode(calendar, charts); });
     connect(printYear, &QAction::triggered, this, [this] {
-        if (printer_ && state_.HasChart())
-            printer_->Print(YearPageJob(state_, chartMenus_, names_, Mode()));
+        if (printer_ && state_.HasChart()) printer_->Print(YearPageJob(state_, names_, Mode()));
     });
     connect(copy, &QAction::triggered, this, [this] { CopyPictureToClipboard(FreshPicture()); });
     connect(exit, &QAction::triggered, this, [this] { close(); });
@@ -121,7 +115,7 @@ const QImage& YearWindow::Picture() const {
 QImage YearWindow::FreshPicture() const {
     // Without a chart the window keeps its last picture, and that is what it shows.
     if (!state_.HasChart() || view_->width() <= 0 || view_->height() <= 0) return Picture();
-    const YearFigures figures = ComputeYearFigures(state_, chartMenus_);
+    const YearFigures figures = ComputeYearFigures(state_);
     QImage picture = view_->NewPicture();
     {
         QtCanvas canvas(&picture, view_->width(), view_->height());
@@ -177,7 +171,7 @@ void YearWindow::DrawYear() {
     if (!state_.HasChart() || isMinimized() || view_->width() <= 0 || view_->height() <= 0) {
         return;
     }
-    const YearFigures figures = ComputeYearFigures(state_, chartMenus_);
+    const YearFigures figures = ComputeYearFigures(state_);
     QImage picture = view_->NewPicture();
     {
         QtCanvas canvas(&picture, view_->width(), view_->height());

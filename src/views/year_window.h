@@ -12,7 +12,6 @@
 
 #include "core/app_state.h"
 #include "core/calendar_names.h"
-#include "core/menu_state.h"
 #include "views/draw_year.h"
 
 class QAction;
@@ -29,8 +28,7 @@ class PrinterSession;
 class YearWindow final : public QMainWindow {
     Q_OBJECT
   public:
-    YearWindow(AppState& state, const MenuState& chartMenus, const CalendarNames& names,
-               QWidget* chartWindow);
+    YearWindow(AppState& state, const CalendarNames& names, QWidget* chartWindow);
     ~YearWindow() override;
 
     // Loads the window if it is closed, draws it and brings it to the front.
@@ -65,7 +63,6 @@ class YearWindow final : public QMainWindow {
     int TwipsToPx(double twips) const;
 
     AppState& state_;
-    const MenuState& chartMenus_;
     const CalendarNames& names_;
     QPointer<QWidget> chartWindow_;
     PictureViewWidget* view_ = nullptr;

@@ -27,7 +27,7 @@ AppState ChartOf(BirthMoment first, std::optional<BirthMoment> second, Mode mode
     AppState state;
     state.FirstBirth = first;
     if (second) {
-        state.PersonMode = 2;
+        state.PersonMode = Persons::Two;
         state.SecondBirth = *second;
     }
     if (mode == Mode::IChing) {
@@ -39,7 +39,7 @@ AppState ChartOf(BirthMoment first, std::optional<BirthMoment> second, Mode mode
         state.AllCurvesShown = false;
         state.CurveShown = {false, true, true, true, false};
     }
-    if (mode == Mode::Secondary) state.SecondaryMode = 1;
+    if (mode == Mode::Secondary) state.Secondary = true;
     SetBirthDates(state);
     return state;
 }

@@ -80,7 +80,7 @@ TEST_F(DaysAheadWindowTest, TwoPersonsGetAPersonColumnAndWithoutABirthDateTheWin
               QStringLiteral("Enter a birth date first: Dates > Dates."));
     EXPECT_EQ(feature->Window()->List()->topLevelItemCount(), 0);
     EnterFirstPerson(2026, 12);
-    state.PersonMode = 2;
+    state.PersonMode = Persons::Two;
     state.SecondBirth = {1990, 5, 5, 5};
     SetBirthDates(state);
     feature->Window()->Relist();

@@ -119,8 +119,7 @@ class DayAnalysisTest : public ::testing::Test {
     }
 
     void ExpectBackAtTheChart() {
-        EXPECT_EQ(state.SearchMode, 0);
-        EXPECT_FALSE(state.InterpretationPick);
+        EXPECT_EQ(state.Analysis, DayAnalysis::None);
         EXPECT_FALSE(window->Action("Similar_Day")->isChecked());
         EXPECT_TRUE(window->View()->isEnabled());
         EXPECT_TRUE(window->menuBar()->isEnabled());
@@ -182,7 +181,7 @@ TEST_F(DayAnalysisTest, AListWithNothingFoundStillGetsItsTitle) {
     List()->close();
     // A pick no day can match: the first cycle never reaches 5.
     Trigger("Similar_Day");
-    state.SearchMode = 3;
+    state.Analysis = DayAnalysis::SimilarDays;
     state.DayPick.values[1] = 5;
     window->OpenWindow(ChartWindowId::DayList);
     EXPECT_TRUE(ListedLines().empty());
@@ -234,7 +233,7 @@ TEST_F(DayAnalysisTest, ShowMovesTheChartAndEveryWayOfClosingBringsBackTheMonthB
         EXPECT_EQ(state.FirstDaysLived, before.FirstDaysLived);
         EXPECT_EQ(state.FirstBirth, before.FirstBirth);
         EXPECT_EQ(state.FirstBirthDate, before.FirstBirthDate);
-        EXPECT_EQ(state.PersonMode, 1);
+        EXPECT_EQ(state.PersonMode, Persons::One);
         ExpectBackAtTheChart();
         EXPECT_EQ(window->View()->Picture(), chartBefore) << "the month before is drawn again";
     }
@@ -335,7 +334,7 @@ TEST_F(DayAnalysisTest, ASimilarDayPickListsTheDaysForThePickedMoment) {
     EXPECT_GE(List()->Found().front().offset, 30);
     EXPECT_EQ(List()->findChild<QListWidget*>("List1")->palette().color(QPalette::Text),
               ToQColor(Palette(5)));
-    EXPECT_EQ(state.SearchMode, 3);
+    EXPECT_EQ(state.Analysis, DayAnalysis::SimilarDays);
     EXPECT_TRUE(window->Action("Similar_Day")->isChecked());
 
     ShowEntry(1);
@@ -393,8 +392,7 @@ TEST_F(DayAnalysisTest, AnInterpretationAtTheBirthMomentIsAllRising) {
     }
     EXPECT_GT(written, 100);
 
-    EXPECT_EQ(state.SearchMode, 4);
-    EXPECT_FALSE(state.InterpretationPick) << "the window has used the pick";
+    EXPECT_EQ(state.Analysis, DayAnalysis::Interpretation);
     EXPECT_TRUE(window->Action("Similar_Day")->isChecked());
     EXPECT_FALSE(window->View()->isEnabled());
 
@@ -431,21 +429,18 @@ TEST_F(DayAnalysisTest, AFlatCycleGivesNoSignLineAndNoText) {
     // A pick exactly at a peak cannot be clicked; the window shows what the pick holds.
     state.FirstBirthDate = MakeDate(1964, 11, 18);
     SetChartMonth(state, 1964, 11);
-    state.SearchMode = 4;
-    state.InterpretationPick = true;
+    state.Analysis = DayAnalysis::Interpretation;
     state.DayPick.date = MakeDate(1964, 11, 25);
     state.DayPick.daysLived = 7;
     state.DayPick.slopes = {0, 0.5, 0, -0.5};
-    MenuState menus = window->Menus();
     test::FakeChartPort port;
-    InterpretationWindow form(state, menus, port, names, window.get());
+    InterpretationWindow form(state, port, names, window.get());
     form.Open();
     EXPECT_TRUE(form.findChild<QPlainTextEdit*>("Text1")->toPlainText().isEmpty());
     RecordingCanvas surface(form.width(), form.height());
     form.DrawSurface(surface);
     ASSERT_EQ(surface.Texts().size(), 1u);
     EXPECT_EQ(surface.Texts()[0].text, "     Days passed since Birthday:  7 ");
-    EXPECT_FALSE(state.InterpretationPick);
     form.close();
 }
 

@@ -257,7 +257,7 @@ class SimilarDays : public ::testing::Test {
   protected:
     // The chart click that picks a moment, as the user makes it.
     void Pick(AppState& s, double x) {
-        s.SearchMode = 3;
+        s.Analysis = DayAnalysis::SimilarDays;
         CompletePick(s, port, x);
     }
     test::FakeChartPort port;
@@ -268,7 +268,7 @@ TEST_F(SimilarDays, ListFromOffset30TheDaysLikeThePickedMoment) {
     for (AppState s : Charts()) {
         for (double x : {0.0, 12.9, 27.5}) {
             for (int secondary = 0; secondary <= 1; ++secondary) {
-                s.SecondaryMode = static_cast<std::int16_t>(secondary);
+                s.Secondary = secondary != 0;
                 s.AllCurvesShown = secondary == 1;
                 s.CurveShown = {false, true, false, true, false};
                 SCOPED_TRACE(std::to_string(s.ChartStart) + " x " + std::to_string(x) +
@@ -349,8 +349,7 @@ TEST(ShowFoundMonth, MovesTheChartAndCloseReturnsToTheMonthBefore) {
         test::SetSecondPerson(s, {1990, 6, 1, 12});
         const AppState before = s;
         test::FakeChartPort port;
-        MenuState menus = MakeDesignedMenuState();
-        StartDaySearch(s, port, 1);
+        StartDaySearch(s, port, DayAnalysis::GoodDays);
 
         ShowFoundMonth(s, c.date);
         EXPECT_EQ(s.ChartMonth.Year, c.year);
@@ -359,7 +358,7 @@ TEST(ShowFoundMonth, MovesTheChartAndCloseReturnsToTheMonthBefore) {
         EXPECT_EQ(s.DaysShown, c.days);
         EXPECT_EQ(s.FirstDaysLived, MakeDate(c.year, c.month, 1) - MakeDate(1964, 11, 18));
 
-        EndDayAnalysis(s, menus, port);
+        EndDayAnalysis(s, port);
         EXPECT_EQ(s.ChartStart, before.ChartStart);
         EXPECT_EQ(s.ChartMonth.Month, before.ChartMonth.Month);
         EXPECT_EQ(s.DaysShown, before.DaysShown);

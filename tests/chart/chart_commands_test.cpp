@@ -9,7 +9,6 @@
 #include <fstream>
 
 #include "chart/menu_tree.h"
-#include "chart/refresh_rules.h"
 #include "chart/toolbar_layout.h"
 #include "core/defaults.h"
 #include "support/chart_fixture.h"
@@ -22,16 +21,14 @@ namespace {
 class ChartCommandsTest : public ::testing::Test {
   protected:
     ChartCommandsTest()
-        : menus(MakeDesignedMenuState()),
-          clock(Moment{2026, 12, 13, 15}),
+        : clock(Moment{2026, 12, 13, 15}),
           directory(scratch.Path()),
-          commands(state, menus, port, clock, directory / "wavedays.ini") {
-        SetDesignedToolbar(menus);
-        ApplyDefaults(state, menus, clock, directory / "wavedays.ini");
+          commands(state, port, clock, directory / "wavedays.ini") {
+        ApplyDefaults(state, clock, directory / "wavedays.ini");
     }
+    MenuView Menus() const { return DeriveMenuView(state); }
 
     AppState state;
-    MenuState menus;
     FixedClock clock;
     test::FakeChartPort port;
     test::ScratchFolder scratch{"cyclarium-commands-"};
@@ -40,18 +37,17 @@ class ChartCommandsTest : public ::testing::Test {
 };
 
 TEST_F(ChartCommandsTest, StartsInTheOnePersonLookWithNothingToNavigate) {
-    ApplyRefreshMenuRules(state, menus);
-    EXPECT_TRUE(menus.Checked("One"));
-    EXPECT_TRUE(menus.Checked("ShAll"));
-    EXPECT_TRUE(menus.Checked("Narrow"));
-    EXPECT_TRUE(menus.Checked("RDays"));
-    EXPECT_FALSE(menus.Enabled("Compat"));
+    EXPECT_TRUE(Menus().Checked("One"));
+    EXPECT_TRUE(Menus().Checked("ShAll"));
+    EXPECT_TRUE(Menus().Checked("Narrow"));
+    EXPECT_TRUE(Menus().Checked("RDays"));
+    EXPECT_FALSE(Menus().Enabled("Compat"));
     for (const char* item :
          {"Neww", "Findcl", "Similar_Day", "Interpretations", "EntireYear", "EntireYearPreview"}) {
-        EXPECT_FALSE(menus.Enabled(item)) << item;
+        EXPECT_FALSE(Menus().Enabled(item)) << item;
     }
-    EXPECT_TRUE(menus.iconVisible[6] && menus.iconVisible[11]);
-    EXPECT_FALSE(menus.iconVisible[7] || menus.iconVisible[10]);
+    EXPECT_TRUE(Menus().iconVisible[6] && Menus().iconVisible[11]);
+    EXPECT_FALSE(Menus().iconVisible[7] || Menus().iconVisible[10]);
     EXPECT_EQ(state.SecondBirth, (BirthMoment{2026, 12, 13, 15}));
 
     commands.NextMonth();
@@ -85,52 +81,50 @@ TEST_F(ChartCommandsTest, NextFromDecember3001BeepsAndSaysItIsTheLastMonth) {
 }
 
 TEST_F(ChartCommandsTest, PersonModesSwapIconsAndOptions) {
-    state.ChartMonth = {2024, 5};
+    state = test::ChartFor(2024, 5);
+    commands.ShowMainCycles();
     commands.TwoPersons();
-    EXPECT_EQ(state.PersonMode, 2);
-    EXPECT_TRUE(menus.Checked("Two"));
-    EXPECT_FALSE(menus.Checked("One"));
-    EXPECT_FALSE(menus.Enabled("RDays"));
-    EXPECT_EQ(state.RiskyDaysOn, 0);
-    EXPECT_TRUE(menus.Enabled("Compat") && menus.Checked("Compat") && state.CompatibilityOn);
-    EXPECT_FALSE(menus.Enabled("Ampl"));
-    EXPECT_TRUE(menus.iconVisible[10] && menus.iconVisible[7]);
-    EXPECT_FALSE(menus.iconVisible[6] || menus.iconVisible[11]);
+    EXPECT_EQ(state.PersonMode, Persons::Two);
+    EXPECT_TRUE(Menus().Checked("Two"));
+    EXPECT_FALSE(Menus().Checked("One"));
+    EXPECT_FALSE(Menus().Enabled("RDays"));
+    EXPECT_FALSE(state.RiskyDaysListed());
+    EXPECT_TRUE(Menus().Enabled("Compat") && Menus().Checked("Compat") && state.CompatibilityOn);
+    EXPECT_FALSE(Menus().Enabled("Ampl"));
+    EXPECT_TRUE(Menus().iconVisible[10] && Menus().iconVisible[7]);
+    EXPECT_FALSE(Menus().iconVisible[6] || Menus().iconVisible[11]);
 
     commands.OnePerson();
-    EXPECT_EQ(state.PersonMode, 1);
-    EXPECT_EQ(state.RiskyDaysOn, 1);  // RDays stayed checked
-    EXPECT_FALSE(menus.Enabled("Compat"));
-    EXPECT_TRUE(menus.Enabled("Findcl"));
-    EXPECT_TRUE(menus.iconVisible[6] && menus.iconVisible[11]);
-    EXPECT_EQ(port.refreshes, 2);
+    EXPECT_EQ(state.PersonMode, Persons::One);
+    EXPECT_TRUE(state.RiskyDaysListed());  // RDays stayed checked
+    EXPECT_FALSE(Menus().Enabled("Compat"));
+    EXPECT_TRUE(Menus().Enabled("Findcl"));
+    EXPECT_TRUE(Menus().iconVisible[6] && Menus().iconVisible[11]);
+    EXPECT_EQ(port.refreshes, 3);
 }
 
 TEST_F(ChartCommandsTest, PersonModesInSecondaryModeKeepRiskyDaysAndCompatibilityOff) {
-    state.SecondaryMode = 1;
+    state.Secondary = true;
     commands.TwoPersons();
-    EXPECT_FALSE(menus.Checked("Compat"));
-    EXPECT_FALSE(menus.Enabled("Compat"));
+    EXPECT_FALSE(Menus().Checked("Compat"));
+    EXPECT_FALSE(Menus().Enabled("Compat"));
     EXPECT_FALSE(state.CompatibilityOn);
-    EXPECT_FALSE(menus.Enabled("AdjustCycles"));
+    EXPECT_FALSE(Menus().Enabled("AdjustCycles"));
     commands.OnePerson();
-    EXPECT_FALSE(menus.Enabled("RDays"));
-    EXPECT_EQ(state.RiskyDaysOn, 0);
+    EXPECT_FALSE(Menus().Enabled("RDays"));
+    EXPECT_FALSE(state.RiskyDaysListed());
 }
 
 TEST_F(ChartCommandsTest, NewForgetsTheChartButKeepsTheOptions) {
     state = test::ChartFor(2024, 5, 2);
-    state.MonthsToPrint = 3;
-    state.RiskyDaysOn = 0;
+    state.RiskyDaysChecked = false;
     commands.New();
     EXPECT_EQ(state.ChartMonth.Year, kNoChartYear);
-    EXPECT_EQ(state.MonthsToPrint, 0);
-    EXPECT_EQ(state.RiskyDaysOn, 1);
+    EXPECT_TRUE(state.RiskyDaysChecked);
     EXPECT_EQ(state.CalendarOpenMode, 1);
     EXPECT_EQ(state.FirstBirth, (BirthMoment{2026, 12, 13, 15}));
-    EXPECT_EQ(state.PersonMode, 2);
-    ApplyRefreshMenuRules(state, menus);
-    EXPECT_FALSE(menus.Enabled("Neww"));
+    EXPECT_EQ(state.PersonMode, Persons::Two);
+    EXPECT_FALSE(Menus().Enabled("Neww"));
 }
 
 TEST_F(ChartCommandsTest, DatesOpensTheDialogAtItsFirstStep) {
@@ -143,7 +137,7 @@ TEST_F(ChartCommandsTest, DatesOpensTheDialogAtItsFirstStep) {
     EXPECT_EQ(state.DateBookMode, 1);
     EXPECT_FALSE(state.Pending.NamesFromBook);
     EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1950, 5, 6, 7}));
-    state.PersonMode = 2;
+    state.PersonMode = Persons::Two;
     state.PairDialogStep = 2;
     commands.Dates();
     EXPECT_EQ(state.PairDialogStep, 0);
@@ -161,7 +155,7 @@ TEST_F(ChartCommandsTest, ExitAsksAndClosesOnlyOnYes) {
 
 TEST_F(ChartCommandsTest, SaveSettingsWritesAndReportsAFailure) {
     commands.ToggleSaveOnExit();
-    EXPECT_TRUE(menus.Checked("SaveIni"));
+    EXPECT_TRUE(Menus().Checked("SaveIni"));
     EXPECT_TRUE(state.SaveOnExit);
     commands.SaveSettings();
     EXPECT_TRUE(std::filesystem::exists(directory / "wavedays.ini"));
@@ -169,7 +163,7 @@ TEST_F(ChartCommandsTest, SaveSettingsWritesAndReportsAFailure) {
 
     // A plain file stands where the settings' folder would have to be made.
     std::ofstream(directory / "plain") << "x";
-    ChartCommands broken(state, menus, port, clock, directory / "plain" / "wavedays.ini");
+    ChartCommands broken(state, port, clock, directory / "plain" / "wavedays.ini");
     broken.SaveSettings();
     // The reason is the system's own.
     const std::string file = (directory / "plain" / "wavedays.ini").string();
@@ -189,54 +183,49 @@ TEST_F(ChartCommandsTest, SaveSettingsWritesAndReportsAFailure) {
 
 TEST_F(ChartCommandsTest, APendingPickLetsOnlyItsOwnIconThrough) {
     state = test::ChartFor(2024, 5);
-    state.SearchMode = 3;
+    state.Analysis = DayAnalysis::SimilarDays;
     commands.ToolbarClick(4);
     commands.ToolbarClick(1);
     EXPECT_EQ(state.ChartMonth.Month, 5);
     EXPECT_EQ(port.refreshes, 0);
-    state.SearchMode = 0;
+    state.Analysis = DayAnalysis::None;
     commands.ToolbarClick(4);
     EXPECT_EQ(state.ChartMonth.Month, 6);
 }
 
 TEST_F(ChartCommandsTest, NewIconWorksWhileTheMenuItemIsDisabled) {
-    ApplyRefreshMenuRules(state, menus);
-    ASSERT_FALSE(menus.Enabled("Neww"));
+    ASSERT_FALSE(Menus().Enabled("Neww"));
     commands.ToolbarClick(1);
     EXPECT_EQ(state.FirstBirth, (BirthMoment{2026, 12, 13, 15}));
 }
 
-TEST(RefreshRules, SlotFourShownDisablesTheSearchesUntilMainCyclesOnly) {
+TEST(MenuViewRules, SlotFourShownDisablesTheSearchesUntilMainCyclesOnly) {
     AppState state = test::ChartFor(2024, 5);
-    MenuState menus = MakeDesignedMenuState();
-    menus.SetChecked("ShAll", true);
-    ApplyRefreshMenuRules(state, menus);
+    state.AllCurvesShown = true;
+    MenuView menus = DeriveMenuView(state);
     EXPECT_FALSE(menus.Enabled("Findcl"));
     EXPECT_FALSE(menus.Enabled("Interpretations"));
     EXPECT_TRUE(menus.Enabled("EntireYear"));
     EXPECT_TRUE(menus.Enabled("Neww"));
-    menus.SetChecked("ShAll", false);
-    for (const char* item : {"ShPh", "ShEm", "ShInt"}) menus.SetChecked(item, true);
-    ApplyRefreshMenuRules(state, menus);
+    state.AllCurvesShown = false;
+    state.CurveShown = {false, true, true, true, false};
+    menus = DeriveMenuView(state);
     EXPECT_TRUE(menus.Enabled("Findcl"));
     EXPECT_TRUE(menus.Enabled("Similar_Day"));
     EXPECT_TRUE(menus.Enabled("Interpretations"));
-    menus.SetChecked("IChing", true);
-    ApplyRefreshMenuRules(state, menus);
+    SetCycleFamily(state, CycleFamily::IChing);
+    menus = DeriveMenuView(state);
     EXPECT_FALSE(menus.Enabled("Interpretations"));
     EXPECT_TRUE(menus.Enabled("Findcl"));
 }
 
-TEST(RefreshRules, SecondaryChoiceCollapsesToTheWholeSet) {
+TEST(MenuViewRules, SecondaryModeShowsItsOwnItemsAndNoSearch) {
     AppState state = test::ChartFor(2024, 5);
-    state.SecondaryMode = 1;
-    MenuState menus = MakeDesignedMenuState();
-    for (const char* item : {"SecondaryB", "Passion", "Wisdom", "Mastery"})
-        menus.SetChecked(item, true);
-    ApplyRefreshMenuRules(state, menus);
-    EXPECT_TRUE(menus.Checked("Sec"));
+    state.Secondary = true;
+    const MenuView menus = DeriveMenuView(state);
+    EXPECT_TRUE(menus.Checked("Sec") && menus.Visible("Sec"));
     EXPECT_FALSE(menus.Checked("Passion") || menus.Checked("Wisdom") || menus.Checked("Mastery"));
-    EXPECT_FALSE(menus.Visible("MainCycles"));
+    EXPECT_FALSE(menus.Visible("MainCycles") || menus.Visible("ShAll"));
     EXPECT_FALSE(menus.Enabled("Findcl"));
 }
 

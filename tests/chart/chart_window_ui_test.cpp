@@ -139,13 +139,13 @@ TEST_F(ChartWindowTest, DatesThroughTheDialogDrawTheMonth) {
 TEST_F(ChartWindowTest, PersonIconsSwapPlaces) {
     ChartWindow& w = Open();
     QTest::mouseClick(w.Icon(11), Qt::LeftButton);
-    EXPECT_EQ(state.PersonMode, 2);
+    EXPECT_EQ(state.PersonMode, Persons::Two);
     EXPECT_TRUE(w.Action("Two")->isChecked());
     EXPECT_TRUE(w.Icon(7)->isVisible());
     EXPECT_TRUE(w.Icon(10)->isVisible());
     EXPECT_FALSE(w.Icon(11)->isVisible());
     QTest::mouseClick(w.Icon(10), Qt::LeftButton);
-    EXPECT_EQ(state.PersonMode, 1);
+    EXPECT_EQ(state.PersonMode, Persons::One);
     EXPECT_TRUE(w.Icon(11)->isVisible());
 }
 
@@ -279,7 +279,7 @@ TEST_F(ChartWindowTest, ASimilarDayPickShowsACrosshairAndEndsCleanly) {
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(w.View()->isEnabled());
     QTest::mouseClick(list->findChild<QPushButton*>("Command2"), Qt::LeftButton);
-    EXPECT_EQ(state.SearchMode, 0);
+    EXPECT_EQ(state.Analysis, DayAnalysis::None);
     EXPECT_FALSE(w.Action("Similar_Day")->isChecked());
     EXPECT_TRUE(w.View()->isEnabled());
     EXPECT_EQ(w.View()->cursor().shape(), Qt::ArrowCursor);

@@ -8,7 +8,6 @@
 
 #include "chart/chart_commands.h"
 #include "chart/menu_tree.h"
-#include "chart/refresh_rules.h"
 #include "chart/toolbar_layout.h"
 #include "core/defaults.h"
 #include "core/settings_file.h"
@@ -22,21 +21,18 @@ namespace {
 class DisplayCommandsTest : public ::testing::Test {
   protected:
     DisplayCommandsTest()
-        : menus(MakeDesignedMenuState()),
-          clock(Moment{2026, 12, 13, 15}),
-          commands(state, menus, port, clock, "/nonexistent/wavedays.ini") {
-        SetDesignedToolbar(menus);
-        ApplyDefaults(state, menus, clock, "/nonexistent/wavedays.ini");
+        : clock(Moment{2026, 12, 13, 15}),
+          commands(state, port, clock, "/nonexistent/wavedays.ini") {
+        ApplyDefaults(state, clock, "/nonexistent/wavedays.ini");
         state = test::ChartFor(2024, 5);
     }
 
     void Run(std::initializer_list<const char*> items) {
         for (const char* item : items) ASSERT_TRUE(commands.RunMenuCommand(item)) << item;
     }
-    void Refresh() { ApplyRefreshMenuRules(state, menus); }
+    MenuView Menus() const { return DeriveMenuView(state); }
 
     AppState state;
-    MenuState menus;
     FixedClock clock;
     test::FakeChartPort port;
     ChartCommands commands;
@@ -46,11 +42,8 @@ TEST_F(DisplayCommandsTest, EveryMenuCommandOfTheTreeHasAHandler) {
     for (const MenuEntry& entry : ChartMenuTree()) {
         if (entry.kind != MenuEntryKind::Command) continue;
         AppState scratch = test::ChartFor(2024, 5);
-        MenuState scratchMenus = MakeDesignedMenuState();
-        SetDesignedToolbar(scratchMenus);
         test::FakeChartPort scratchPort;
-        ChartCommands scratchCommands(scratch, scratchMenus, scratchPort, clock,
-                                      "/nonexistent/x.ini");
+        ChartCommands scratchCommands(scratch, scratchPort, clock, "/nonexistent/x.ini");
         EXPECT_TRUE(scratchCommands.RunMenuCommand(entry.name)) << entry.name;
     }
 }
@@ -58,23 +51,21 @@ TEST_F(DisplayCommandsTest, EveryMenuCommandOfTheTreeHasAHandler) {
 TEST_F(DisplayCommandsTest, CheckingTheFourCurvesOneByOneEndsWithAllCurves) {
     Run({"ShPh", "ShEm", "ShInt"});
     EXPECT_FALSE(state.AllCurvesShown);
-    EXPECT_TRUE(menus.Checked("ShPh") && menus.Checked("ShEm") && menus.Checked("ShInt"));
+    EXPECT_TRUE(Menus().Checked("ShPh") && Menus().Checked("ShEm") && Menus().Checked("ShInt"));
     Run({"ShIntu"});
     EXPECT_TRUE(state.AllCurvesShown);
-    EXPECT_TRUE(menus.Checked("ShAll"));
+    EXPECT_TRUE(Menus().Checked("ShAll"));
     for (const char* item : {"ShPh", "ShEm", "ShInt", "ShIntu"})
-        EXPECT_FALSE(menus.Checked(item)) << item;
+        EXPECT_FALSE(Menus().Checked(item)) << item;
     for (int slot = 1; slot <= 4; ++slot) EXPECT_FALSE(state.CurveShown[slot]);
 }
 
 TEST_F(DisplayCommandsTest, MainCyclesEnablesTheSearchesThatAllCurvesDisables) {
-    Refresh();
     for (const char* item : {"Findcl", "Similar_Day", "Interpretations"})
-        EXPECT_FALSE(menus.Enabled(item));
+        EXPECT_FALSE(Menus().Enabled(item));
     Run({"MainCycles"});
-    Refresh();
     for (const char* item : {"Findcl", "Similar_Day", "Interpretations"})
-        EXPECT_TRUE(menus.Enabled(item));
+        EXPECT_TRUE(Menus().Enabled(item));
     EXPECT_FALSE(state.CurveShown[4]);
 }
 
@@ -87,12 +78,12 @@ TEST_F(DisplayCommandsTest, GridItemsAreExclusiveAndNoGridDisablesItsColourAndSt
     for (const auto& c : cases) {
         Run({c.item});
         EXPECT_EQ(state.GridSpacing, c.spacing) << c.item;
-        EXPECT_EQ(state.GridShown, c.shown) << c.item;
+        EXPECT_EQ(state.GridShown, c.shown == 1) << c.item;
         for (const char* item : {"Narrow", "Medium", "Wide", "NoGrid"}) {
-            EXPECT_EQ(menus.Checked(item), std::string(item) == c.item) << c.item << " " << item;
+            EXPECT_EQ(Menus().Checked(item), std::string(item) == c.item) << c.item << " " << item;
         }
-        EXPECT_EQ(menus.Enabled("CGrid"), c.shown == 1);
-        EXPECT_EQ(menus.Enabled("StGrid"), c.shown == 1);
+        EXPECT_EQ(Menus().Enabled("CGrid"), c.shown == 1);
+        EXPECT_EQ(Menus().Enabled("StGrid"), c.shown == 1);
     }
 }
 
@@ -101,12 +92,12 @@ TEST_F(DisplayCommandsTest, TogglesFlipTheirFlagAndAmplitudesDoesNotRedraw) {
     EXPECT_TRUE(state.AmplitudesOn);
     EXPECT_EQ(port.refreshes, 0);
     Run({"RDays"});
-    EXPECT_EQ(state.RiskyDaysOn, 0);
-    EXPECT_FALSE(menus.Checked("RDays"));
+    EXPECT_FALSE(state.RiskyDaysListed());
+    EXPECT_FALSE(Menus().Checked("RDays"));
     Run({"RDays", "Zodiak", "Compat"});
-    EXPECT_EQ(state.RiskyDaysOn, 1);
-    EXPECT_TRUE(state.ZodiacOn && menus.Checked("Zodiak"));
-    EXPECT_TRUE(state.CompatibilityOn && menus.Checked("Compat"));
+    EXPECT_TRUE(state.RiskyDaysListed());
+    EXPECT_TRUE(state.ZodiacOn && Menus().Checked("Zodiak"));
+    EXPECT_TRUE(state.CompatibilityOn && Menus().Checked("Compat"));
     EXPECT_EQ(port.refreshes, 4);
 }
 
@@ -121,52 +112,53 @@ TEST_F(DisplayCommandsTest, EachCheckMarkToggledTwiceComesBackAndTheSettingsFile
                  {"RDays", true, false},   {"ToolTips", true, false}, {"Compat", false, true}};
     for (const auto& c : cases) {
         if (c.twoPersons) Run({"Two"});
-        const bool checked = menus.Checked(c.item);
-        const std::string saved = SettingsFileText(state, menus);
+        const bool checked = Menus().Checked(c.item);
+        const std::string saved = SettingsFileText(state);
         Run({c.item});
-        EXPECT_NE(menus.Checked(c.item), checked) << c.item;
-        EXPECT_EQ(SettingsFileText(state, menus) != saved, c.stored) << c.item;
+        EXPECT_NE(Menus().Checked(c.item), checked) << c.item;
+        EXPECT_EQ(SettingsFileText(state) != saved, c.stored) << c.item;
         Run({c.item});
-        EXPECT_EQ(menus.Checked(c.item), checked) << c.item;
-        EXPECT_EQ(SettingsFileText(state, menus), saved) << c.item;
+        EXPECT_EQ(Menus().Checked(c.item), checked) << c.item;
+        EXPECT_EQ(SettingsFileText(state), saved) << c.item;
     }
 }
 
 TEST_F(DisplayCommandsTest, SecondaryModeInTwoPersonModeUnchecksCompatibility) {
     Run({"Two"});
-    ASSERT_TRUE(menus.Checked("Compat"));
+    ASSERT_TRUE(Menus().Checked("Compat"));
     Run({"SecondaryB"});
-    EXPECT_EQ(state.SecondaryMode, 1);
-    EXPECT_FALSE(menus.Checked("Compat") || menus.Enabled("Compat") || state.CompatibilityOn);
-    EXPECT_FALSE(menus.Enabled("IChing"));
-    EXPECT_FALSE(menus.Visible("ShAll"));
-    EXPECT_TRUE(menus.Visible("Sec") && menus.Visible("Mastery"));
+    EXPECT_TRUE(state.Secondary);
+    EXPECT_FALSE(Menus().Checked("Compat") || Menus().Enabled("Compat") || state.CompatibilityOn);
+    EXPECT_FALSE(Menus().Enabled("IChing"));
+    EXPECT_FALSE(Menus().Visible("ShAll"));
+    EXPECT_TRUE(Menus().Visible("Sec") && Menus().Visible("Mastery"));
     Run({"SecondaryB"});
-    EXPECT_TRUE(menus.Enabled("Compat"));
-    EXPECT_FALSE(menus.Checked("Compat"));
-    EXPECT_TRUE(menus.Enabled("IChing"));
-    EXPECT_FALSE(menus.Visible("Sec"));
+    EXPECT_TRUE(Menus().Enabled("Compat"));
+    EXPECT_FALSE(Menus().Checked("Compat"));
+    EXPECT_TRUE(Menus().Enabled("IChing"));
+    EXPECT_FALSE(Menus().Visible("Sec"));
 }
 
 TEST_F(DisplayCommandsTest, SecondaryChecksFollowThePrimaryOnesAndCollapse) {
     Run({"ShPh", "ShInt", "SecondaryB"});
-    EXPECT_TRUE(menus.Checked("Passion"));
-    EXPECT_FALSE(menus.Checked("Wisdom"));
-    EXPECT_TRUE(menus.Checked("Mastery"));
-    EXPECT_EQ(state.RiskyDaysOn, 0);
+    EXPECT_TRUE(Menus().Checked("Passion"));
+    EXPECT_FALSE(Menus().Checked("Wisdom"));
+    EXPECT_TRUE(Menus().Checked("Mastery"));
+    EXPECT_FALSE(state.RiskyDaysListed());
     Run({"Wisdom"});
-    EXPECT_TRUE(menus.Checked("Sec"));
-    EXPECT_TRUE(state.AllCurvesShown);
-    EXPECT_FALSE(menus.Checked("Passion") || menus.Checked("Wisdom") || menus.Checked("Mastery"));
+    EXPECT_TRUE(Menus().Checked("Sec"));
+    EXPECT_TRUE(state.AllSecondaryShown);
+    EXPECT_FALSE(Menus().Checked("Passion") || Menus().Checked("Wisdom") ||
+                 Menus().Checked("Mastery"));
 }
 
 TEST_F(DisplayCommandsTest, LeavingSecondaryModeShowsWhatThePrimaryItemsSay) {
     Run({"SecondaryB", "Passion"});  // one secondary curve chosen
-    ASSERT_FALSE(state.AllCurvesShown);
+    ASSERT_FALSE(state.AllSecondaryShown);
     Run({"SecondaryB"});
-    EXPECT_TRUE(menus.Checked("ShAll"));
+    EXPECT_TRUE(Menus().Checked("ShAll"));
     EXPECT_TRUE(state.AllCurvesShown);
-    EXPECT_EQ(state.RiskyDaysOn, 1);
+    EXPECT_TRUE(state.RiskyDaysListed());
 }
 
 TEST_F(DisplayCommandsTest, IChingRenamesShowsThreeAndRestoresAdjustedPeriods) {
@@ -175,19 +167,19 @@ TEST_F(DisplayCommandsTest, IChingRenamesShowsThreeAndRestoresAdjustedPeriods) {
     Run({"IChing"});
     EXPECT_EQ(state.CyclePeriod[1], 43);
     EXPECT_EQ(state.CycleName[2], "S-Awareness");
-    EXPECT_EQ(menus.Item("ShEm").caption, "  Sel&f-Awareness");
-    EXPECT_EQ(menus.Item("MainCycles").caption, "All 3 I-Ching &cycles");
-    EXPECT_FALSE(menus.Visible("ShAll") || menus.Visible("ShIntu"));
-    EXPECT_FALSE(menus.Checked("ShAll") || menus.Checked("ShIntu"));
+    EXPECT_EQ(Menus().Item("ShEm").caption, "  Sel&f-Awareness");
+    EXPECT_EQ(Menus().Item("MainCycles").caption, "All 3 I-Ching &cycles");
+    EXPECT_FALSE(Menus().Visible("ShAll") || Menus().Visible("ShIntu"));
+    EXPECT_FALSE(Menus().Checked("ShAll") || Menus().Checked("ShIntu"));
     EXPECT_TRUE(state.CurveShown[1] && state.CurveShown[2] && state.CurveShown[3]);
-    EXPECT_FALSE(menus.Enabled("SecondaryB") || menus.Enabled("AdjustCycles") ||
-                 menus.Enabled("ColCur"));
+    EXPECT_FALSE(Menus().Enabled("SecondaryB") || Menus().Enabled("AdjustCycles") ||
+                 Menus().Enabled("ColCur"));
     Run({"IChing"});
     EXPECT_EQ(state.CyclePeriod[1], 23.5);
     EXPECT_EQ(state.CyclePeriod[3], static_cast<double>(33.011806f));
-    EXPECT_EQ(menus.Item("ShPh").caption, "  &Physical");
-    EXPECT_TRUE(menus.Visible("ShAll") && menus.Visible("ShIntu"));
-    EXPECT_FALSE(menus.Checked("ShAll"));
+    EXPECT_EQ(Menus().Item("ShPh").caption, "  &Physical");
+    EXPECT_TRUE(Menus().Visible("ShAll") && Menus().Visible("ShIntu"));
+    EXPECT_FALSE(Menus().Checked("ShAll"));
 }
 
 TEST_F(DisplayCommandsTest, ColourDialogsCancelKeepsTheColourAndStillRedraws) {
@@ -225,15 +217,15 @@ TEST_F(DisplayCommandsTest, StyleItemsSetTheirTargetAndOpenTheStyleDialog) {
 }
 
 TEST_F(DisplayCommandsTest, ToolTipsSwitchOffAndBackWithTheirOwnTexts) {
-    menus.iconToolTip[8] = " Enter Date ";
     Run({"ToolTips"});
     EXPECT_TRUE(state.ToolTipsOn);
-    EXPECT_EQ(menus.iconToolTip[8], " Enter Dates ");
-    EXPECT_EQ(menus.iconToolTip[7], " Two Persons Mode ");
-    EXPECT_EQ(menus.iconToolTip[12], " Find Similar Days ");
+    EXPECT_EQ(Menus().iconToolTip[8], " Enter Dates ");
+    EXPECT_EQ(Menus().iconToolTip[7], " Two Persons Mode ");
+    EXPECT_EQ(Menus().iconToolTip[12], " Find Similar Days ");
     Run({"ToolTips"});
-    for (int i = 0; i < 14; ++i) EXPECT_EQ(menus.iconToolTip[static_cast<std::size_t>(i)], "") << i;
-    EXPECT_EQ(menus.iconToolTip[14], "  Biorhythms Interpretations ");
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(Menus().iconToolTip[static_cast<std::size_t>(i)], "") << i;
+    EXPECT_EQ(Menus().iconToolTip[14], "  Biorhythms Interpretations ");
     EXPECT_EQ(port.refreshes, 0);
 }
 
@@ -242,30 +234,30 @@ TEST_F(DisplayCommandsTest, SimilarDayPickNeedsTheMainCyclesAndTogglesTheCrossha
     ASSERT_EQ(port.messages.size(), 1u);
     EXPECT_NE(port.messages[0].find("Similar Days|Program finds Similar Days"), std::string::npos);
     EXPECT_NE(port.messages[0].find(" \rPlease uncheck"), std::string::npos);
-    EXPECT_EQ(state.SearchMode, 0);
+    EXPECT_EQ(state.Analysis, DayAnalysis::None);
     Run({"MainCycles", "Similar_Day"});
-    EXPECT_EQ(state.SearchMode, 3);
-    EXPECT_TRUE(menus.Checked("Similar_Day"));
+    EXPECT_EQ(state.Analysis, DayAnalysis::SimilarDays);
+    EXPECT_TRUE(Menus().Checked("Similar_Day"));
     EXPECT_EQ(port.pointer, PointerShape::Crosshair);
     // While the pick is pending only the similar-days icon works.
     commands.ToolbarClick(4);
     EXPECT_EQ(state.ChartMonth.Month, 5);
     commands.ToolbarClick(12);
-    EXPECT_EQ(state.SearchMode, 0);
+    EXPECT_EQ(state.Analysis, DayAnalysis::None);
     EXPECT_EQ(port.pointer, PointerShape::Arrow);
 }
 
 TEST_F(DisplayCommandsTest, InterpretationPickSharesTheFlagAndDoesNothingInOtherFamilies) {
     Run({"MainCycles", "Interpretations"});
-    EXPECT_EQ(state.SearchMode, 4);
-    EXPECT_TRUE(state.InterpretationPick);
-    EXPECT_TRUE(menus.Checked("Similar_Day"));
+    EXPECT_EQ(state.Analysis, DayAnalysis::Interpretation);
+    EXPECT_EQ(state.Analysis, DayAnalysis::Interpretation);
+    EXPECT_TRUE(Menus().Checked("Similar_Day"));
     EXPECT_EQ(port.pointer, PointerShape::SizeAll);
     Run({"Similar_Day"});  // ends the pending pick instead of starting another
-    EXPECT_EQ(state.SearchMode, 0);
-    EXPECT_FALSE(menus.Checked("Similar_Day"));
+    EXPECT_EQ(state.Analysis, DayAnalysis::None);
+    EXPECT_FALSE(Menus().Checked("Similar_Day"));
     Run({"IChing", "Interpretations"});
-    EXPECT_EQ(state.SearchMode, 0);
+    EXPECT_EQ(state.Analysis, DayAnalysis::None);
     EXPECT_TRUE(port.messages.empty());
 }
 
@@ -288,7 +280,7 @@ TEST_F(DisplayCommandsTest, WindowCommandsOpenTheirWindows) {
         Run({c.item});
         EXPECT_EQ(port.opened.back(), c.window) << c.item;
     }
-    EXPECT_TRUE(menus.Checked("Calendar"));
+    EXPECT_TRUE(Menus().Checked("Calendar"));
     EXPECT_EQ(state.DateBookMode, 2);
     const struct {
         const char* item;

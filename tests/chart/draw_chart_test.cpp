@@ -102,7 +102,7 @@ TEST(DrawChart, WideGridInALongMonthAndItsDayLabels) {
 
 TEST(DrawChart, HiddenGridStillDrawsAxisTicksAndLabels) {
     AppState state = ChartFor(2024, 2);
-    state.GridShown = 0;
+    state.GridShown = false;
     const RecordingCanvas canvas = Draw(state);
     EXPECT_TRUE(VerticalGridXs(canvas, state.GridColor).empty());
     int ticks = 0;

@@ -105,8 +105,8 @@ TEST(ChartFigures, SlotFourKeepsItsHalfDayValuesWithEvenRounding) {
 
 TEST(DrawCurve, SecondaryModeDrawsThreeAveragesWithEndLabelsOnly) {
     AppState state = ChartFor(2024, 2);
-    state.SecondaryMode = 1;
-    state.RiskyDaysOn = 0;
+    state.Secondary = true;
+    state.RiskyDaysChecked = false;
     const RecordingCanvas canvas = Draw(state);
     const auto curves = CurveSegments(canvas, state);
     EXPECT_EQ(curves.size(), 3u);
@@ -126,7 +126,7 @@ TEST(DrawCurve, SecondaryModeDrawsThreeAveragesWithEndLabelsOnly) {
 
 TEST(DrawCurve, TwoPersonsWithoutASecondBirthDrawOnlyTheUpperBand) {
     AppState state = ChartFor(2024, 2, 2);
-    state.RiskyDaysOn = 0;
+    state.RiskyDaysChecked = false;
     const RecordingCanvas canvas = Draw(state);
     for (const auto& [colour, segments] : CurveSegments(canvas, state)) {
         EXPECT_EQ(segments.size(), 58u);
@@ -194,7 +194,7 @@ TEST(ChartFigures, RiskyDaysOfTheDefaultPersonInDecember1964) {
 
 TEST(DrawHeader, TwoPersonsBornTogetherAreFullyCompatible) {
     AppState state = ChartFor(2024, 3, 2);
-    state.RiskyDaysOn = 0;
+    state.RiskyDaysChecked = false;
     state.CompatibilityOn = true;
     test::SetSecondPerson(state, state.FirstBirth);
     const RecordingCanvas canvas = Draw(state);
@@ -212,7 +212,7 @@ TEST(DrawHeader, TwoPersonsBornTogetherAreFullyCompatible) {
 
 TEST(DrawHeader, PercentagesAreCutForThreeSlotsAndRoundedForTheFourth) {
     AppState state = ChartFor(2024, 3, 2);
-    state.RiskyDaysOn = 0;
+    state.RiskyDaysChecked = false;
     state.CompatibilityOn = true;
     test::SetSecondPerson(state, state.FirstBirth);
     state.SecondDaysLived = state.FirstDaysLived - 4.75;  // slot 3: 71.21..., slot 4: 75
@@ -231,7 +231,7 @@ TEST(DrawHeader, TheFourthPercentageAtAnExactHalfGoesToTheEvenNeighbour) {
     } cases[] = {{7.125, " 62  %"}, {9.5, " 50  %"}, {2.375, " 88  %"}};
     for (const auto& c : cases) {
         AppState state = ChartFor(2024, 3, 2);
-        state.RiskyDaysOn = 0;
+        state.RiskyDaysChecked = false;
         state.CompatibilityOn = true;
         test::SetSecondPerson(state, state.FirstBirth);
         state.SecondDaysLived = state.FirstDaysLived - c.shift;

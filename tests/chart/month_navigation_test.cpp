@@ -73,7 +73,7 @@ TEST(MonthNavigation, TwoPersonsStopAtWhicheverBirthMonthComesFirst) {
     EXPECT_EQ(state.SecondDaysLived, -9);
     EXPECT_EQ(StepToPreviousMonth(state), StepResult::Refused);
     EXPECT_EQ(state.ChartMonth.Month, 2);
-    state.PersonMode = 1;  // the second person's month no longer stops one person
+    state.PersonMode = Persons::One;  // the second person's month no longer stops one person
     EXPECT_EQ(StepToPreviousMonth(state), StepResult::Moved);
 }
 

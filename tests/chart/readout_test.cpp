@@ -25,7 +25,7 @@ namespace {
 
 class ReadoutTest : public ::testing::Test {
   protected:
-    ReadoutTest() : menus(MakeDesignedMenuState()), clock(Moment{2024, 5, 17, 15}) {
+    ReadoutTest() : clock(Moment{2024, 5, 17, 15}) {
         state = test::ChartFor(2024, 5);
         canvas.SetScale(0, -2, 31.05, 12);
     }
@@ -38,7 +38,7 @@ class ReadoutTest : public ::testing::Test {
     // readout is being written would replace the picture under the painter.
     void Press(double x, double y, MouseButton button = MouseButton::Left) {
         canvas.Reset();
-        const ReadoutContext context{state, menus, port, clock, names};
+        const ReadoutContext context{state, port, clock, names};
         const test::FakeChartPort before = port;
         const PickStep step = PressOnChart(canvas, Frame(), context, button, x, y);
         ExpectPortUntouchedSince(before);
@@ -46,7 +46,7 @@ class ReadoutTest : public ::testing::Test {
     }
     void Move(double x, double y) {
         canvas.Reset();
-        const ReadoutContext context{state, menus, port, clock, names};
+        const ReadoutContext context{state, port, clock, names};
         const test::FakeChartPort before = port;
         const PickStep step = MoveOverChart(canvas, Frame(), context, x, y);
         ExpectPortUntouchedSince(before);
@@ -61,8 +61,8 @@ class ReadoutTest : public ::testing::Test {
     void StartSimilarPick() {
         state.AllCurvesShown = false;
         state.CurveShown = {false, true, true, true, false};
-        ToggleSimilarDayPick(state, menus, port);
-        ASSERT_TRUE(PickPending(menus));
+        ToggleSimilarDayPick(state, port);
+        ASSERT_TRUE(state.PickPending);
     }
     const RecordedOp* DateLine() const {
         for (const RecordedOp& op : canvas.Ops()) {
@@ -72,7 +72,6 @@ class ReadoutTest : public ::testing::Test {
     }
 
     AppState state;
-    MenuState menus;
     FixedClock clock;
     EnglishCalendarNames names;
     test::FakeChartPort port;
@@ -183,7 +182,7 @@ TEST_F(ReadoutTest, AmplitudesWriteTheShownValuesAtTheExactPosition) {
     int valueItems = 0;
     for (const RecordedOp& op : canvas.Texts()) valueItems += op.a.y == 11;
     EXPECT_EQ(valueItems, 1);
-    state.PersonMode = 2;
+    state.PersonMode = Persons::Two;
     Press(3.25, 5);
     EXPECT_EQ(canvas.Texts().size(), 1u);  // the date line only
 }
@@ -198,7 +197,7 @@ TEST_F(ReadoutTest, LabelsFollowTheFamilyAndTheSecondarySet) {
     EXPECT_EQ(ReadoutValueItems(state, 2)[2].text.substr(0, 3), " Sp");
 
     AppState secondary = test::ChartFor(2024, 5);
-    secondary.SecondaryMode = 1;
+    secondary.Secondary = true;
     const auto items = ReadoutValueItems(secondary, 2);
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].x, 0.5);
@@ -217,10 +216,10 @@ TEST_F(ReadoutTest, APendingPickShowsTheDateUnderThePointerInPurple) {
     EXPECT_EQ(DateLine()->pen.colour, Palette(4));
     Move(9.5, -1);  // the header strip keeps the pick, shows no date
     EXPECT_EQ(DateLine(), nullptr);
-    EXPECT_TRUE(PickPending(menus));
+    EXPECT_TRUE(state.PickPending);
     Move(9.5, -1.8);
-    EXPECT_FALSE(PickPending(menus));
-    EXPECT_EQ(state.SearchMode, 0);
+    EXPECT_FALSE(state.PickPending);
+    EXPECT_EQ(state.Analysis, DayAnalysis::None);
     EXPECT_EQ(port.pointer, PointerShape::Arrow);
 }
 
@@ -229,9 +228,9 @@ TEST_F(ReadoutTest, ClicksAboveOrBelowThePlotCancelAPendingPickAndTheRightButton
     Press(5, 4, MouseButton::Right);
     EXPECT_EQ(DateLine(), nullptr);
     EXPECT_EQ(canvas.OpsOfKind(RecordedOp::Kind::Box).size(), 1u);
-    EXPECT_TRUE(PickPending(menus));
+    EXPECT_TRUE(state.PickPending);
     Press(5, -0.5);
-    EXPECT_FALSE(PickPending(menus));
+    EXPECT_FALSE(state.PickPending);
     EXPECT_TRUE(canvas.Ops().empty());
     EXPECT_TRUE(port.opened.empty());
 }
@@ -249,12 +248,12 @@ TEST_F(ReadoutTest, ALeftClickCompletesThePickForTheRightWindow) {
     ASSERT_EQ(port.opened.size(), 1u);
     EXPECT_EQ(port.opened[0], ChartWindowId::DayList);
 
-    EndDayAnalysis(state, menus, port);
+    EndDayAnalysis(state, port);
     EXPECT_TRUE(port.chartEnabled);
-    EXPECT_EQ(state.SearchMode, 0);
-    EXPECT_FALSE(PickPending(menus));
+    EXPECT_EQ(state.Analysis, DayAnalysis::None);
+    EXPECT_FALSE(state.PickPending);
 
-    ToggleInterpretationPick(state, menus, port);
+    ToggleInterpretationPick(state, port);
     Press(2.5, 4);
     EXPECT_EQ(port.opened.back(), ChartWindowId::Interpretation);
 }
@@ -263,7 +262,7 @@ TEST_F(ReadoutTest, APickRightOfTheLastDayCountsTheDaysPassedToItsOwnDate) {
     StartSimilarPick();
     Press(4.5, 4);
     EXPECT_EQ(state.DayPick.daysLived, state.FirstDaysLived + 4);
-    EndDayAnalysis(state, menus, port);
+    EndDayAnalysis(state, port);
 
     StartSimilarPick();
     Press(31.02, 4);  // the strip after May 31 picks June 1

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "chart/toolbar_pictures.h"
-#include "core/menu_state.h"
+#include "core/menu_view.h"
 
 namespace cyc {
 namespace {

@@ -144,8 +144,7 @@ TEST_F(CliAgreesWithWindow, TheCalendarAndTheYearAreTheWindowsDrawings) {
     ASSERT_NE(one.window.Year(), nullptr);
     for (const bool calendars : {false, true}) {
         RecordingCanvas year(1280, 800);
-        DrawYear(year, one.state, one.window.Menus(), one.names,
-                 calendars ? YearMode::Calendars : YearMode::Charts);
+        DrawYear(year, one.state, one.names, calendars ? YearMode::Calendars : YearMode::Charts);
         std::vector<std::string> args = {"year",          "--year", "2024", "--birth",
                                          "1964-11-18T09", "-o",     "x.png"};
         if (calendars) args.push_back("--calendars");

@@ -113,12 +113,12 @@ TEST(CalendarDayLabel, NoMarksWithoutAChartOrWithRiskyDaysOff) {
 
     // Two persons: risky days are off.
     AppState pair = state;
-    pair.PersonMode = 2;
-    pair.RiskyDaysOn = 0;
+    pair.PersonMode = Persons::Two;
+    pair.RiskyDaysChecked = false;
     // Secondary mode likewise.
     AppState secondary = state;
-    secondary.SecondaryMode = 1;
-    secondary.RiskyDaysOn = 0;
+    secondary.Secondary = true;
+    secondary.RiskyDaysChecked = false;
     // No chart chosen (New).
     AppState none = state;
     none.ChartMonth.Year = kNoChartYear;

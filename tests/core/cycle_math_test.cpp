@@ -59,7 +59,7 @@ TEST(CycleValue, HourTwentyFourEqualsHourZeroOfTheNextDay) {
 
 TEST(CycleValue, SecondaryValuesAverageTheirPairs) {
     AppState state = ChartFor(2010, 6);
-    state.SecondaryMode = 1;
+    state.Secondary = true;
     const double p = CycleValue(state, 1, Person::First, 3.5);
     const double e = CycleValue(state, 2, Person::First, 3.5);
     const double i = CycleValue(state, 3, Person::First, 3.5);
@@ -123,7 +123,7 @@ TEST(Compatibility, TheOlderSecondPersonGivesTheSwappedPercentages) {
     for (const bool swapped : {false, true}) {
         SCOPED_TRACE(swapped ? "first person older" : "second person older");
         AppState state;
-        state.PersonMode = 2;
+        state.PersonMode = Persons::Two;
         state.FirstBirth = swapped ? older : younger;
         state.FirstBirthDate =
             MakeDate(state.FirstBirth.Year, state.FirstBirth.Month, state.FirstBirth.Day);

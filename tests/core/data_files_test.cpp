@@ -13,7 +13,7 @@
 
 #include "chart/menu_tree.h"
 #include "core/app_state.h"
-#include "core/menu_state.h"
+#include "core/menu_view.h"
 #include "core/settings_file.h"
 #include "datebook/birth_list.h"
 #include "support/scratch_folder.h"
@@ -88,8 +88,7 @@ TEST_F(DataFilesTest, TheFirstSaveMakesThePrivateDataFolderAndLaterSavesUseIt) {
     ASSERT_FALSE(fs::exists(data_.parent_path()));
 
     AppState state;
-    const MenuState menus = MakeDesignedMenuState();
-    ASSERT_TRUE(WriteSettings(files.settings, state, menus));
+    ASSERT_TRUE(WriteSettings(files.settings, state));
     EXPECT_TRUE(fs::is_regular_file(data_ / "wavedays.ini"));
 #ifndef _WIN32
     // Windows keeps no owner-only mode bits: a folder there takes the access list of the
@@ -106,7 +105,7 @@ TEST_F(DataFilesTest, TheFirstSaveMakesThePrivateDataFolderAndLaterSavesUseIt) {
 TEST_F(DataFilesTest, ASaveFailsWhenTheDataFolderCannotBeMade) {
     Touch(home_ / ".local");  // a file where a folder has to go
     AppState state;
-    EXPECT_FALSE(WriteSettings(data_ / kSettingsFileName, state, MakeDesignedMenuState()));
+    EXPECT_FALSE(WriteSettings(data_ / kSettingsFileName, state));
     EXPECT_FALSE(WriteBirthList(data_ / kBirthListFileName, {}));
 }
 

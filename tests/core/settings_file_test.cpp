@@ -75,7 +75,7 @@ int EntriesIn(const fs::path& dir) {
 }
 
 // Check marks and enabled states of every item, to compare two menu states whole.
-std::map<std::string, std::pair<bool, bool>> Marks(const MenuState& menus) {
+std::map<std::string, std::pair<bool, bool>> Marks(const MenuView& menus) {
     std::map<std::string, std::pair<bool, bool>> marks;
     for (const auto& [name, item] : menus.Items()) marks[name] = {item.checked, item.enabled};
     return marks;
@@ -83,18 +83,18 @@ std::map<std::string, std::pair<bool, bool>> Marks(const MenuState& menus) {
 
 struct Started {
     AppState state;
-    MenuState menus;
+    MenuView menus;
 };
 
 class SettingsFileTest : public ::testing::Test {
   protected:
     void SetUp() override { file_ = SettingsFilePath(dir_); }
 
-    // The program's first start: designed menus and toolbar, defaults, then the file.
+    // The program's first start: defaults, then the file; the menus as they show it.
     Started Start() const {
-        Started started{AppState{}, MakeDesignedMenuState()};
-        SetDesignedToolbar(started.menus);
-        ApplyDefaults(started.state, started.menus, clock_, file_);
+        Started started;
+        ApplyDefaults(started.state, clock_, file_);
+        started.menus = DeriveMenuView(started.state);
         return started;
     }
     Started StartWith(const std::string& bytes) const {
@@ -117,9 +117,9 @@ TEST(SettingsFilePathTest, PutsOneSeparatorBetweenFolderAndName) {
 TEST_F(SettingsFileTest, DefaultStateWritesTheDocumentedBytes) {
     const Started started = Start();
     const std::string expected = FileText(DefaultRecords());
-    EXPECT_EQ(SettingsFileText(started.state, started.menus), expected);
+    EXPECT_EQ(SettingsFileText(started.state), expected);
 
-    ASSERT_TRUE(WriteSettings(file_, started.state, started.menus));
+    ASSERT_TRUE(WriteSettings(file_, started.state));
     EXPECT_EQ(ReadBytes(file_), expected);
     EXPECT_EQ(EntriesIn(dir_), 1) << "no temporary file may stay behind";
 }
@@ -134,30 +134,21 @@ TEST_F(SettingsFileTest, SavedStateReadsBackInAFreshStart) {
     s.CurveStyle = {0, 3, 4, 6, 5};
     s.GridStyle = 2;
     s.GridSpacing = 7;
-    a.menus.SetChecked("Narrow", false);
-    a.menus.SetChecked("Wide", true);
     s.AllCurvesShown = false;
     s.CurveShown = {false, true, false, true, false};
-    a.menus.SetChecked("ShAll", false);
-    a.menus.SetChecked("ShPh", true);
-    a.menus.SetChecked("ShInt", true);
-    s.RiskyDaysOn = 0;
     s.RiskyDaysChecked = false;
-    a.menus.SetChecked("RDays", false);
-    for (const char* item : {"Ampl", "Zodiak", "SaveIni", "ToolTips"}) {
-        a.menus.SetChecked(item, true);
-    }
     s.AmplitudesOn = s.ZodiacOn = s.SaveOnExit = s.ToolTipsOn = true;
     s.FirstBirth = {1980, 2, 29, 23};
     s.CyclePeriod = {0, 23 + 17.0 / 1440, 27.0, 33.5, 38 + 1.0 / 1440};
     s.LunarPhaseOn = 1;
     s.YearBackColor = MakeColour(40, 50, 60);
     s.CalendarBackColor = MakeColour(70, 80, 90);
-    const std::string saved = SettingsFileText(s, a.menus);
-    ASSERT_TRUE(WriteSettings(file_, s, a.menus));
+    a.menus = DeriveMenuView(s);
+    const std::string saved = SettingsFileText(s);
+    ASSERT_TRUE(WriteSettings(file_, s));
 
     const Started b = Start();
-    EXPECT_EQ(SettingsFileText(b.state, b.menus), saved);
+    EXPECT_EQ(SettingsFileText(b.state), saved);
     EXPECT_EQ(b.state.BackColor, s.BackColor);
     EXPECT_EQ(b.state.CurveColor, s.CurveColor);
     EXPECT_EQ(b.state.CurveStyle, s.CurveStyle);
@@ -169,7 +160,7 @@ TEST_F(SettingsFileTest, SavedStateReadsBackInAFreshStart) {
     }
     EXPECT_FALSE(b.state.AllCurvesShown);
     EXPECT_EQ(b.state.CurveShown, s.CurveShown);
-    EXPECT_EQ(b.state.RiskyDaysOn, 0);
+    EXPECT_FALSE(b.state.RiskyDaysListed());
     EXPECT_FALSE(b.state.RiskyDaysChecked);
     EXPECT_TRUE(b.state.AmplitudesOn && b.state.ZodiacOn && b.state.SaveOnExit &&
                 b.state.ToolTipsOn);
@@ -183,8 +174,8 @@ TEST_F(SettingsFileTest, SavedStateReadsBackInAFreshStart) {
 TEST_F(SettingsFileTest, PeriodAdjustedByMinutesKeepsItsMillionths) {
     Started a = Start();
     a.state.CyclePeriod[1] = 23 + 17.0 / 1440;  // 23.0118055...
-    EXPECT_EQ(SettingsFileText(a.state, a.menus).substr(26 * 10, 10), "23011806\r\n");
-    ASSERT_TRUE(WriteSettings(file_, a.state, a.menus));
+    EXPECT_EQ(SettingsFileText(a.state).substr(26 * 10, 10), "23011806\r\n");
+    ASSERT_TRUE(WriteSettings(file_, a.state));
     EXPECT_EQ(Start().state.CyclePeriod[1], static_cast<double>(23.011806f));
 }
 
@@ -192,7 +183,7 @@ TEST_F(SettingsFileTest, IChingFamilyWritesThePrimaryPeriods) {
     Started a = Start();
     a.state.CyclePeriod[2] = 28.5;
     SetCycleFamily(a.state, CycleFamily::IChing);
-    const std::string text = SettingsFileText(a.state, a.menus);
+    const std::string text = SettingsFileText(a.state);
     EXPECT_EQ(text.substr(26 * 10, 30), "23000000\r\n28500000\r\n33000000\r\n");
     EXPECT_EQ(a.state.CyclePeriod[1], 43.0) << "saving does not change the periods in use";
 }
@@ -203,7 +194,7 @@ TEST_F(SettingsFileTest, RecordsAreWrittenWithAtLeastEightDigits) {
     a.state.CurveColor[1] = std::numeric_limits<std::int32_t>::min();
     a.state.LunarPhaseOn = 0.5f;                  // halves round away from zero
     a.state.CyclePeriod[4] = 38 + 0.4 / 1000000;  // 38000000.4 rounds down
-    const std::string text = SettingsFileText(a.state, a.menus);
+    const std::string text = SettingsFileText(a.state);
     EXPECT_EQ(text.substr(0, 10), "-00000001\r");
     EXPECT_EQ(text.substr(11, 13), "-2147483648\r\n");
     EXPECT_NE(text.find("\r\n00000001\r\n00000000\r\n00000000\r\n"), std::string::npos);
@@ -301,7 +292,7 @@ TEST_F(SettingsFileTest, CheckMarksAndTheirFlagsFollowTheRecords) {
         StartWith(FileText(RecordsWith({{15, "0"}, {16, "1"}, {25, "1"}, {26, "1"}, {30, "1"}})));
     EXPECT_FALSE(on.menus.Checked("RDays"));
     EXPECT_FALSE(on.state.RiskyDaysChecked);
-    EXPECT_EQ(on.state.RiskyDaysOn, 0);
+    EXPECT_FALSE(on.state.RiskyDaysListed());
     for (const char* item : {"Ampl", "Zodiak", "SaveIni", "ToolTips"}) {
         EXPECT_TRUE(on.menus.Checked(item)) << item;
     }
@@ -331,7 +322,7 @@ TEST_F(SettingsFileTest, FileThatEndsEarlyOrIsMissingLeavesEveryDefault) {
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(bytes.size());
         const Started s = StartWith(bytes);
-        EXPECT_EQ(SettingsFileText(s.state, s.menus), FileText(DefaultRecords()));
+        EXPECT_EQ(SettingsFileText(s.state), FileText(DefaultRecords()));
         EXPECT_EQ(Marks(s.menus), Marks(defaults.menus));
         EXPECT_EQ(s.menus.iconToolTip, defaults.menus.iconToolTip);
     }
@@ -357,7 +348,7 @@ TEST_F(SettingsFileTest, ValueBeyondSixteenBitsStopsWithEarlierRecordsApplied) {
     EXPECT_EQ(s.state.CurveStyle[1], 4);
     EXPECT_EQ(s.state.GridStyle, 3);
     EXPECT_EQ(s.state.GridSpacing, 2);
-    EXPECT_EQ(s.state.GridShown, 1);
+    EXPECT_TRUE(s.state.GridShown);
     EXPECT_EQ(s.state.FirstBirth.Year, 1964);
     EXPECT_EQ(s.state.CyclePeriod[1], 23.0);
     // The menu steps did not run: record 30 is 0, yet the tips keep their texts.
@@ -391,7 +382,7 @@ TEST_F(SettingsFileTest, ValueThatDoesNotFitItsFieldStopsAtItsRecord) {
             if (record < c.record) applied[record] = text;
         }
         const Started s = StartWith(FileText(RecordsWith(file)));
-        EXPECT_EQ(SettingsFileText(s.state, s.menus), FileText(RecordsWith(applied)));
+        EXPECT_EQ(SettingsFileText(s.state), FileText(RecordsWith(applied)));
     }
 }
 
@@ -435,7 +426,7 @@ TEST_F(SettingsFileTest, FieldsEndAtCommasAndAtAnyLineBreak) {
         bytes += (i % 3 == 0 ? "  " : "") + records[i] + separators[i % std::size(separators)];
     }
     const Started s = StartWith(bytes);
-    EXPECT_EQ(SettingsFileText(s.state, s.menus), FileText(records));
+    EXPECT_EQ(SettingsFileText(s.state), FileText(records));
     EXPECT_TRUE(s.menus.Checked("Medium"));
 }
 
@@ -562,7 +553,7 @@ TEST_F(SettingsFileTest, AnyBytesLeaveASaneState) {
         EXPECT_EQ(st.SaveOnExit, s.menus.Checked("SaveIni"));
         EXPECT_EQ(st.ToolTipsOn, s.menus.Checked("ToolTips"));
         EXPECT_EQ(s.menus.iconToolTip[14], designedTip);
-        const std::string text = SettingsFileText(st, s.menus);
+        const std::string text = SettingsFileText(st);
         std::size_t lines = 0;
         for (std::size_t at = text.find("\r\n"); at != std::string::npos;
              at = text.find("\r\n", at + 2)) {
@@ -594,12 +585,12 @@ TEST_F(SettingsFileTest, AnyBytesLeaveASaneState) {
     const std::string junk = dice.Bytes(5 << 20);
     const Started behind = StartWith(valid + junk);
     expectSane(behind);
-    EXPECT_EQ(SettingsFileText(behind.state, behind.menus).substr(0, 10), "00000255\r\n");
+    EXPECT_EQ(SettingsFileText(behind.state).substr(0, 10), "00000255\r\n");
     EXPECT_TRUE(behind.menus.Checked("Wide"));
 
     const Started digits = StartWith(std::string(5 << 20, '7'));
     expectSane(digits);
-    EXPECT_EQ(SettingsFileText(digits.state, digits.menus), FileText(DefaultRecords()));
+    EXPECT_EQ(SettingsFileText(digits.state), FileText(DefaultRecords()));
 
     expectSane(StartWith(std::string(5 << 20, '\n')));
     std::string ones;
@@ -610,8 +601,8 @@ TEST_F(SettingsFileTest, AnyBytesLeaveASaneState) {
 TEST_F(SettingsFileTest, WriteReplacesTheWholeOldFile) {
     WriteBytes(file_, std::string(10000, 'x'));
     const Started s = Start();
-    ASSERT_TRUE(WriteSettings(file_, s.state, s.menus));
-    EXPECT_EQ(ReadBytes(file_), SettingsFileText(s.state, s.menus));
+    ASSERT_TRUE(WriteSettings(file_, s.state));
+    EXPECT_EQ(ReadBytes(file_), SettingsFileText(s.state));
     EXPECT_EQ(EntriesIn(dir_), 1);
 }
 
@@ -623,21 +614,21 @@ TEST_F(SettingsFileTest, FailedWriteReturnsFalseAndKeepsWhatWasThere) {
     const fs::path longName = dir_ / std::string(250, 'w');
     const std::string old = "old settings\r\n";
     WriteBytes(longName, old);
-    EXPECT_FALSE(WriteSettings(longName, s.state, s.menus));
+    EXPECT_FALSE(WriteSettings(longName, s.state));
     EXPECT_EQ(ReadBytes(longName), old);
     EXPECT_EQ(EntriesIn(dir_), 1);
 
     // A folder in the file's place is not replaced, and no temporary file stays behind.
     fs::create_directory(file_);
     WriteBytes(file_ / "inside", old);
-    EXPECT_FALSE(WriteSettings(file_, s.state, s.menus));
+    EXPECT_FALSE(WriteSettings(file_, s.state));
     EXPECT_TRUE(fs::is_directory(file_));
     EXPECT_EQ(ReadBytes(file_ / "inside"), old);
     EXPECT_EQ(EntriesIn(dir_), 2);
 
     // A missing folder is made (the data folder's first save), but not over a plain file.
     WriteBytes(dir_ / "plain", old);
-    EXPECT_FALSE(WriteSettings(dir_ / "plain" / "wavedays.ini", s.state, s.menus));
+    EXPECT_FALSE(WriteSettings(dir_ / "plain" / "wavedays.ini", s.state));
     EXPECT_EQ(ReadBytes(dir_ / "plain"), old);
     EXPECT_EQ(EntriesIn(dir_), 3);
 }

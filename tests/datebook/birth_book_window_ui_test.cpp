@@ -399,7 +399,7 @@ TEST_F(BirthBookWindowTest, TwoPersonTakeAndItsCancelAfterTheFirst) {
     WriteBook(kSorted);
     ChartWindow& chart = OpenChart();
     chart.Action("Two")->trigger();
-    ASSERT_EQ(state.PersonMode, 2);
+    ASSERT_EQ(state.PersonMode, Persons::Two);
 
     OpenBook("DBtake");
     Select("Anna");

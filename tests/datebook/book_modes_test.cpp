@@ -70,7 +70,7 @@ TEST(BookModesTest, TakeFillsOneOrTwoPersonsAndCancelRestoresTheHeader) {
     EXPECT_EQ(one.BirthDialogStep, 1);
 
     AppState two;
-    two.PersonMode = 2;
+    two.PersonMode = Persons::Two;
     two.DateBookMode = 1;
     EXPECT_EQ(TakePerson(two, anna), TakeStep::WaitForSecondPerson);
     EXPECT_EQ(two.DateBookCount, 1);
@@ -85,7 +85,7 @@ TEST(BookModesTest, TakeFillsOneOrTwoPersonsAndCancelRestoresTheHeader) {
     // Cancel after the first of two: the second person is typed in, and the header will
     // show birth dates once the month is answered; until then it is as before the book.
     AppState half;
-    half.PersonMode = 2;
+    half.PersonMode = Persons::Two;
     half.DateBookMode = 1;
     half.Pending.NamesFromBook = true;
     TakePerson(half, anna);
@@ -99,7 +99,7 @@ TEST(BookModesTest, TakeFillsOneOrTwoPersonsAndCancelRestoresTheHeader) {
     for (const int before : {0, 1}) {
         for (const BookMode mode : {BookMode::Take, BookMode::View, BookMode::Edit}) {
             AppState state;
-            state.PersonMode = 2;
+            state.PersonMode = Persons::Two;
             state.DateBookMode = static_cast<std::int16_t>(mode);
             EXPECT_FALSE(CancelBook(state, mode, before));
             EXPECT_EQ(state.DateBookMode, before);

@@ -141,7 +141,7 @@ TEST_F(DateStepsTest, BirthStepsStoreTheValuesAndAdvance) {
 // name and the names-in-header choice at once.
 TEST_F(DateStepsTest, PersonsReachTheChartOnlyWithTheLastOk) {
     AppState before;
-    before.PersonMode = 2;
+    before.PersonMode = Persons::Two;
     before.FirstBirth = {1964, 11, 18, 9};
     before.SecondBirth = {1970, 2, 28, 23};
     before.FirstName = "Anna";

@@ -137,11 +137,10 @@ TEST(StyleTargets, InvisibleStyleFromTheSettingsFileMarksTheBoldSolidRow) {
     AppState saved;
     saved.CurveStyle[2] = kInvisible;
     saved.GridStyle = kInvisible;
-    MenuState menus = MakeDesignedMenuState();
-    ASSERT_TRUE(WriteSettings(file, saved, menus));
+    ASSERT_TRUE(WriteSettings(file, saved));
 
     AppState state;
-    ReadSettings(file, state, menus);
+    ReadSettings(file, state);
     ASSERT_EQ(state.CurveStyle[2], kInvisible);
     for (const int target : {kStyleTargetEmotional, kStyleTargetGrid}) {
         state.StyleTarget = static_cast<std::int16_t>(target);

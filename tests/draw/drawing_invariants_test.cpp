@@ -56,7 +56,7 @@ AppState TwoPersonsWithZodiac() {
 
 AppState SecondaryCycles() {
     AppState state = ChartFor(2025, 2);
-    state.SecondaryMode = 1;
+    state.Secondary = true;
     return state;
 }
 
@@ -83,7 +83,7 @@ std::vector<Drawing> DrawingsOf(const AppState& state, const std::string& name) 
     const auto calendar = std::make_shared<const CalendarFigures>(
         ComputeCalendarFigures(CalendarState{}, state, clock, kNames));
     const auto year =
-        std::make_shared<const YearFigures>(ComputeYearFigures(state, MakeDesignedMenuState()));
+        std::make_shared<const YearFigures>(ComputeYearFigures(state));
     auto kept = std::make_shared<const AppState>(state);
     std::vector<Drawing> drawings;
     for (const Surface surface : {Surface::Window, Surface::Picture, Surface::Paper}) {

@@ -31,28 +31,27 @@ TEST(MonthPrinting, PrintsTheMonthsInOrderAndLeavesTheChartOnTheNextOne) {
     };
     for (const Case& c : cases) {
         AppState state = ChartFor(c.year, c.month);
-        state.MonthsToPrint = static_cast<std::int16_t>(c.months);
-        const std::vector<AppState> pages = MonthsWaitingToPrint(state);
+        const std::vector<AppState> pages = MonthPages(state, {c.months, "note", ""});
         const int pagesExpected =
             (c.lastPage.year - c.firstPage.year) * 12 + c.lastPage.month - c.firstPage.month + 1;
         ASSERT_EQ(pages.size(), static_cast<std::size_t>(pagesExpected));
         EXPECT_EQ(CivilFromDate(pages.front().ChartStart), c.firstPage) << c.year << "-" << c.month;
         EXPECT_EQ(CivilFromDate(pages.back().ChartStart), c.lastPage) << c.year << "-" << c.month;
         for (const AppState& page : pages) {
+            EXPECT_EQ(page.PrintNote, "note");
             EXPECT_EQ(page.FirstDaysLived, page.ChartStart - page.FirstBirthDate);
             EXPECT_EQ(page.DaysShown, DaysInMonth(CivilFromDate(page.ChartStart).year,
                                                   CivilFromDate(page.ChartStart).month));
         }
-        StepPastPrintedMonths(state);
+        StepPastPrintedMonths(state, c.months);
         EXPECT_EQ(CivilFromDate(state.ChartStart), c.after) << c.year << "-" << c.month;
-        EXPECT_EQ(state.MonthsToPrint, 0);
     }
 }
 
-TEST(MonthPrinting, NothingWaitingPrintsNothing) {
+TEST(MonthPrinting, ARequestForNoMonthPrintsNothing) {
     AppState state = ChartFor(2024, 5);
-    EXPECT_TRUE(MonthsWaitingToPrint(state).empty());
-    StepPastPrintedMonths(state);
+    EXPECT_TRUE(MonthPages(state, {}).empty());
+    StepPastPrintedMonths(state, 0);
     EXPECT_EQ(CivilFromDate(state.ChartStart), (CivilDate{2024, 5, 1}));
 }
 
@@ -61,19 +60,19 @@ TEST(PrintMonthsTexts, NamesNoteAndSummary) {
     state.FirstName = "Ann";
     state.SecondName = "Bob";
     EXPECT_EQ(PrintNamesTextFor(state), "Biorhythms for:\n  Ann");
-    state.PersonMode = 2;
+    state.PersonMode = Persons::Two;
     EXPECT_EQ(PrintNamesTextFor(state), "Biorhythms for:\n  Ann\n  Bob");
     EXPECT_EQ(DefaultPrintNote("tester", MakeDate(2026, 3, 7)), "Printed by tester on 03-07-2026");
     EXPECT_TRUE(MonthChoiceOffered(state, 1));
     EXPECT_FALSE(MonthChoiceOffered(state, 12));
 
     const EnglishCalendarNames names;
-    state.PersonMode = 1;
+    state.PersonMode = Persons::One;
     EXPECT_EQ(
         PrintMonthsSummary(state, names),
         (std::vector<std::string>{"Born on: 1964 Nov 18  9 h", "", "", "Start on: November 2024"}));
     test::SetSecondPerson(state, {1970, 3, 4, 12});
-    state.PersonMode = 2;
+    state.PersonMode = Persons::Two;
     EXPECT_EQ(PrintMonthsSummary(state, names)[2], "Born on: 1970 Mar 04  12 h");
 }
 

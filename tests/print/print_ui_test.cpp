@@ -125,7 +125,7 @@ class PrintTest : public ::testing::Test {
     // Presses OK and lets the chart window's refresh print what waits.
     void ConfirmAndPrint(PrintMonthsDialog& dialog) {
         QTest::mouseClick(Child<QPushButton>(dialog, "Command1"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(pdf) && state.MonthsToPrint == 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(pdf), 20000);
         QApplication::processEvents();
     }
 
@@ -142,7 +142,7 @@ TEST_F(PrintTest, TwelveMonthsWithANoteBecomeOneDocumentOfTwelvePagesInCalendarO
     Open();
     PrintMonthsDialog& dialog = Form9();
     QTest::mouseClick(Child<QRadioButton>(dialog, "Option4"), Qt::LeftButton);
-    EXPECT_EQ(state.MonthsToPrint, 12);
+    EXPECT_EQ(dialog.Request().months, 12);
     QTest::mouseClick(Child<QCheckBox>(dialog, "Check1"), Qt::LeftButton);
     auto* note = Child<QPlainTextEdit>(dialog, "Text1");
     EXPECT_EQ(note->toPlainText().toStdString(),
@@ -162,7 +162,6 @@ TEST_F(PrintTest, TwelveMonthsWithANoteBecomeOneDocumentOfTwelvePagesInCalendarO
     EXPECT_TRUE(PageText(pdf, 12).contains("October 2025"));
     // The chart moved on to the month after the last page.
     EXPECT_EQ(CivilFromDate(state.ChartStart), (CivilDate{2025, 11, 1}));
-    EXPECT_EQ(state.PrintNote, "Family copy");
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -177,7 +176,7 @@ TEST_F(PrintTest, BookNamesGoIntoTheNamesBlockAndLandscapeIsKeptForEveryPage) {
     EXPECT_TRUE(names->isVisible());
     QTest::mouseClick(Child<QRadioButton>(dialog, "Option2"), Qt::LeftButton);
     QTest::mouseClick(names, Qt::LeftButton);
-    EXPECT_EQ(state.PrintNamesText, "Biorhythms for:\n  Ann Example");
+    EXPECT_EQ(dialog.Request().names, "Biorhythms for:\n  Ann Example");
     ConfirmAndPrint(dialog);
 
     const PdfFacts facts = ReadPdf(pdf);
@@ -192,7 +191,7 @@ TEST_F(PrintTest, BookNamesGoIntoTheNamesBlockAndLandscapeIsKeptForEveryPage) {
 }
 
 TEST_F(PrintTest, PrintMonthsDialogRules) {
-    Open([](AppState& s) { s.PersonMode = 2; });
+    Open([](AppState& s) { s.PersonMode = Persons::Two; });
     PrintMonthsDialog& dialog = Form9();
     EXPECT_TRUE(Child<QRadioButton>(dialog, "Option1")->isEnabled());
     for (const char* off : {"Option2", "Option3", "Option4"})
@@ -201,7 +200,7 @@ TEST_F(PrintTest, PrintMonthsDialogRules) {
     EXPECT_FALSE(Child<QPlainTextEdit>(dialog, "Text1")->isVisible());
     // The caption "12" still chooses twelve months.
     QTest::mouseClick(Child<QLabel>(dialog, "Label4"), Qt::LeftButton);
-    EXPECT_EQ(state.MonthsToPrint, 12);
+    EXPECT_EQ(dialog.Request().months, 12);
 
     // Checking and unchecking the note leaves none, and the dialog at its shorter height.
     auto* noteCheck = Child<QCheckBox>(dialog, "Check1");
@@ -217,11 +216,11 @@ TEST_F(PrintTest, PrintMonthsDialogRules) {
     EXPECT_EQ(dialog.height(), TwipsToPixels(2940, dialog.logicalDpiX()));
 
     // Cancel prints nothing and keeps no note.
-    state.PrintNote = "old";
+    QTest::mouseClick(noteCheck, Qt::LeftButton);
     QTest::mouseClick(Child<QPushButton>(dialog, "Command2"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(state.MonthsToPrint, 0);
-    EXPECT_EQ(state.PrintNote, "");
+    EXPECT_EQ(dialog.Request().months, 0);
+    EXPECT_EQ(dialog.Request().note, "");
     QApplication::processEvents();
     EXPECT_FALSE(std::filesystem::exists(pdf));
 
@@ -235,11 +234,10 @@ TEST_F(PrintTest, PrintMonthsDialogRules) {
 
     // Closing it any other way (another window activated) drops the names as well.
     Form9();
-    state.PrintNamesText = "Biorhythms for:\n  X";
-    state.MonthsToPrint = 1;
+    QTest::mouseClick(Child<QRadioButton>(dialog, "Option1"), Qt::LeftButton);
+    ASSERT_EQ(dialog.Request().months, 1);
     dialog.close();
-    EXPECT_EQ(state.MonthsToPrint, 0);
-    EXPECT_EQ(state.PrintNamesText, "");
+    EXPECT_EQ(dialog.Request().months, 0);
 }
 
 // Answers the page set-up dialog once it is up: picks `orientation` and presses OK, or

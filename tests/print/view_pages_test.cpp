@@ -72,13 +72,12 @@ TEST(CalendarPage, PlainGridTitleAlwaysAndOneLetterForSlotThree) {
 
 TEST(YearPage, LeavesMarginsAndWritesTheBornOnLineInBlue) {
     AppState state = ChartFor(2024, 11);
-    const MenuState menus;
     RecordingCanvas screen(800, 600);
     RecordingCanvas paper(1123, 794);
     AppState a = state;
-    DrawYear(screen, a, menus, kNames, YearMode::Charts);
+    DrawYear(screen, a, kNames, YearMode::Charts);
     AppState b = state;
-    DrawYear(paper, b, menus, kNames, YearMode::Charts, Surface::Paper);
+    DrawYear(paper, b, kNames, YearMode::Charts, Surface::Paper);
     EXPECT_DOUBLE_EQ(screen.ScaleWidth(), 130);
     EXPECT_DOUBLE_EQ(paper.ScaleWidth(), 136);
     EXPECT_DOUBLE_EQ(paper.ScaleHeight(), 82);
@@ -94,7 +93,7 @@ TEST(YearPage, LeavesMarginsAndWritesTheBornOnLineInBlue) {
 
     paper.Reset();
     const FontSpec before = paper.Font();
-    DrawYear(paper, b, menus, kNames, YearMode::Calendars, Surface::Paper);
+    DrawYear(paper, b, kNames, YearMode::Calendars, Surface::Paper);
     EXPECT_DOUBLE_EQ(paper.ScaleWidth(), 35);
     EXPECT_TRUE(
         HasText(paper, "P - Physical,  E - Emotional,  In - Intellectual, Iu - Intuitional Cycle"));

@@ -14,7 +14,7 @@ namespace cyc::test {
 // date dialog leaves it.
 inline AppState ChartFor(int year, int month, int personMode = 1) {
     AppState state;
-    state.PersonMode = static_cast<std::int16_t>(personMode);
+    state.PersonMode = personMode == 2 ? Persons::Two : Persons::One;
     state.FirstBirthDate =
         MakeDate(state.FirstBirth.Year, state.FirstBirth.Month, state.FirstBirth.Day);
     SetChartMonth(state, year, month);

@@ -34,10 +34,9 @@ AppState YearOf(int year, int month = 6) {
     return state;
 }
 
-RecordingCanvas Draw(AppState& state, YearMode mode,
-                     const MenuState& menus = MakeDesignedMenuState()) {
+RecordingCanvas Draw(AppState& state, YearMode mode) {
     RecordingCanvas canvas(665, 356);
-    DrawYear(canvas, state, menus, kNames, mode);
+    DrawYear(canvas, state, kNames, mode);
     return canvas;
 }
 
@@ -83,7 +82,7 @@ TEST(DrawYearCharts, WindowTextGrowsWithALargerWindowOnly) {
         SCOPED_TRACE(c.width);
         AppState state = YearOf(2024);
         RecordingCanvas canvas(c.width, c.height);
-        DrawYear(canvas, state, MakeDesignedMenuState(), kNames, YearMode::Charts,
+        DrawYear(canvas, state, kNames, YearMode::Charts,
                  c.scaled ? Surface::Window : Surface::Picture);
         const auto texts = canvas.Texts();
         ASSERT_FALSE(texts.empty());
@@ -245,14 +244,13 @@ TEST(DrawYearCharts, IChingFamilyHasItsTitleAndNoFourthCurve) {
     EXPECT_NEAR(aesthetic[0].a.y, 20 - 9.5 * Sine(43, MakeDate(2024, 1, 1), 0), 1e-9);
 }
 
-TEST(DrawYearCharts, SecondaryCurvesAreAveragesChosenByTheChartMenus) {
+TEST(DrawYearCharts, SecondaryCurvesAreAveragesOfTheSecondaryChoice) {
     AppState state = YearOf(2024);
-    state.SecondaryMode = 1;
+    state.Secondary = true;
     state.CurveColor = {0, MakeColour(1, 0, 0), MakeColour(2, 0, 0), MakeColour(3, 0, 0),
                         MakeColour(4, 0, 0)};
-    MenuState menus = MakeDesignedMenuState();
-    menus.SetChecked("Sec", true);
-    RecordingCanvas canvas = Draw(state, YearMode::Charts, menus);
+    state.AllSecondaryShown = true;
+    RecordingCanvas canvas = Draw(state, YearMode::Charts);
     EXPECT_NE(canvas.FindText("Secondary Biorhythms - Year 2024"), nullptr);
     const Date may = MakeDate(2024, 5, 1);  // row 1, column 0: zero line 40
     const double periods[] = {0, 23, 28, 33};
@@ -276,9 +274,9 @@ TEST(DrawYearCharts, SecondaryCurvesAreAveragesChosenByTheChartMenus) {
     EXPECT_EQ(canvas.FindText("Born on: 1964 Nov 18  9 h")->pen.colour, Palette(1));
 
     // Only Wisdom checked: one curve, in slot 2's column.
-    menus.SetChecked("Sec", false);
-    menus.SetChecked("Wisdom", true);
-    canvas = Draw(state, YearMode::Charts, menus);
+    state.AllSecondaryShown = false;
+    state.SecondaryCurveShown[2] = true;
+    canvas = Draw(state, YearMode::Charts);
     EXPECT_EQ(canvas.FindText("Passion"), nullptr);
     EXPECT_NE(canvas.FindText("Wisdom"), nullptr);
     EXPECT_EQ(canvas.FindText("Mastery"), nullptr);
@@ -408,8 +406,8 @@ TEST(DrawYearCalendars, MarksAreComputedWhateverTheChartShows) {
     // also with curves hidden, risky days off and in secondary mode.
     AppState state = YearOf(2024);
     state.AllCurvesShown = false;
-    state.RiskyDaysOn = 0;
-    state.SecondaryMode = 1;
+    state.RiskyDaysChecked = false;
+    state.Secondary = true;
     const double periods[] = {0, 23, 28, 33, 38};
     const char* letters[] = {"", "P", "E", "In", "Iu"};
     int iuMarks = 0;
@@ -431,7 +429,7 @@ TEST(DrawYearCalendars, MarksAreComputedWhateverTheChartShows) {
     EXPECT_GT(iuMarks, 0);
 
     SetCycleFamily(state, CycleFamily::IChing);
-    state.SecondaryMode = 0;
+    state.Secondary = false;
     const RecordingCanvas canvas = Draw(state, YearMode::Calendars);
     for (const RecordedOp& op : canvas.Texts()) {
         EXPECT_EQ(op.text.find("Iu"), std::string::npos) << op.text;
@@ -485,10 +483,10 @@ TEST(DrawYearCalendars, HeadsTitleLegendsAndFrame) {
     EXPECT_TRUE(HasLine(canvas, {2.2, 27}, {34.8, 27}));
 
     // Secondary mode keeps the plain title; the I-Ching family has its own title and legend.
-    state.SecondaryMode = 1;
+    state.Secondary = true;
     canvas = Draw(state, YearMode::Calendars);
     EXPECT_NE(canvas.FindText("Biorhythms - Year 2024"), nullptr);
-    state.SecondaryMode = 0;
+    state.Secondary = false;
     SetCycleFamily(state, CycleFamily::IChing);
     canvas = Draw(state, YearMode::Calendars);
     EXPECT_NE(canvas.FindText("I-Ching Biorhythms - Year 2024"), nullptr);

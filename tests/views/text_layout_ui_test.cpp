@@ -133,8 +133,8 @@ AppState StateFor(const LayoutCase& c) {
     AppState state = test::ChartFor(c.year, c.month, c.persons);
     if (c.persons == 2) test::SetSecondPerson(state, BirthMoment{1971, 3, 30, 18});
     SetCycleFamily(state, c.family);
-    state.SecondaryMode = c.secondary ? 1 : 0;
-    state.RiskyDaysOn = 1;
+    state.Secondary = c.secondary;
+    state.RiskyDaysChecked = true;
     state.CompatibilityOn = true;
     state.ZodiacOn = true;
     state.AmplitudesOn = true;
@@ -151,10 +151,9 @@ void ExpectChartAndReadoutApart(AppState state, double width, double height) {
     ExpectNoCollisions(canvas);
     if (!state.OnePerson()) return;
 
-    MenuState menus = MakeDesignedMenuState();
     test::FakeChartPort port;
     FixedClock clock(Moment{2026, 12, 13, 15});
-    const ReadoutContext context{state, menus, port, clock, kNames};
+    const ReadoutContext context{state, port, clock, kNames};
     const ChartFrame frame = ChartFrameOf(canvas, state);
     for (int day = 1; day <= state.DaysShown; ++day) {
         SCOPED_TRACE("click on day " + std::to_string(day));
@@ -189,7 +188,7 @@ TEST_P(TextLayout, YearViewAtTheDesignedSize) {
     for (const YearMode mode : {YearMode::Charts, YearMode::Calendars}) {
         SCOPED_TRACE(mode == YearMode::Charts ? "charts" : "calendars");
         MeasuringCanvas canvas(665, 356);
-        DrawYear(canvas, state, MakeDesignedMenuState(), kNames, mode);
+        DrawYear(canvas, state, kNames, mode);
         ExpectNoCollisions(canvas);
     }
 }

@@ -22,7 +22,7 @@ namespace {
 
 class YearWindowTest : public ::testing::Test {
   protected:
-    YearWindowTest() : menus(MakeDesignedMenuState()) {
+    YearWindowTest() {
         state.FirstBirthDate = MakeDate(1964, 11, 18);
         SetChartMonth(state, 2024, 5);
         state.YearBackColor = 0xFFFFFF;
@@ -30,7 +30,7 @@ class YearWindowTest : public ::testing::Test {
         chart.resize(400, 300);
         chart.move(120, 90);
         chart.show();
-        window = std::make_unique<YearWindow>(state, menus, names, &chart);
+        window = std::make_unique<YearWindow>(state, names, &chart);
     }
 
     void OpenAndWait() {
@@ -48,7 +48,6 @@ class YearWindowTest : public ::testing::Test {
     int Px(double twips) const { return TwipsToPixels(twips, window->logicalDpiX()); }
 
     AppState state;
-    MenuState menus;
     EnglishCalendarNames names;
     QWidget chart;
     std::unique_ptr<YearWindow> window;
@@ -80,7 +79,7 @@ TEST_F(YearWindowTest, NeverReachesBelowOrBeyondTheScreen) {
     EXPECT_EQ(window->x(), chart.x() + Px(300)) << "keeps its place across";
     window->close();
 
-    auto second = std::make_unique<YearWindow>(state, menus, names, &chart);
+    auto second = std::make_unique<YearWindow>(state, names, &chart);
     second->resize(area.width() + 300, area.height() + 300);
     second->Open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(second.get()));

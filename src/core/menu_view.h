@@ -19,6 +19,7 @@ struct MenuItemState {
     // Why the item is disabled, when another menu choice would enable it; shown as its
     // tool tip. Empty otherwise.
     std::string hint;
+    friend bool operator==(const MenuItemState&, const MenuItemState&) = default;
 };
 
 constexpr int kToolbarIconCount = 15;
@@ -32,13 +33,15 @@ inline constexpr std::array<const char*, 4> kSecondaryShowItems = {"Sec", "Passi
                                                                    "Mastery"};
 
 // Check marks, enabled and visible states and captions of the chart window's menu items,
-// keyed by control name, plus the toolbar icons' visibility and tool tips. This is the one
-// place those states live; the chart window copies it onto its actions after each command.
-class MenuState {
+// keyed by control name, plus the toolbar icons' visibility and tool tips: what the menus
+// and the toolbar show for one AppState. It is made from the state each time and never
+// read back as data; the chart window applies it to its actions after each command.
+class MenuView {
   public:
     // Items are added once, from the menu tree; asking for an unknown name throws, so a
     // misspelt control name fails loudly instead of creating a stray entry.
     void Add(std::string name, MenuItemState state);
+    friend bool operator==(const MenuView&, const MenuView&) = default;
     MenuItemState& Item(std::string_view name);
     const MenuItemState& Item(std::string_view name) const;
     bool Has(std::string_view name) const;

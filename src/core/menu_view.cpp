@@ -1,29 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "core/menu_state.h"
+#include "core/menu_view.h"
 
 #include <stdexcept>
 
 namespace cyc {
 
-void MenuState::Add(std::string name, MenuItemState state) {
+void MenuView::Add(std::string name, MenuItemState state) {
     items_.insert_or_assign(std::move(name), std::move(state));
 }
 
-MenuItemState& MenuState::Item(std::string_view name) {
+MenuItemState& MenuView::Item(std::string_view name) {
     auto it = items_.find(name);
     if (it == items_.end()) throw std::out_of_range("no menu item " + std::string(name));
     return it->second;
 }
 
-const MenuItemState& MenuState::Item(std::string_view name) const {
+const MenuItemState& MenuView::Item(std::string_view name) const {
     auto it = items_.find(name);
     if (it == items_.end()) throw std::out_of_range("no menu item " + std::string(name));
     return it->second;
 }
 
-bool MenuState::Has(std::string_view name) const {
+bool MenuView::Has(std::string_view name) const {
     return items_.find(name) != items_.end();
 }
 
