@@ -51,8 +51,8 @@ void DrawYear(Canvas& canvas, const YearFigures& figures, const AppState& state,
     canvas.Finish();
 }
 
-void DrawYear(Canvas& canvas, const AppState& state,
-              const CalendarNames& names, YearMode mode, Surface surface) {
+void DrawYear(Canvas& canvas, const AppState& state, const CalendarNames& names, YearMode mode,
+              Surface surface) {
     DrawYear(canvas, ComputeYearFigures(state), state, names, mode, surface);
 }
 

@@ -31,7 +31,7 @@ std::string YearCaption(const AppState& state);
 void DrawYear(Canvas& canvas, const YearFigures& figures, const AppState& state,
               const CalendarNames& names, YearMode mode, Surface surface = Surface::Picture);
 // The same, computing the figures first.
-void DrawYear(Canvas& canvas, const AppState& state,
-              const CalendarNames& names, YearMode mode, Surface surface = Surface::Picture);
+void DrawYear(Canvas& canvas, const AppState& state, const CalendarNames& names, YearMode mode,
+              Surface surface = Surface::Picture);
 
 }  // namespace cyc

@@ -82,8 +82,7 @@ std::vector<Drawing> DrawingsOf(const AppState& state, const std::string& name) 
     const auto chart = std::make_shared<const ChartFigures>(ComputeChartFigures(state));
     const auto calendar = std::make_shared<const CalendarFigures>(
         ComputeCalendarFigures(CalendarState{}, state, clock, kNames));
-    const auto year =
-        std::make_shared<const YearFigures>(ComputeYearFigures(state));
+    const auto year = std::make_shared<const YearFigures>(ComputeYearFigures(state));
     auto kept = std::make_shared<const AppState>(state);
     std::vector<Drawing> drawings;
     for (const Surface surface : {Surface::Window, Surface::Picture, Surface::Paper}) {
