@@ -90,12 +90,15 @@ std::vector<std::pair<std::string, std::string>> TracedCalls(const std::string& 
 TEST_F(CliBinary, TheWriterSyncsTheNewFileBeforeTheRename) {
     const QString strace = Tool("strace");
     ASSERT_FALSE(strace.isEmpty()) << "tools/install-deps.sh installs strace";
-    const Result run = Exec(strace, QStringList{"-f", "-o", "trace.txt", "-e",
-                                                "trace=openat,fsync,fdatasync,close,rename,"
-                                                "renameat,renameat2",
-                                                QStringLiteral(CYCLARIUM_CLI), "ics", "--from",
-                                                "2024-05", "--months", "1", "-o", "out.ics"} +
-                                        kPerson);
+    // The leak checker of a sanitizer build cannot work under a tracer; the program's own
+    // run is what is watched here.
+    const Result run =
+        Exec(strace, QStringList{"-f", "-E", "ASAN_OPTIONS=detect_leaks=0", "-o", "trace.txt", "-e",
+                                 "trace=openat,fsync,fdatasync,close,rename,"
+                                 "renameat,renameat2",
+                                 QStringLiteral(CYCLARIUM_CLI), "ics", "--from", "2024-05",
+                                 "--months", "1", "-o", "out.ics"} +
+                         kPerson);
     ASSERT_EQ(run.code, 0) << run.err;
     std::ifstream file(Path("trace.txt"));
     const std::string trace((std::istreambuf_iterator<char>(file)), {});
