@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "core/data_files.h"
 #include "core/file_replace.h"
 
 namespace cyc {
@@ -21,7 +22,9 @@ bool WriteExportFolder(const std::filesystem::path& dataFolder, const std::strin
     // A path with a line break in it cannot be kept in one line; the next export then
     // starts in the folder the dialog chooses itself.
     if (folder.empty() || folder.find_first_of("\r\n") != std::string::npos) return false;
-    return ReplaceFileWith(dataFolder / kExportFolderFileName, folder + "\n");
+    // On a first start the data folder may not exist yet.
+    const std::filesystem::path file = dataFolder / kExportFolderFileName;
+    return MakeFolderFor(file) && ReplaceFileWith(file, folder + "\n");
 }
 
 }  // namespace cyc

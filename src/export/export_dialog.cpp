@@ -3,6 +3,7 @@
 
 #include "export/export_dialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -265,9 +266,16 @@ bool ExportDialog::MakeBytes(const QString& path, std::string& bytes, QString& p
     try {
         // A name that ends in another picture format's ending asks for that format.
         const PictureFormat format = PictureFormatOf(PathOf(path)).value_or(ChosenFormat());
-        const bool pixels = format == PictureFormat::Png;
-        bytes = PictureBytes(format, width_->value(), height_->value(), source_.draw,
-                             pixels && printQuality_->isChecked() ? 2 : 1);
+        const double ratio = format == PictureFormat::Png && printQuality_->isChecked() ? 2 : 1;
+        const double pixels = width_->value() * ratio * height_->value() * ratio;
+        if (format == PictureFormat::Png && pixels > kMostPixels) {
+            problem = QStringLiteral(
+                          "A PNG picture of %1 million pixels is too large; choose a "
+                          "smaller size or an SVG drawing.")
+                          .arg(qRound(pixels / 1e6));
+            return false;
+        }
+        bytes = PictureBytes(format, width_->value(), height_->value(), source_.draw, ratio);
         return true;
     } catch (const PictureFileError&) {
         problem = QStringLiteral("The picture could not be made at this size:\n") + path;
@@ -296,7 +304,10 @@ void ExportDialog::ExportNow() {
 
     std::string bytes;
     QString problem;
-    if (!MakeBytes(path, bytes, problem)) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool made = MakeBytes(path, bytes, problem);
+    QApplication::restoreOverrideCursor();
+    if (!made) {
         messages_.ShowMessage(this, kTitle, Utf8(problem));
         return;
     }

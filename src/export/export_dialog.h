@@ -77,6 +77,9 @@ class ExportDialog final : public QDialog {
     // The largest side a picture may have, in logical pixels.
     static constexpr int kLargestSide = 10000;
     static constexpr int kSmallestSide = 100;
+    // The most pixels a PNG may have (print quality doubles each side): beyond that the
+    // picture would take gigabytes of memory.
+    static constexpr double kMostPixels = 100e6;
 
   signals:
     // A file was written.

@@ -94,7 +94,9 @@ TEST(CriticalDaysOfMonths, ListedEvenWhenTheChartHidesThemButNeverForTwoPersons)
 }
 
 TEST(ExportFolder, IsKeptInItsOwnFileAndReadBack) {
-    const test::ScratchFolder data;
+    const test::ScratchFolder scratch;
+    // The data folder is made when it does not exist yet.
+    const std::filesystem::path data = scratch.Path() / "data";
     EXPECT_EQ(ReadExportFolder(data), "");
     ASSERT_TRUE(WriteExportFolder(data, "/home/ana/Bilder und Fotos"));
     EXPECT_EQ(ReadExportFolder(data), "/home/ana/Bilder und Fotos");
@@ -102,10 +104,7 @@ TEST(ExportFolder, IsKeptInItsOwnFileAndReadBack) {
     EXPECT_FALSE(WriteExportFolder(data, "/tmp/two\nlines"));
     EXPECT_EQ(ReadExportFolder(data), "/home/ana/Bilder und Fotos");
     // A file written elsewhere with Windows line ends reads the same.
-    {
-        std::ofstream(data.Path() / kExportFolderFileName, std::ios::binary)
-            << "C:\\Users\\ana\r\n";
-    }
+    { std::ofstream(data / kExportFolderFileName, std::ios::binary) << "C:\\Users\\ana\r\n"; }
     EXPECT_EQ(ReadExportFolder(data), "C:\\Users\\ana");
 }
 

@@ -398,6 +398,18 @@ TEST_F(ExportTest, ReplacingAsksAndAFailureIsSaidAndLeavesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(missing.parent_path()));
     EXPECT_TRUE(w.Export()->isVisible());
 
+    // A PNG of gigabytes is refused before it is drawn.
+    TypeNumber(*w.Export(), Qt::Key_W, 10000);
+    TypeNumber(*w.Export(), Qt::Key_H, 8000);
+    Keys(*w.Export(), Qt::Key_Q, Qt::AltModifier);
+    chosen = QString::fromStdString(Out("huge.png").string());
+    messages.shown.clear();
+    Keys(*w.Export(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("320 million pixels is too large"), std::string::npos)
+        << messages.shown[0];
+    EXPECT_FALSE(std::filesystem::exists(Out("huge.png")));
+
     // Cancel in the file dialog writes nothing and keeps the export dialog.
     chosen.clear();
     messages.shown.clear();
