@@ -205,6 +205,10 @@ void ChartWindow::SyncMenus() {
         icons_[i]->setVisible(view.iconVisible[i]);
         icons_[i]->setToolTip(Q(view.iconToolTip[i]));
     }
+    // An open export dialog offers what the chart shows now: a second person or the
+    // secondary cycles leave no risky days to export.
+    if (exportDialog_ && exportDialog_->parentWidget() == this && exportDialog_->isVisible())
+        exportDialog_->Offer(ChartExport());
 }
 
 void ChartWindow::CentreOnScreen() {

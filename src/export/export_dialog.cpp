@@ -154,11 +154,20 @@ ExportDialog::ExportDialog(std::filesystem::path dataFolder, MessagePresenter& m
 ExportDialog::~ExportDialog() = default;
 
 void ExportDialog::Open(ExportSource source) {
+    width_->setValue(std::clamp(source.windowSize.width(), kSmallestSide, kLargestSide));
+    height_->setValue(std::clamp(source.windowSize.height(), kSmallestSide, kLargestSide));
+    Offer(std::move(source));
+    adjustSize();
+    // Not modal: F1 and the rest of the program stay at hand while the dialog is open.
+    show();
+    raise();
+    activateWindow();
+    kinds_->checkedButton()->setFocus();
+}
+
+void ExportDialog::Offer(ExportSource source) {
     source_ = std::move(source);
     setWindowTitle(QStringLiteral("Export the ") + source_.what);
-    width_->setValue(std::clamp(source_.windowSize.width(), kSmallestSide, kLargestSide));
-    height_->setValue(std::clamp(source_.windowSize.height(), kSmallestSide, kLargestSide));
-
     const bool hasCalendar = static_cast<bool>(source_.calendar);
     const bool hasValues = static_cast<bool>(source_.values);
     calendar_->setVisible(hasCalendar);
@@ -178,12 +187,6 @@ void ExportDialog::Open(ExportSource source) {
         !kinds_->checkedButton()->isVisible())
         picture_->setChecked(true);
     ShowChoices();
-    adjustSize();
-    // Not modal: F1 and the rest of the program stay at hand while the dialog is open.
-    show();
-    raise();
-    activateWindow();
-    kinds_->checkedButton()->setFocus();
 }
 
 void ExportDialog::ShowChoices() {

@@ -66,6 +66,9 @@ class ExportDialog final : public QDialog {
     // Shows the dialog for `source` over its parent, or brings it to the front, and returns
     // at once.
     void Open(ExportSource source);
+    // Takes what the window offers now (it changed while the dialog was open), keeping the
+    // sizes and the choices the user made where they still apply.
+    void Offer(ExportSource source);
 
     // What asks for the file to write: given the path offered and the file type filter,
     // returns the chosen path, or an empty one for Cancel. By default the standard file

@@ -442,6 +442,21 @@ TEST_F(ExportTest, TwoPersonsHaveNoRiskyDaysToExport) {
               "Intuitional (1964-11-18),Intuitional (1971-04-02)");
 }
 
+// The dialog stays open beside the chart and follows it: after a switch to two persons
+// the risky days are no longer offered.
+TEST_F(ExportTest, AnOpenDialogFollowsTheChart) {
+    ChartWindow& w = Open();
+    MenuKeys(&w, Qt::Key_F, Qt::Key_E);
+    ExportDialog& dialog = Dialog();
+    Keys(dialog, Qt::Key_I, Qt::AltModifier);
+    ASSERT_TRUE(Child<QRadioButton>(dialog, "ExportCalendar")->isChecked());
+    w.Action("Two")->trigger();
+    EXPECT_FALSE(Child<QRadioButton>(dialog, "ExportCalendar")->isEnabled());
+    EXPECT_TRUE(Child<QRadioButton>(dialog, "ExportPicture")->isChecked());
+    w.Action("One")->trigger();
+    EXPECT_TRUE(Child<QRadioButton>(dialog, "ExportCalendar")->isEnabled());
+}
+
 TEST_F(ExportTest, F1OpensThePageAboutExporting) {
     ChartWindow& w = Open();
     MenuKeys(&w, Qt::Key_F, Qt::Key_E);
