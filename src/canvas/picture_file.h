@@ -35,7 +35,10 @@ void WritePictureFile(const std::filesystem::path& file, PictureFormat format, i
                       int height, const PictureDrawing& draw);
 
 // The bytes of the same picture, for a caller that writes them elsewhere (standard output).
-// Throws PictureFileError when the picture cannot be made.
-std::string PictureBytes(PictureFormat format, int width, int height, const PictureDrawing& draw);
+// `pixelRatio` gives a PNG that many pixels per logical pixel (2 for print quality), with
+// text and lines the same size against the picture; vectors do not need it. Throws
+// PictureFileError when the picture cannot be made.
+std::string PictureBytes(PictureFormat format, int width, int height, const PictureDrawing& draw,
+                         double pixelRatio = 1);
 
 }  // namespace cyc

@@ -52,15 +52,19 @@ void DrawPicturePage(QPrinter& printer, const PictureDrawing& draw) {
     DrawOnDevice(printer, draw);
 }
 
-std::string PictureBytes(PictureFormat format, int width, int height, const PictureDrawing& draw) {
+std::string PictureBytes(PictureFormat format, int width, int height, const PictureDrawing& draw,
+                         double pixelRatio) {
     QByteArray bytes;
     QBuffer file(&bytes);
     file.open(QIODevice::WriteOnly);
     switch (format) {
         case PictureFormat::Png: {
-            QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-            picture.setDotsPerMeterX(qRound(kPaperDpi / 0.0254));
-            picture.setDotsPerMeterY(qRound(kPaperDpi / 0.0254));
+            QImage picture(qRound(width * pixelRatio), qRound(height * pixelRatio),
+                           QImage::Format_ARGB32_Premultiplied);
+            if (picture.isNull()) throw PictureFileError("cannot make the PNG picture");
+            picture.setDevicePixelRatio(pixelRatio);
+            picture.setDotsPerMeterX(qRound(kPaperDpi * pixelRatio / 0.0254));
+            picture.setDotsPerMeterY(qRound(kPaperDpi * pixelRatio / 0.0254));
             {
                 QtCanvas canvas(&picture, width, height);
                 draw(canvas);

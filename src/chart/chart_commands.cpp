@@ -151,6 +151,10 @@ void ChartCommands::OpenHelpIndex() {
     port_.OpenWindow(ChartWindowId::Help);
 }
 
+void ChartCommands::OpenExport() {
+    port_.OpenWindow(ChartWindowId::Export);
+}
+
 void ChartCommands::OpenDaysAhead() {
     port_.OpenWindow(ChartWindowId::DaysAhead);
 }
@@ -226,6 +230,7 @@ bool ChartCommands::RunMenuCommand(std::string_view name) {
         {"AbBio", &ChartCommands::OpenReader},
         {"HelpIndex", &ChartCommands::OpenHelpIndex},
         {"DaysAhead", &ChartCommands::OpenDaysAhead},
+        {"ExportFile", &ChartCommands::OpenExport},
         {"Reminders", &ChartCommands::OpenReminders},
     };
     const auto it = kCommands.find(name);

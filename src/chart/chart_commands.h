@@ -74,6 +74,7 @@ class ChartCommands {
     void OpenReader();
     void OpenHelpIndex();
     void OpenDaysAhead();
+    void OpenExport();
     void OpenReminders();
 
     // Runs the command of a menu item by its control name; false when the name has no

@@ -26,6 +26,7 @@ enum class ChartWindowId {
     Interpretation,  // Form16
     DaysAhead,       // the risky days ahead
     Reminders,       // the tray and reminder options
+    Export,          // pictures, the risky days and the values to files
 };
 
 enum class PointerShape { Arrow, Crosshair, SizeAll };

@@ -26,7 +26,10 @@
 #include "chart/toolbar_icon_widget.h"
 #include "chart/toolbar_layout.h"
 #include "core/app_icon_pictures.h"
+#include "core/date_format.h"
+#include "core/day_values_csv.h"
 #include "core/defaults.h"
+#include "core/ics_calendar.h"
 #include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 #include "core/settings_file.h"
@@ -36,6 +39,7 @@
 #include "dialogs/adjust_cycles_dialog.h"
 #include "dialogs/date_dialog.h"
 #include "dialogs/style_dialog.h"
+#include "export/export_dialog.h"
 #include "help/about_dialog.h"
 #include "help/help_window.h"
 #include "help/reader_window.h"
@@ -59,6 +63,11 @@ constexpr double kSnapHeightTwips = 6000;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// "2026-12" for the file names offered.
+QString YearMonthName(int year, int month) {
+    return Q(FormatPadded(year, 4) + "-" + FormatPadded(month, 2));
 }
 
 }  // namespace
@@ -196,6 +205,10 @@ void ChartWindow::SyncMenus() {
         icons_[i]->setVisible(view.iconVisible[i]);
         icons_[i]->setToolTip(Q(view.iconToolTip[i]));
     }
+    // An open export dialog offers what the chart shows now: a second person or the
+    // secondary cycles leave no risky days to export.
+    if (exportDialog_ && exportDialog_->parentWidget() == this && exportDialog_->isVisible())
+        exportDialog_->Offer(ChartExport());
 }
 
 void ChartWindow::CentreOnScreen() {
@@ -257,6 +270,50 @@ void ChartWindow::UseChartPicture(PictureUse use) {
     }
     printer_->PrintDrawing("Cyclarium chart", frame.DeviceWidth(), frame.DeviceHeight(), draw,
                            printer_->SetUpLandscape());
+}
+
+ExportDialog* ChartWindow::Export() const {
+    return exportDialog_.data();
+}
+
+ExportSource ChartWindow::ChartExport() {
+    ExportSource source;
+    source.what = QStringLiteral("chart");
+    const bool chart = state_.HasChart();
+    const QString month =
+        chart ? YearMonthName(state_.ChartMonth.Year, state_.ChartMonth.Month) : QString();
+    source.baseName = QStringLiteral("cyclarium-chart") + (chart ? "-" + month : QString());
+    source.windowSize = view_->size();
+    // The picture as Copy gives it: the window's chart without its own marks, drawn at the
+    // size the file asks for.
+    source.draw = [this](Canvas& canvas) { DrawChart(canvas, state_, names_, Surface::Picture); };
+    const Moment now = clock_.Now();
+    source.calendarBaseName =
+        QStringLiteral("cyclarium-risky-days-") + YearMonthName(now.year, now.month);
+    source.calendarStart = Q(FormatMonthYear(MakeDate(now.year, now.month, 1), names_));
+    source.calendar = [this, now](int months) {
+        return ICalendarText(CriticalDaysOfMonths(state_, now.year, now.month, months),
+                             state_.FirstBirth, clock_.NowUtc());
+    };
+    if (!chart) {
+        source.calendarRefusal = QStringLiteral("Enter a birth date first.");
+    } else if (state_.TwoPersons() || state_.SecondaryShown()) {
+        source.calendarRefusal = QStringLiteral(
+            "Risky days are listed for one person and the primary or I-Ching cycles.");
+    }
+    source.valuesBaseName = QStringLiteral("cyclarium-values") + (chart ? "-" + month : QString());
+    source.values = [this] { return DayValuesCsv(state_); };
+    if (!chart) source.valuesRefusal = QStringLiteral("Enter a birth date first.");
+    return source;
+}
+
+void ChartWindow::OpenExport(QWidget* from, ExportSource source) {
+    if (exportDialog_ && exportDialog_->parentWidget() != from) delete exportDialog_;
+    if (!exportDialog_) {
+        exportDialog_ = new ExportDialog(commands_.SettingsFile().parent_path(), messages_, from);
+        if (exportChooser_) exportDialog_->SetFileChooser(exportChooser_);
+    }
+    exportDialog_->Open(std::move(source));
 }
 
 void ChartWindow::OpenPrintMonths() {
@@ -360,6 +417,9 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
         case ChartWindowId::PrintMonths:
             OpenPrintMonths();
             break;
+        case ChartWindowId::Export:
+            OpenExport(this, ChartExport());
+            break;
         case ChartWindowId::DateBook:
             // The book's file lives beside the settings file.
             if (!bookWindow_) {
@@ -388,6 +448,8 @@ void ChartWindow::OpenCalendar() {
         });
         connect(calendarWindow_.get(), &CalendarWindow::entireYearRequested, this,
                 [this] { OpenYear(); });
+        calendarWindow_->SetExporter(
+            [this](ExportSource source) { OpenExport(calendarWindow_.get(), std::move(source)); });
     }
     calendarWindow_->Open();
 }
@@ -410,6 +472,8 @@ void ChartWindow::OpenYear() {
     if (!yearWindow_) {
         yearWindow_ = std::make_unique<YearWindow>(state_, names_, this);
         yearWindow_->SetPrinter(printer_.get());
+        yearWindow_->SetExporter(
+            [this](ExportSource source) { OpenExport(yearWindow_.get(), std::move(source)); });
     }
     yearWindow_->Open();
 }

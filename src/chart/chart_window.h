@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -44,6 +45,8 @@ class MinimumSizeSnap;
 class ToolbarIconWidget;
 class PrinterSession;
 class PrintMonthsDialog;
+class ExportDialog;
+struct ExportSource;
 
 // Form1, the chart window: the hub of the program. It shows the kept chart picture,
 // builds its menus from the menu tree and applies the menu view of the state to them
@@ -73,6 +76,13 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     YearWindow* Year() const { return yearWindow_.get(); }
     BirthBookWindow* Book() const { return bookWindow_.get(); }
     PrintMonthsDialog* PrintMonths() const { return printMonthsDialog_.get(); }
+    // The export dialog as last opened from this or another window, or null.
+    ExportDialog* Export() const;
+    // What asks the export dialogs for their files; tests answer it themselves.
+    void SetExportFileChooser(
+        std::function<QString(QWidget*, const QString&, const QString&)> choose) {
+        exportChooser_ = std::move(choose);
+    }
     // The session's printer, shared by every window that prints.
     PrinterSession& Printer() const { return *printer_; }
     bool FirstShowDone() const { return firstShowDone_; }
@@ -118,6 +128,10 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     void PlaceToolbarIcons();
     void CentreOnScreen();
     void OpenPrintMonths();
+    // What the chart window offers to export.
+    ExportSource ChartExport();
+    // The export dialog over `from`, for what `source` offers.
+    void OpenExport(QWidget* from, ExportSource source);
     // Prints the months that the Print Months dialog left waiting, as one job.
     // Prints the months of `request` at once and moves the chart past them.
     void PrintRequestedMonths(const PrintRequest& request);
@@ -157,6 +171,9 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     std::unique_ptr<InterpretationWindow> interpretationWindow_;
     std::unique_ptr<PrinterSession> printer_;
     std::unique_ptr<PrintMonthsDialog> printMonthsDialog_;
+    // Owned by the window it was opened over, so that it goes with that window.
+    QPointer<ExportDialog> exportDialog_;
+    std::function<QString(QWidget*, const QString&, const QString&)> exportChooser_;
     std::function<void()> quit_;
     std::function<bool()> keepRunningOnClose_;
     std::map<ChartWindowId, std::function<void()>> openers_;

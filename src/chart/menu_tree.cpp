@@ -38,6 +38,7 @@ std::vector<MenuEntry> BuildTree() {
         Cmd("Printit", "pri", "&Copy"),
         Menu("Printit", "Entire_Year", "&Entire Year"),
         Cmd("Entire_Year", "EntireYearPreview", "Pre&view"),
+        Cmd("File", "ExportFile", "&Export..."),
         Cmd("File", "SaveSettings", "&Save Settings"),
         Check("File", "SaveIni", "S&ave Settings on Exit"),
         Cmd("File", "Exitit", "E&xit"),

@@ -101,7 +101,7 @@ const std::vector<HelpPage>& HelpWindow::Pages() {
         {QStringLiteral("days_ahead.html"), QStringLiteral("Days ahead and reminders")},
         {QStringLiteral("interpretations.html"), QStringLiteral("Interpretations")},
         {QStringLiteral("datebook.html"), QStringLiteral("The birth date book")},
-        {QStringLiteral("printing.html"), QStringLiteral("Printing and copying")},
+        {QStringLiteral("printing.html"), QStringLiteral("Printing, copying and exporting")},
         {QStringLiteral("reader.html"), QStringLiteral("The About Biorhythms reader")},
         {QStringLiteral("settings.html"), QStringLiteral("Saving your settings")},
         {QStringLiteral("keyboard.html"), QStringLiteral("Keyboard")},

@@ -18,10 +18,12 @@
 
 #include "canvas/picture_view_widget.h"
 #include "canvas/qt_canvas.h"
+#include "core/date_format.h"
 #include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 #include "core/twips.h"
 #include "core/view_colours.h"
+#include "export/export_dialog.h"
 #include "print/qt_clipboard.h"
 #include "print/qt_printer_session.h"
 #include "print/view_print_jobs.h"
@@ -123,6 +125,7 @@ void CalendarWindow::BuildMenus() {
     QAction* printHq = item(print, "PrintLarge", "P&rint HQ");
     QAction* printPicture = item(print, "CalprI", "&Print");
     QAction* copy = item(print, "Calcopy", "&Copy");
+    QAction* exportFile = item(calendar, "CalExport", "Expor&t...");
     QAction* exit = item(calendar, "Calex", "E&xit");
 
     QMenu* view = submenu(menuBar(), "ViewCal", "&View");
@@ -155,6 +158,20 @@ void CalendarWindow::BuildMenus() {
             DrawCalendar(canvas, figures, Surface::Picture);
         }
         CopyPictureToClipboard(picture);
+    });
+    connect(exportFile, &QAction::triggered, this, [this] {
+        if (!exporter_) return;
+        ExportSource source;
+        source.what = QStringLiteral("calendar");
+        source.baseName = QString::fromStdString("cyclarium-calendar-" +
+                                                 FormatPadded(fields_.ShownMonth.Year, 4) + "-" +
+                                                 FormatPadded(fields_.ShownMonth.Month, 2));
+        source.windowSize = view_->size();
+        source.draw = [this](Canvas& canvas) {
+            DrawCalendar(canvas, ComputeCalendarFigures(fields_, state_, clock_, names_),
+                         Surface::Picture);
+        };
+        exporter_(std::move(source));
     });
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(background, &QAction::triggered, this, &CalendarWindow::ChooseBackground);

@@ -26,6 +26,7 @@ namespace cyc {
 
 class PictureViewWidget;
 class PrinterSession;
+struct ExportSource;
 
 // Form3, the month calendar: one month as a 6 x 7 grid with the chart's risky-day marks,
 // the moon phase of a pressed day, and month and year choosers while no chart exists.
@@ -52,6 +53,11 @@ class CalendarWindow final : public QMainWindow {
     void Redraw();
     // The session's printer, which Print uses; without one the Print items do nothing.
     void SetPrinter(PrinterSession* printer) { printer_ = printer; }
+    // What opens the export dialog for this window's picture; without one Export does
+    // nothing.
+    void SetExporter(std::function<void(ExportSource)> exporter) {
+        exporter_ = std::move(exporter);
+    }
 
     CalendarState& Fields() { return fields_; }
     // A menu item by its control name (Cal, Entireyearcal, Calpr, PrintLarge, CalprI, Calcopy,
@@ -113,6 +119,7 @@ class CalendarWindow final : public QMainWindow {
     QAction* entireYear_ = nullptr;
     QAction* moon_ = nullptr;
     PrinterSession* printer_ = nullptr;
+    std::function<void(ExportSource)> exporter_;
 };
 
 }  // namespace cyc

@@ -12,10 +12,12 @@
 
 #include "canvas/picture_view_widget.h"
 #include "canvas/qt_canvas.h"
+#include "core/date_format.h"
 #include "core/qt_window_behaviour.h"
 #include "core/qt_window_placement.h"
 #include "core/twips.h"
 #include "core/view_colours.h"
+#include "export/export_dialog.h"
 #include "print/qt_clipboard.h"
 #include "print/qt_printer_session.h"
 #include "print/view_print_jobs.h"
@@ -89,6 +91,7 @@ void YearWindow::BuildMenus() {
     QMenu* print = submenu(year, "&Print", "PrintEY");
     QAction* printYear = keep(print->addAction(QStringLiteral("&Print")), "Print_Form13");
     QAction* copy = keep(print->addAction(QStringLiteral("&Copy")), "Copy_Form13");
+    QAction* exportFile = keep(year->addAction(QStringLiteral("Expor&t...")), "ExportYear");
     QAction* exit = keep(year->addAction(QStringLiteral("E&xit")), "Exit_Form13");
     QMenu* view = submenu(nullptr, "&View", "ViewEntYear");
     QAction* background = keep(view->addAction(QStringLiteral("&Background")), "BackColEntYear");
@@ -99,6 +102,19 @@ void YearWindow::BuildMenus() {
         if (printer_ && state_.HasChart()) printer_->Print(YearPageJob(state_, names_, Mode()));
     });
     connect(copy, &QAction::triggered, this, [this] { CopyPictureToClipboard(FreshPicture()); });
+    connect(exportFile, &QAction::triggered, this, [this] {
+        if (!exporter_ || !state_.HasChart()) return;
+        ExportSource source;
+        source.what = QStringLiteral("year");
+        source.baseName =
+            QString::fromStdString("cyclarium-year-" + FormatPadded(state_.ChartMonth.Year, 4));
+        source.windowSize = view_->size();
+        source.draw = [this, mode = Mode()](Canvas& canvas) {
+            cyc::DrawYear(canvas, ComputeYearFigures(state_), state_, names_, mode,
+                          Surface::Picture);
+        };
+        exporter_(std::move(source));
+    });
     connect(exit, &QAction::triggered, this, [this] { close(); });
     connect(background, &QAction::triggered, this, [this] { ChooseBackground(); });
 }

@@ -20,6 +20,7 @@ namespace cyc {
 
 class PictureViewWidget;
 class PrinterSession;
+struct ExportSource;
 
 // Form13, the entire-year window: twelve small charts or twelve small calendars of the
 // chart's year for the first person. It is a top-level window of its own (no Qt parent),
@@ -37,6 +38,11 @@ class YearWindow final : public QMainWindow {
     void DrawYear();
     // The session's printer, which Print uses; without one the Print items do nothing.
     void SetPrinter(PrinterSession* printer) { printer_ = printer; }
+    // What opens the export dialog for this window's picture; without one Export does
+    // nothing.
+    void SetExporter(std::function<void(ExportSource)> exporter) {
+        exporter_ = std::move(exporter);
+    }
 
     YearMode Mode() const;
     bool YearPlaced() const { return yearPlaced_; }
@@ -70,6 +76,7 @@ class YearWindow final : public QMainWindow {
     std::function<Colour(Colour)> chooseColour_;
     bool yearPlaced_ = false;
     PrinterSession* printer_ = nullptr;
+    std::function<void(ExportSource)> exporter_;
 };
 
 }  // namespace cyc

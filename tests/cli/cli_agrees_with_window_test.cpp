@@ -8,9 +8,13 @@
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "analysis/day_search.h"
 #include "canvas/picture_view_widget.h"
@@ -26,6 +30,7 @@
 #include "core/date_format.h"
 #include "core/settings_file.h"
 #include "dialogs/date_dialog.h"
+#include "export/export_dialog.h"
 #include "support/date_dialog_driver.h"
 #include "support/recorded_messages.h"
 #include "views/calendar_window.h"
@@ -244,6 +249,38 @@ TEST_F(CliAgreesWithWindow, GoodDaysListsWhatTheCommandLineFinds) {
     }
     EXPECT_EQ(found.size(), 10u);
     EXPECT_EQ(listed, found);
+}
+
+// The window's calendar file of the risky days is, byte for byte, what `ics` writes for the
+// same person and months.
+TEST_F(CliAgreesWithWindow, TheWindowsCalendarFileIsTheCommandLinesFile) {
+    WindowPath one(clock, directory);
+    one.EnterDates({{1964, 11, 18, 9}}, 2024, 5);
+    const std::filesystem::path windowFile = directory / "window.ics";
+    one.window.SetExportFileChooser([&](QWidget*, const QString&, const QString&) {
+        return QString::fromStdString(windowFile.string());
+    });
+    one.Trigger("ExportFile");
+    ExportDialog* dialog = one.window.Export();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QRadioButton*>("ExportCalendar")->click();
+    dialog->findChild<QSpinBox*>("ExportMonths")->setValue(3);
+    dialog->findChild<QPushButton*>("ExportButton")->click();
+    ASSERT_TRUE(std::filesystem::exists(windowFile)) << one.messages.AllShown();
+
+    ASSERT_EQ(Run({"ics", "--from", "2026-12", "--months", "3", "--birth", "1964-11-18T09", "-o",
+                   (directory / "cli.ics").string()}),
+              0)
+        << err.str();
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    };
+    const std::string cli = read(directory / "cli.ics");
+    EXPECT_NE(cli.find("BEGIN:VEVENT"), std::string::npos);
+    EXPECT_EQ(read(windowFile), cli);
 }
 
 }  // namespace

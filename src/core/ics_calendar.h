@@ -9,7 +9,7 @@
 #include "core/app_state.h"
 #include "core/clock.h"
 
-namespace cyc::cli {
+namespace cyc {
 
 // One critical day of one cycle.
 struct CriticalDay {
@@ -22,10 +22,16 @@ struct CriticalDay {
 // calendar marks them with.
 std::vector<CriticalDay> CriticalDaysOfMonth(const AppState& state);
 
+// The critical days of `months` months from year-month on, for the person the state shows,
+// whether or not the chart lists them just now. A month that begins before the birth has
+// none. Empty for two persons and for the secondary cycles, whose risky days are not listed.
+std::vector<CriticalDay> CriticalDaysOfMonths(const AppState& state, int year, int month,
+                                              int months);
+
 // An iCalendar (RFC 5545) file: one all-day event per critical day and cycle. UIDs
 // depend only on the person's birth moment, the cycle and the date, so importing a newer
 // file updates the events instead of adding copies.
 std::string ICalendarText(const std::vector<CriticalDay>& days, const BirthMoment& birth,
                           const Moment& createdUtc);
 
-}  // namespace cyc::cli
+}  // namespace cyc

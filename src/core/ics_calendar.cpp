@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "cli/ics_export.h"
+#include "core/ics_calendar.h"
 
 #include <cctype>
 
 #include "core/chart_figures.h"
+#include "core/cycle_math.h"
 #include "core/date_format.h"
 
-namespace cyc::cli {
+namespace cyc {
 namespace {
 
 std::string BasicDate(Date date) {
@@ -62,6 +63,24 @@ std::vector<CriticalDay> CriticalDaysOfMonth(const AppState& state) {
     return days;
 }
 
+std::vector<CriticalDay> CriticalDaysOfMonths(const AppState& state, int year, int month,
+                                              int months) {
+    std::vector<CriticalDay> days;
+    AppState shown = state;
+    shown.RiskyDaysChecked = true;
+    if (!shown.RiskyDaysListed()) return days;
+    for (int k = 0; k < months; ++k) {
+        const int y = year + (month - 1 + k) / 12;
+        const int m = (month - 1 + k) % 12 + 1;
+        if (y >= kLatestYear) break;
+        if (MakeDate(y, m, 1) < shown.FirstBirthDate) continue;
+        SetChartMonth(shown, y, m);
+        const std::vector<CriticalDay> monthDays = CriticalDaysOfMonth(shown);
+        days.insert(days.end(), monthDays.begin(), monthDays.end());
+    }
+    return days;
+}
+
 std::string ICalendarText(const std::vector<CriticalDay>& days, const BirthMoment& birth,
                           const Moment& createdUtc) {
     const std::string person = FormatPadded(birth.Year, 4) + FormatPadded(birth.Month, 2) +
@@ -92,4 +111,4 @@ std::string ICalendarText(const std::vector<CriticalDay>& days, const BirthMomen
     return out;
 }
 
-}  // namespace cyc::cli
+}  // namespace cyc
