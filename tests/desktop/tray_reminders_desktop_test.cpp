@@ -58,7 +58,9 @@ TEST_F(WithDesktop, AReminderArrivesAtTheChosenHourAndTheTrayKeepsTheProgram) {
     Open();
     EnterFirstPerson(2026, 12);
     TrayReminders& reminders = feature->Reminders();
-    ASSERT_TRUE(TrayReminders::TrayAvailable());
+    // The tray host owns the tray a moment after its window shows; a busy machine may take
+    // a while.
+    ASSERT_TRUE(QTest::qWaitFor([] { return TrayReminders::TrayAvailable(); }, 15000));
     ASSERT_TRUE(reminders.NotificationsAvailable());
 
     // The options offer both, with nothing to excuse.
@@ -73,7 +75,7 @@ TEST_F(WithDesktop, AReminderArrivesAtTheChosenHourAndTheTrayKeepsTheProgram) {
     dialog->Hour()->setValue(19);
     dialog->accept();
     EXPECT_TRUE(messages.shown.empty()) << messages.AllShown();
-    ASSERT_TRUE(reminders.TrayShown());
+    ASSERT_TRUE(QTest::qWaitFor([&reminders] { return reminders.TrayShown(); }, 15000));
     EXPECT_TRUE(reminders.Tray()->toolTip().startsWith(
         QStringLiteral("Cyclarium: Sunday 2026 Dec 13\nPhysical ")));
 
