@@ -60,7 +60,7 @@ ExportDialog::ExportDialog(std::filesystem::path dataFolder, MessagePresenter& m
       chooseFile_(DefaultChooser) {
     setObjectName(QStringLiteral("ExportDialog"));
     setWindowTitle(QStringLiteral("Export"));
-    SetHelpTopic(this, QStringLiteral("printing.html"));
+    SetHelpTopic(this, QStringLiteral("printing.html#export"));
 
     auto* layout = new QVBoxLayout(this);
     kinds_ = new QButtonGroup(this);
