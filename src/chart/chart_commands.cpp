@@ -65,19 +65,12 @@ void ChartCommands::Exit() {
 }
 
 void ChartCommands::Dates() {
-    StartPendingPersons(state_, false);
-    if (state_.TwoPersons()) {
-        state_.PairDialogStep = 0;
-    } else {
-        state_.BirthDialogStep = 0;
-    }
-    port_.OpenDateDialog();
+    port_.OpenDateDialog(StartDateRun(state_, false));
 }
 
 void ChartCommands::OpenDateBook(int mode) {
     bookModeBefore_ = state_.DateBookMode;
     state_.DateBookMode = static_cast<std::int16_t>(mode);
-    if (BookModeOf(mode) == BookMode::Take) StartPendingPersons(state_, true);
     port_.OpenWindow(ChartWindowId::DateBook);
 }
 

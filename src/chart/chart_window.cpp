@@ -310,9 +310,6 @@ DateDialog* ChartWindow::CurrentDateDialog() const {
 
 void ChartWindow::OpenWindow(ChartWindowId window) {
     switch (window) {
-        case ChartWindowId::DateDialog:
-            OpenDateDialog();
-            break;
         case ChartWindowId::AdjustCycles:
             if (!adjustDialog_)
                 adjustDialog_ = std::make_unique<AdjustCyclesDialog>(state_, *this, this);
@@ -479,14 +476,14 @@ void ChartWindow::SetPointer(PointerShape shape) {
     }
 }
 
-void ChartWindow::OpenDateDialog() {
+void ChartWindow::OpenDateDialog(const DateRun& run) {
     auto& dialog = state_.TwoPersons() ? pairDialog_ : birthDialog_;
     if (!dialog) {
         dialog = std::make_unique<DateDialog>(
             state_, clock_, *this,
             state_.TwoPersons() ? DateDialogMode::Pair : DateDialogMode::Single, this);
     }
-    dialog->Open();
+    dialog->Open(run);
 }
 
 void ChartWindow::Beep() {

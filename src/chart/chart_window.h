@@ -106,7 +106,7 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void OpenDateDialog();
+    void OpenDateDialog(const DateRun& run) override;
     void OpenCalendar();
     void OpenYear();
     void OpenDayList();

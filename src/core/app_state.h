@@ -131,10 +131,7 @@ struct AppState {
     float LunarPhaseOn = 0;
     std::int16_t StyleTarget = 0;
 
-    // Coordination fields of the dialogs, searches and printing.
-    std::int16_t BirthDialogStep = 0;
-    std::int16_t PairDialogStep = 0;
-    PendingPersons Pending{};
+    // Coordination fields of the searches and printing.
     std::int16_t CalendarOpenMode = 0;
     DayAnalysis Analysis = DayAnalysis::None;
     // A similar-day or interpretation pick waits for a click on the chart, or its result
@@ -145,7 +142,6 @@ struct AppState {
     DayPickRecord DayPick{};
     ChartView SavedChartView{};
     std::int16_t DateBookMode = 0;
-    std::int16_t DateBookCount = 0;
     // The note and the names block of a printed chart page; set only on the page states of a
     // print request.
     std::string PrintNote;
