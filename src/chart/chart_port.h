@@ -14,7 +14,6 @@ namespace cyc {
 // Windows the chart window opens on behalf of its commands.
 enum class ChartWindowId {
     AdjustCycles,    // Form12
-    StyleDialog,     // Form2, for the StyleTarget held in the state
     About,           // Form6
     Reader,          // Form7
     Help,            // the help viewer
@@ -40,6 +39,8 @@ class ChartPort : public DialogPort {
     virtual void OpenWindow(ChartWindowId window) = 0;
     // The date dialog of the person mode (Form4 or Form5), starting `run`.
     virtual void OpenDateDialog(const DateRun& run) = 0;
+    // The style dialog (Form2) for `target`, a StyleTargetCode.
+    virtual void OpenStyleDialog(int target) = 0;
     // The standard colour dialog, started on `initial`; `initial` again after Cancel.
     virtual Colour ChooseColour(Colour initial) = 0;
     virtual void SetPointer(PointerShape shape) = 0;

@@ -338,10 +338,6 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
                 helpWindow_->OpenAt(topic.isEmpty() ? QStringLiteral("index.html") : topic);
             }
             break;
-        case ChartWindowId::StyleDialog:
-            if (!styleDialog_) styleDialog_ = std::make_unique<StyleDialog>(state_, *this, this);
-            styleDialog_->Open();
-            break;
         case ChartWindowId::DayList:
             OpenDayList();
             break;
@@ -484,6 +480,11 @@ void ChartWindow::OpenDateDialog(const DateRun& run) {
             state_.TwoPersons() ? DateDialogMode::Pair : DateDialogMode::Single, this);
     }
     dialog->Open(run);
+}
+
+void ChartWindow::OpenStyleDialog(int target) {
+    if (!styleDialog_) styleDialog_ = std::make_unique<StyleDialog>(state_, *this, this);
+    styleDialog_->Open(target);
 }
 
 void ChartWindow::Beep() {

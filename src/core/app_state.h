@@ -129,7 +129,6 @@ struct AppState {
     Colour CalendarBackColor = 0;
     Colour YearBackColor = 0;
     float LunarPhaseOn = 0;
-    std::int16_t StyleTarget = 0;
 
     // Coordination fields of the searches and printing.
     std::int16_t CalendarOpenMode = 0;

@@ -16,6 +16,7 @@ class FakeChartPort final : public ChartPort {
     void RefreshChart() override { ++refreshes; }
     void OpenWindow(ChartWindowId window) override { opened.push_back(window); }
     void OpenDateDialog(const DateRun& run) override { dateRuns.push_back(run); }
+    void OpenStyleDialog(int target) override { styleTargets.push_back(target); }
     Colour ChooseColour(Colour initial) override {
         colourDialogs.push_back(initial);
         return chosenColours.empty() ? initial : TakeChosenColour();
@@ -46,6 +47,8 @@ class FakeChartPort final : public ChartPort {
     int refreshes = 0;
     // The runs the date dialog was opened with.
     std::vector<DateRun> dateRuns;
+    // The targets the style dialog was opened for.
+    std::vector<int> styleTargets;
     int beeps = 0;
     int closes = 0;
     int printerSetUps = 0;
