@@ -22,7 +22,7 @@ ChartCommands::ChartCommands(AppState& state, ChartPort& port, const Clock& cloc
 void ChartCommands::New() {
     state_.RiskyDaysChecked = true;
     state_.ChartMonth.Year = kNoChartYear;
-    state_.CalendarOpenMode = 1;
+    port_.CalendarToToday();
     const Moment now = clock_.Now();
     state_.FirstBirth = {static_cast<std::int16_t>(now.year), static_cast<std::int16_t>(now.month),
                          static_cast<std::int16_t>(now.day), static_cast<std::int16_t>(now.hour)};
@@ -104,7 +104,6 @@ void ChartCommands::PreviousMonth() {
 
 void ChartCommands::OpenCalendar() {
     state_.CalendarOpen = true;
-    state_.CalendarOpenMode = 1;
     port_.OpenWindow(ChartWindowId::Calendar);
 }
 

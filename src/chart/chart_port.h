@@ -41,6 +41,8 @@ class ChartPort : public DialogPort {
     virtual void OpenDateDialog(const DateRun& run) = 0;
     // The style dialog (Form2) for `target`, a StyleTargetCode.
     virtual void OpenStyleDialog(int target) = 0;
+    // An open calendar goes back to the current month (the chart was cleared).
+    virtual void CalendarToToday() = 0;
     // The standard colour dialog, started on `initial`; `initial` again after Cancel.
     virtual Colour ChooseColour(Colour initial) = 0;
     virtual void SetPointer(PointerShape shape) = 0;

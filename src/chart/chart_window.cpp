@@ -487,6 +487,10 @@ void ChartWindow::OpenStyleDialog(int target) {
     styleDialog_->Open(target);
 }
 
+void ChartWindow::CalendarToToday() {
+    if (calendarWindow_) calendarWindow_->StartAtToday();
+}
+
 void ChartWindow::Beep() {
     messages_.Beep();
 }

@@ -108,6 +108,7 @@ class ChartWindow final : public QMainWindow, public ChartPort {
   private:
     void OpenDateDialog(const DateRun& run) override;
     void OpenStyleDialog(int target) override;
+    void CalendarToToday() override;
     void OpenCalendar();
     void OpenYear();
     void OpenDayList();

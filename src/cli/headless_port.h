@@ -22,6 +22,7 @@ class HeadlessPort final : public ChartPort {
     void OpenWindow(ChartWindowId window) override { opened.push_back(window); }
     void OpenDateDialog(const DateRun&) override {}
     void OpenStyleDialog(int) override {}
+    void CalendarToToday() override {}
     Colour ChooseColour(Colour initial) override { return initial; }
     void SetPointer(PointerShape) override {}
     void SetChartEnabled(bool) override {}

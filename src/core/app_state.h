@@ -122,7 +122,6 @@ struct AppState {
     float LunarPhaseOn = 0;
 
     // Coordination fields of the searches and printing.
-    std::int16_t CalendarOpenMode = 0;
     DayAnalysis Analysis = DayAnalysis::None;
     // A similar-day or interpretation pick waits for a click on the chart, or its result
     // window is open; "Find Similar Days" shows the mark.

@@ -121,7 +121,7 @@ TEST_F(ChartCommandsTest, NewForgetsTheChartButKeepsTheOptions) {
     commands.New();
     EXPECT_EQ(state.ChartMonth.Year, kNoChartYear);
     EXPECT_TRUE(state.RiskyDaysChecked);
-    EXPECT_EQ(state.CalendarOpenMode, 1);
+    EXPECT_EQ(port.calendarsToToday, 1);
     EXPECT_EQ(state.FirstBirth, (BirthMoment{2026, 12, 13, 15}));
     EXPECT_EQ(state.PersonMode, Persons::Two);
     EXPECT_FALSE(Menus().Enabled("Neww"));

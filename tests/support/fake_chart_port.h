@@ -17,6 +17,7 @@ class FakeChartPort final : public ChartPort {
     void OpenWindow(ChartWindowId window) override { opened.push_back(window); }
     void OpenDateDialog(const DateRun& run) override { dateRuns.push_back(run); }
     void OpenStyleDialog(int target) override { styleTargets.push_back(target); }
+    void CalendarToToday() override { ++calendarsToToday; }
     Colour ChooseColour(Colour initial) override {
         colourDialogs.push_back(initial);
         return chosenColours.empty() ? initial : TakeChosenColour();
@@ -45,6 +46,7 @@ class FakeChartPort final : public ChartPort {
     }
 
     int refreshes = 0;
+    int calendarsToToday = 0;
     // The runs the date dialog was opened with.
     std::vector<DateRun> dateRuns;
     // The targets the style dialog was opened for.
