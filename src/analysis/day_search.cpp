@@ -211,14 +211,8 @@ Colour SearchListColour(SearchKind kind) {
 }
 
 void ShowFoundMonth(AppState& state, Date date) {
-    // Not SetChartMonth: it also moves SecondDaysLived, which the saved view does not keep,
-    // so closing the list could not put it back.
     const CivilDate civil = CivilFromDate(date);
-    state.ChartMonth = {static_cast<std::int16_t>(civil.year),
-                        static_cast<std::int16_t>(civil.month)};
-    state.ChartStart = MakeDate(civil.year, civil.month, 1);
-    state.DaysShown = static_cast<std::int16_t>(DaysInMonth(civil.year, civil.month));
-    state.FirstDaysLived = state.ChartStart - state.FirstBirthDate;
+    SetChartMonth(state, civil.year, civil.month);
 }
 
 }  // namespace cyc

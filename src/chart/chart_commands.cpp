@@ -22,7 +22,7 @@ ChartCommands::ChartCommands(AppState& state, ChartPort& port, const Clock& cloc
 void ChartCommands::New() {
     state_.RiskyDaysChecked = true;
     state_.ChartMonth.Year = kNoChartYear;
-    state_.CalendarOpenMode = 1;
+    port_.CalendarToToday();
     const Moment now = clock_.Now();
     state_.FirstBirth = {static_cast<std::int16_t>(now.year), static_cast<std::int16_t>(now.month),
                          static_cast<std::int16_t>(now.day), static_cast<std::int16_t>(now.hour)};
@@ -65,19 +65,12 @@ void ChartCommands::Exit() {
 }
 
 void ChartCommands::Dates() {
-    StartPendingPersons(state_, false);
-    if (state_.TwoPersons()) {
-        state_.PairDialogStep = 0;
-    } else {
-        state_.BirthDialogStep = 0;
-    }
-    port_.OpenDateDialog();
+    port_.OpenDateDialog(StartDateRun(state_, false));
 }
 
 void ChartCommands::OpenDateBook(int mode) {
     bookModeBefore_ = state_.DateBookMode;
     state_.DateBookMode = static_cast<std::int16_t>(mode);
-    if (BookModeOf(mode) == BookMode::Take) StartPendingPersons(state_, true);
     port_.OpenWindow(ChartWindowId::DateBook);
 }
 
@@ -111,7 +104,6 @@ void ChartCommands::PreviousMonth() {
 
 void ChartCommands::OpenCalendar() {
     state_.CalendarOpen = true;
-    state_.CalendarOpenMode = 1;
     port_.OpenWindow(ChartWindowId::Calendar);
 }
 

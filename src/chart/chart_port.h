@@ -7,14 +7,13 @@
 
 #include "core/colour.h"
 #include "core/dialog_port.h"
+#include "dialogs/date_steps.h"
 
 namespace cyc {
 
 // Windows the chart window opens on behalf of its commands.
 enum class ChartWindowId {
-    DateDialog,      // Form4 or Form5, by person mode, at the step held in the state
     AdjustCycles,    // Form12
-    StyleDialog,     // Form2, for the StyleTarget held in the state
     About,           // Form6
     Reader,          // Form7
     Help,            // the help viewer
@@ -39,7 +38,12 @@ enum class PictureUse { Print, Copy };
 class ChartPort : public DialogPort {
   public:
     virtual void OpenWindow(ChartWindowId window) = 0;
-    void OpenDateDialog() { OpenWindow(ChartWindowId::DateDialog); }
+    // The date dialog of the person mode (Form4 or Form5), starting `run`.
+    virtual void OpenDateDialog(const DateRun& run) = 0;
+    // The style dialog (Form2) for `target`, a StyleTargetCode.
+    virtual void OpenStyleDialog(int target) = 0;
+    // An open calendar goes back to the current month (the chart was cleared).
+    virtual void CalendarToToday() = 0;
     // The standard colour dialog, started on `initial`; `initial` again after Cancel.
     virtual Colour ChooseColour(Colour initial) = 0;
     virtual void SetPointer(PointerShape shape) = 0;

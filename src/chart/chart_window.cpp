@@ -367,9 +367,6 @@ DateDialog* ChartWindow::CurrentDateDialog() const {
 
 void ChartWindow::OpenWindow(ChartWindowId window) {
     switch (window) {
-        case ChartWindowId::DateDialog:
-            OpenDateDialog();
-            break;
         case ChartWindowId::AdjustCycles:
             if (!adjustDialog_)
                 adjustDialog_ = std::make_unique<AdjustCyclesDialog>(state_, *this, this);
@@ -397,10 +394,6 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
                 const QString topic = HelpTopic(QApplication::activeWindow());
                 helpWindow_->OpenAt(topic.isEmpty() ? QStringLiteral("index.html") : topic);
             }
-            break;
-        case ChartWindowId::StyleDialog:
-            if (!styleDialog_) styleDialog_ = std::make_unique<StyleDialog>(state_, *this, this);
-            styleDialog_->Open();
             break;
         case ChartWindowId::DayList:
             OpenDayList();
@@ -543,14 +536,23 @@ void ChartWindow::SetPointer(PointerShape shape) {
     }
 }
 
-void ChartWindow::OpenDateDialog() {
+void ChartWindow::OpenDateDialog(const DateRun& run) {
     auto& dialog = state_.TwoPersons() ? pairDialog_ : birthDialog_;
     if (!dialog) {
         dialog = std::make_unique<DateDialog>(
             state_, clock_, *this,
             state_.TwoPersons() ? DateDialogMode::Pair : DateDialogMode::Single, this);
     }
-    dialog->Open();
+    dialog->Open(run);
+}
+
+void ChartWindow::OpenStyleDialog(int target) {
+    if (!styleDialog_) styleDialog_ = std::make_unique<StyleDialog>(state_, *this, this);
+    styleDialog_->Open(target);
+}
+
+void ChartWindow::CalendarToToday() {
+    if (calendarWindow_) calendarWindow_->StartAtToday();
 }
 
 void ChartWindow::Beep() {

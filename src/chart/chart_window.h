@@ -116,7 +116,9 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void OpenDateDialog();
+    void OpenDateDialog(const DateRun& run) override;
+    void OpenStyleDialog(int target) override;
+    void CalendarToToday() override;
     void OpenCalendar();
     void OpenYear();
     void OpenDayList();

@@ -51,8 +51,7 @@ void ToggleInterpretationPick(AppState& state, ChartPort& port) {
 void StartDaySearch(AppState& state, ChartPort& port, DayAnalysis analysis) {
     state.Analysis = analysis;
     port.SetChartEnabled(false);
-    state.SavedChartView = {state.DaysShown, state.ChartMonth, state.ChartStart,
-                            state.FirstDaysLived};
+    state.SavedChartMonth = state.ChartMonth;
     port.OpenWindow(ChartWindowId::DayList);
 }
 
@@ -70,8 +69,7 @@ void CompletePick(AppState& state, ChartPort& port, double x) {
     }
     pick.slopes[3] = SinglePrecision(pick.slopes[3]);
     port.SetChartEnabled(false);
-    state.SavedChartView = {state.DaysShown, state.ChartMonth, state.ChartStart,
-                            state.FirstDaysLived};
+    state.SavedChartMonth = state.ChartMonth;
     const int day = static_cast<int>(std::floor(x + 1));
     pick.date = MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, day);
     // From the date, so that a pick in the strip right of the last day counts its own day
@@ -82,11 +80,7 @@ void CompletePick(AppState& state, ChartPort& port, double x) {
 }
 
 void EndDayAnalysis(AppState& state, ChartPort& port) {
-    const ChartView& saved = state.SavedChartView;
-    state.DaysShown = saved.DaysShown;
-    state.ChartMonth = saved.ChartMonth;
-    state.ChartStart = saved.ChartStart;
-    state.FirstDaysLived = saved.FirstDaysLived;
+    SetChartMonth(state, state.SavedChartMonth.Year, state.SavedChartMonth.Month);
     ReturnToChart(state, port);
 }
 

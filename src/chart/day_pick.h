@@ -34,7 +34,7 @@ void StartDaySearch(AppState& state, ChartPort& port, DayAnalysis analysis);
 // A press or move outside the plot ends a pending pick: arrow pointer, no flag, no search.
 void CancelPendingPick(AppState& state, ChartPort& port);
 
-// A left click on day position `x` completes a pending pick: DayPick, SavedChartView, the
+// A left click on day position `x` completes a pending pick: DayPick, SavedChartMonth, the
 // chart window disabled and the result window opened.
 void CompletePick(AppState& state, ChartPort& port, double x);
 

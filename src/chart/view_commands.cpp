@@ -30,8 +30,7 @@ void ChartCommands::ChooseGridColour() {
 }
 
 void ChartCommands::EditStyle(int target) {
-    state_.StyleTarget = static_cast<std::int16_t>(target);
-    port_.OpenWindow(ChartWindowId::StyleDialog);
+    port_.OpenStyleDialog(target);
 }
 
 void ChartCommands::SetGrid(GridChoice choice) {

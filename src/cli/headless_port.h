@@ -20,6 +20,9 @@ class HeadlessPort final : public ChartPort {
         messages.push_back(text);
     }
     void OpenWindow(ChartWindowId window) override { opened.push_back(window); }
+    void OpenDateDialog(const DateRun&) override {}
+    void OpenStyleDialog(int) override {}
+    void CalendarToToday() override {}
     Colour ChooseColour(Colour initial) override { return initial; }
     void SetPointer(PointerShape) override {}
     void SetChartEnabled(bool) override {}

@@ -46,15 +46,6 @@ struct DayPickRecord {
     friend bool operator==(const DayPickRecord&, const DayPickRecord&) = default;
 };
 
-// The chart month as it was when a day search opened, put back when it closes.
-struct ChartView {
-    std::int16_t DaysShown = 30;
-    YearMonth ChartMonth{};
-    Date ChartStart = 0;
-    double FirstDaysLived = 0;
-    friend bool operator==(const ChartView&, const ChartView&) = default;
-};
-
 // The persons a run of the date dialog is filling in, from its birth steps or a take from
 // the birth date book. They become the chart's persons only with the chart month, on the
 // last OK; a Cancel at any step drops them.
@@ -129,13 +120,8 @@ struct AppState {
     Colour CalendarBackColor = 0;
     Colour YearBackColor = 0;
     float LunarPhaseOn = 0;
-    std::int16_t StyleTarget = 0;
 
-    // Coordination fields of the dialogs, searches and printing.
-    std::int16_t BirthDialogStep = 0;
-    std::int16_t PairDialogStep = 0;
-    PendingPersons Pending{};
-    std::int16_t CalendarOpenMode = 0;
+    // Coordination fields of the searches and printing.
     DayAnalysis Analysis = DayAnalysis::None;
     // A similar-day or interpretation pick waits for a click on the chart, or its result
     // window is open; "Find Similar Days" shows the mark.
@@ -143,9 +129,9 @@ struct AppState {
     // The calendar window is open.
     bool CalendarOpen = false;
     DayPickRecord DayPick{};
-    ChartView SavedChartView{};
+    // The chart month as it was when a day analysis opened, shown again when it closes.
+    YearMonth SavedChartMonth{};
     std::int16_t DateBookMode = 0;
-    std::int16_t DateBookCount = 0;
     // The note and the names block of a printed chart page; set only on the page states of a
     // print request.
     std::string PrintNote;

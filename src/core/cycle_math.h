@@ -47,7 +47,9 @@ struct Compatibility {
 // The compatibility of all four slots from the two birth moments.
 Compatibility CompatibilityOf(const AppState& state);
 
-// Recomputes ChartStart, DaysShown and the days-lived fields for ChartMonth.
+// Shows (year, month): sets ChartMonth and recomputes ChartStart, DaysShown and the days
+// lived from it. Every month the chart shows is set here (elsewhere the chart month is only
+// cleared), so those fields never need to be saved and put back by hand.
 void SetChartMonth(AppState& state, int year, int month);
 
 // Forces slot 4's period through single precision, as the field is stored.

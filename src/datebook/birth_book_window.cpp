@@ -179,7 +179,7 @@ void BirthBookWindow::Open(int modeBefore) {
     }
     modeBefore_ = modeBefore;
     mode_ = BookModeOf(state_.DateBookMode);
-    state_.DateBookCount = 0;
+    run_ = StartDateRun(state_, true);
     finished_ = false;
 
     book_.Read();
@@ -333,7 +333,8 @@ void BirthBookWindow::Confirm() {
 }
 
 void BirthBookWindow::ConfirmTake() {
-    if (TakePerson(state_, ScreenBoxes()) == TakeStep::WaitForSecondPerson) {
+    const DateDialogMode mode = state_.TwoPersons() ? DateDialogMode::Pair : DateDialogMode::Single;
+    if (AddTakenPerson(run_, mode, TakePerson(ScreenBoxes())) == TakeStep::WaitForSecondPerson) {
         // The dialog stays for the second person, who is chosen anew.
         list_->clearSelection();
         UpdateConfirm();
@@ -377,15 +378,16 @@ void BirthBookWindow::ConfirmWrite() {
 
 void BirthBookWindow::Cancel() {
     if (finished_) return;
-    Finish(CancelBook(state_, mode_, modeBefore_));
+    Finish(CancelBook(state_, mode_, run_, modeBefore_));
 }
 
 void BirthBookWindow::Finish(bool askChartMonth) {
     finished_ = true;
-    close();
     ChartPort& port = port_;
+    const DateRun run = run_;
+    close();
     port.SetChartEnabled(true);
-    if (askChartMonth) port.OpenDateDialog();
+    if (askChartMonth) port.OpenDateDialog(run);
 }
 
 void BirthBookWindow::keyPressEvent(QKeyEvent* event) {

@@ -63,7 +63,7 @@ class BirthBookWindow final : public QDialog {
     void ConfirmTake();
     void ConfirmWrite();
     // Closes the book and gives the chart window back; `askChartMonth` then opens the date
-    // dialog at the step the state holds.
+    // dialog with the persons taken.
     void Finish(bool askChartMonth);
     QRect TwipsRect(int x, int y, int width, int height) const;
 
@@ -73,6 +73,8 @@ class BirthBookWindow final : public QDialog {
     BirthBook book_;
     BookMode mode_ = BookMode::View;
     int modeBefore_ = 0;
+    // The persons taken so far, handed to the date dialog when the book closes.
+    DateRun run_{};
     bool filling_ = false;  // the bars are being set from the list: they write no boxes
     bool finished_ = true;
     std::array<QLabel*, 5> labels_{};

@@ -112,37 +112,32 @@ std::string BookNotSavedMessage(const std::filesystem::path& file, std::string_v
            std::string(reason) + "\nThe file that was there is unchanged.";
 }
 
-TakeStep TakePerson(AppState& state, const BirthRecord& screen) {
-    const bool second = state.TwoPersons() && state.DateBookCount == 1;
-    PendingPersons& pending = state.Pending;
-    TakeBirthMoment(screen, second ? pending.SecondBirth : pending.FirstBirth);
-    (second ? pending.SecondName : pending.FirstName) = NameAsStored(screen.name);
-    if (!state.TwoPersons()) {
-        state.BirthDialogStep = 1;
-        return TakeStep::AskChartMonth;
-    }
-    if (!second) {
-        state.DateBookCount = 1;
-        return TakeStep::WaitForSecondPerson;
-    }
-    state.PairDialogStep = 2;
-    state.DateBookCount = 0;
-    return TakeStep::AskChartMonth;
+TakenPerson TakePerson(const BirthRecord& screen) {
+    TakenPerson person;
+    TakeBirthMoment(screen, person.birth);
+    person.name = NameAsStored(screen.name);
+    return person;
+}
+
+TakeStep AddTakenPerson(DateRun& run, DateDialogMode mode, const TakenPerson& person) {
+    const bool second = run.step == DateStepKind::SecondBirth;
+    (second ? run.persons.SecondBirth : run.persons.FirstBirth) = person.birth;
+    (second ? run.persons.SecondName : run.persons.FirstName) = person.name;
+    run.step = NextDateStep(run.step, mode);
+    return run.step == DateStepKind::ChartMonth ? TakeStep::AskChartMonth
+                                                : TakeStep::WaitForSecondPerson;
 }
 
 void LeaveBookUntaken(AppState& state, int modeBefore) {
     state.DateBookMode = static_cast<std::int16_t>(modeBefore);
-    state.DateBookCount = 0;
 }
 
-bool CancelBook(AppState& state, BookMode mode, int modeBefore) {
-    if (mode == BookMode::Take && state.TwoPersons() && state.DateBookCount == 1) {
-        state.PairDialogStep = 1;
-        state.Pending.NamesFromBook = false;
-        LeaveBookUntaken(state, modeBefore);
+bool CancelBook(AppState& state, BookMode mode, DateRun& run, int modeBefore) {
+    LeaveBookUntaken(state, modeBefore);
+    if (mode == BookMode::Take && run.step == DateStepKind::SecondBirth) {
+        run.persons.NamesFromBook = false;
         return true;
     }
-    LeaveBookUntaken(state, modeBefore);
     return false;
 }
 

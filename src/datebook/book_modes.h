@@ -10,6 +10,7 @@
 
 #include "core/app_state.h"
 #include "datebook/birth_record.h"
+#include "dialogs/date_steps.h"
 
 namespace cyc {
 
@@ -91,20 +92,30 @@ enum class TakeStep {
     AskChartMonth,        // close the book and ask for the chart month
 };
 
-// Take: the boxes go into the next pending person's birth moment and name (the name as the
-// file holds it, filled with blanks to 40 characters); the date dialog's step is set to the chart
-// month once everybody is taken. The chart's persons change only when that month is answered.
-TakeStep TakePerson(AppState& state, const BirthRecord& screen);
+// A person taken from the book: the birth moment and the name as the file holds it, filled
+// with blanks to 40 characters.
+struct TakenPerson {
+    BirthMoment birth{};
+    std::string name;
+    friend bool operator==(const TakenPerson&, const TakenPerson&) = default;
+};
+
+// Take: the person the boxes show.
+TakenPerson TakePerson(const BirthRecord& screen);
+
+// Puts a taken person into the date dialog's run that the take fills: the first person, or
+// the second one when the run already waits for it. Once everybody is taken the run asks for
+// the chart month; the chart's persons change only when that month is answered.
+TakeStep AddTakenPerson(DateRun& run, DateDialogMode mode, const TakenPerson& person);
 
 // The book closes with nobody taken (View, Add, Delete, Edit, or a Cancel): the chart
 // shows the persons it showed before, so its header goes back to what it showed then.
 // `modeBefore` is DateBookMode as it was before the book's command set it.
 void LeaveBookUntaken(AppState& state, int modeBefore);
 
-// Cancel: true when a two-person take was cancelled after its first person; the second
-// person is then to be typed into the date dialog, and once it is answered the header
-// shows birth dates.
-// Otherwise the book is left untaken.
-bool CancelBook(AppState& state, BookMode mode, int modeBefore);
+// Cancel: true when a two-person take was cancelled after its first person; `run` then asks
+// for the second person in the date dialog, and once it is answered the header shows birth
+// dates. Otherwise the book is left untaken.
+bool CancelBook(AppState& state, BookMode mode, DateRun& run, int modeBefore);
 
 }  // namespace cyc

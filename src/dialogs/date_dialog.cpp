@@ -172,7 +172,7 @@ void DateDialog::UpdateDayRange() {
 }
 
 void DateDialog::RunStepSetup() {
-    const DateStepSetup setup = SetUpDateStep(state_, clock_, mode_);
+    const DateStepSetup setup = SetUpDateStep(run_, clock_, mode_);
     setWindowTitle(QString::fromStdString(setup.caption));
 
     // Month before day, so that the day is judged against its own month.
@@ -198,7 +198,8 @@ void DateDialog::RunStepSetup() {
     bars_[Index(DateRow::Year)]->setFocus(Qt::OtherFocusReason);
 }
 
-void DateDialog::Open() {
+void DateDialog::Open(const DateRun& run) {
+    run_ = run;
     RunStepSetup();
     ShowCentredOnOwner(this);
     raise();
@@ -206,17 +207,19 @@ void DateDialog::Open() {
 }
 
 void DateDialog::Ok() {
-    const DateOkResult result = ConfirmDateStep(state_, mode_, Values());
-    if (!result.closes) {
+    const std::optional<DatesChosen> chosen = AnswerDateStep(run_, mode_, Values());
+    if (!chosen) {
         RunStepSetup();
         return;
     }
     // Close before warning: a message box of our own would take the activation away and
-    // the dialog would close under it. The port may outlive this dialog, the members may
-    // not, so only locals are used after close().
+    // the dialog would close under it. The port and the state may outlive this dialog, the
+    // members may not, so only locals are used after close().
     DialogPort& port = port_;
+    AppState& state = state_;
+    const DateDialogMode mode = mode_;
     close();
-    for (const std::string& text : result.warnings) {
+    for (const std::string& text : ShowChosenDates(state, mode, *chosen)) {
         port.Beep();
         port.ShowMessage(kWarningTitle, text);
     }

@@ -19,8 +19,9 @@ class QScrollBar;
 namespace cyc {
 
 // Form4 (one person) and Form5 (two persons): asks for the birth moments and the chart
-// month one question at a time. The step counter lives in AppState, so the caller picks
-// the question before calling Open(). Modeless; it closes as soon as it loses activation.
+// month one question at a time. The caller hands it the run to start (the persons and the
+// first question); the chart takes the persons and month chosen on the last OK. Modeless; it
+// closes as soon as it loses activation.
 class DateDialog : public QDialog {
     Q_OBJECT
 
@@ -28,13 +29,15 @@ class DateDialog : public QDialog {
     DateDialog(AppState& state, const Clock& clock, DialogPort& port, DateDialogMode mode,
                QWidget* parent = nullptr);
 
-    // Puts the question of the current step on screen and shows the dialog; an open dialog
-    // just takes up the current step again.
-    void Open();
+    // Starts `run`: puts its question on screen and shows the dialog; an open dialog drops
+    // the run it had.
+    void Open(const DateRun& run);
 
     DateDialogMode Mode() const { return mode_; }
     // The four scroll values on screen.
     DateValues Values() const;
+    // The persons entered so far and the question on screen.
+    const DateRun& Run() const { return run_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +60,7 @@ class DateDialog : public QDialog {
     const Clock& clock_;
     DialogPort& port_;
     DateDialogMode mode_;
+    DateRun run_{};
     std::array<QLabel*, kDateRowCount> labels_{};
     std::array<QScrollBar*, kDateRowCount> bars_{};
     std::array<QLineEdit*, kDateRowCount> boxes_{};

@@ -11,19 +11,6 @@
 namespace cyc {
 namespace {
 
-int StepCount(DateDialogMode mode) {
-    return mode == DateDialogMode::Single ? 2 : 3;
-}
-
-int StepIndex(const AppState& state, DateDialogMode mode) {
-    return std::clamp<int>(DateStepCounter(state, mode), 0, StepCount(mode) - 1);
-}
-
-DateStepKind KindAt(DateDialogMode mode, int index) {
-    if (index == StepCount(mode) - 1) return DateStepKind::ChartMonth;
-    return index == 0 ? DateStepKind::FirstBirth : DateStepKind::SecondBirth;
-}
-
 BirthMoment MomentFrom(int year, int month, int day, int hour) {
     return {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
             static_cast<std::int16_t>(day), static_cast<std::int16_t>(hour)};
@@ -40,28 +27,30 @@ int ClampToRow(DateRow row, int value) {
 
 }  // namespace
 
-std::int16_t& DateStepCounter(AppState& state, DateDialogMode mode) {
-    return mode == DateDialogMode::Single ? state.BirthDialogStep : state.PairDialogStep;
+DateRun StartDateRun(const AppState& state, bool namesFromBook) {
+    DateRun run;
+    run.persons = state.CurrentPersons();
+    run.persons.NamesFromBook = namesFromBook;
+    return run;
 }
 
-std::int16_t DateStepCounter(const AppState& state, DateDialogMode mode) {
-    return mode == DateDialogMode::Single ? state.BirthDialogStep : state.PairDialogStep;
-}
-
-DateStepKind DateStepKindOf(const AppState& state, DateDialogMode mode) {
-    return KindAt(mode, StepIndex(state, mode));
+DateStepKind NextDateStep(DateStepKind step, DateDialogMode mode) {
+    if (step == DateStepKind::FirstBirth && mode == DateDialogMode::Pair) {
+        return DateStepKind::SecondBirth;
+    }
+    return DateStepKind::ChartMonth;
 }
 
 const char* DateDialogName(DateDialogMode mode) {
     return mode == DateDialogMode::Single ? "Form4" : "Form5";
 }
 
-DateStepSetup SetUpDateStep(const AppState& state, const Clock& clock, DateDialogMode mode) {
+DateStepSetup SetUpDateStep(const DateRun& run, const Clock& clock, DateDialogMode mode) {
     const Moment now = clock.Now();
     DateStepSetup setup;
     setup.year = now.year;
 
-    const DateStepKind kind = DateStepKindOf(state, mode);
+    const DateStepKind kind = run.step;
     if (kind == DateStepKind::ChartMonth) {
         // Always offer the current month, whatever month the chart shows now.
         setup.caption = "When Start Showing Biorhythms?";
@@ -71,7 +60,7 @@ DateStepSetup SetUpDateStep(const AppState& state, const Clock& clock, DateDialo
     }
 
     const bool first = kind == DateStepKind::FirstBirth;
-    const BirthMoment& birth = first ? state.Pending.FirstBirth : state.Pending.SecondBirth;
+    const BirthMoment& birth = first ? run.persons.FirstBirth : run.persons.SecondBirth;
     if (mode == DateDialogMode::Single) {
         setup.caption = "Birth Date";
     } else {
@@ -106,35 +95,30 @@ DateValues ApplyDateStepSetup(const DateStepSetup& setup, DateValues current) {
     return ClampDateValues(current);
 }
 
-void StartPendingPersons(AppState& state, bool namesFromBook) {
-    state.Pending = state.CurrentPersons();
-    state.Pending.NamesFromBook = namesFromBook;
+std::optional<DatesChosen> AnswerDateStep(DateRun& run, DateDialogMode mode,
+                                          const DateValues& onScreen) {
+    const DateValues values = ClampDateValues(onScreen);
+    if (run.step == DateStepKind::ChartMonth) {
+        return DatesChosen{
+            run.persons,
+            {static_cast<std::int16_t>(values.year), static_cast<std::int16_t>(values.month)}};
+    }
+    BirthMoment& birth =
+        run.step == DateStepKind::FirstBirth ? run.persons.FirstBirth : run.persons.SecondBirth;
+    birth = MomentFrom(values.year, values.month, values.day, values.hour);
+    run.step = NextDateStep(run.step, mode);
+    return std::nullopt;
 }
 
-DateOkResult ConfirmDateStep(AppState& state, DateDialogMode mode, const DateValues& onScreen) {
-    const DateValues values = ClampDateValues(onScreen);
-    const int index = StepIndex(state, mode);
-    const DateStepKind kind = KindAt(mode, index);
+std::vector<std::string> ShowChosenDates(AppState& state, DateDialogMode mode,
+                                         const DatesChosen& chosen) {
     const bool pair = mode == DateDialogMode::Pair;
-
-    if (kind != DateStepKind::ChartMonth) {
-        BirthMoment& birth =
-            kind == DateStepKind::FirstBirth ? state.Pending.FirstBirth : state.Pending.SecondBirth;
-        birth = MomentFrom(values.year, values.month, values.day, values.hour);
-        DateStepCounter(state, mode) = static_cast<std::int16_t>(index + 1);
-        return {};
-    }
-
-    // The last OK: the persons entered (or taken from the book) become the chart's.
-    const PendingPersons pending = state.Pending;
-    ShowPersonsInMonth(state, pending, pair, values.year, values.month);
-
-    DateOkResult result;
-    result.closes = true;
+    ShowPersonsInMonth(state, chosen.persons, pair, chosen.month.Year, chosen.month.Month);
+    std::vector<std::string> warnings;
     const std::string& warning = pair ? kPairStartWarning : kSingleStartWarning;
-    if (state.FirstDaysLived < 0) result.warnings.push_back(warning);
-    if (pair && state.SecondDaysLived < 0) result.warnings.push_back(warning);
-    return result;
+    if (state.FirstDaysLived < 0) warnings.push_back(warning);
+    if (pair && state.SecondDaysLived < 0) warnings.push_back(warning);
+    return warnings;
 }
 
 bool ShowPersonsInMonth(AppState& state, const PendingPersons& persons, bool pair, int year,

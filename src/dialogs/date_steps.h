@@ -71,27 +71,32 @@ struct DateStepSetup {
     std::optional<int> hour;
 };
 
-// The outcome of OK.
-struct DateOkResult {
-    // True once the chart month has been taken; the dialog then closes. False when a
-    // birth step was stored and the dialog stays open with the next question.
-    bool closes = false;
-    // Messages to show after closing, each after a beep, under kWarningTitle.
-    std::vector<std::string> warnings;
+// A run of the dialog: the persons being filled in and the question on screen. The dialog
+// owns its run; whoever opens it (the Dates command, the book's Take) hands it the first.
+struct DateRun {
+    PendingPersons persons{};
+    DateStepKind step = DateStepKind::FirstBirth;
+    friend bool operator==(const DateRun&, const DateRun&) = default;
 };
 
-// The AppState field that holds this dialog's step.
-std::int16_t& DateStepCounter(AppState& state, DateDialogMode mode);
-std::int16_t DateStepCounter(const AppState& state, DateDialogMode mode);
+// What the last OK hands back: the persons and the chart month chosen.
+struct DatesChosen {
+    PendingPersons persons{};
+    YearMonth month{};
+    friend bool operator==(const DatesChosen&, const DatesChosen&) = default;
+};
 
-// The question a step counter stands for. A counter outside the dialog's steps is read
-// as the nearest step, so a stray value never leaves the dialog without a question.
-DateStepKind DateStepKindOf(const AppState& state, DateDialogMode mode);
+// The run the Dates command starts: the persons the chart shows now, first question. Typed
+// dates take the names out of the header unless `namesFromBook`.
+DateRun StartDateRun(const AppState& state, bool namesFromBook);
+
+// The question after `step` in this dialog; the chart month is the last.
+DateStepKind NextDateStep(DateStepKind step, DateDialogMode mode);
 
 // Form4 or Form5.
 const char* DateDialogName(DateDialogMode mode);
 
-DateStepSetup SetUpDateStep(const AppState& state, const Clock& clock, DateDialogMode mode);
+DateStepSetup SetUpDateStep(const DateRun& run, const Clock& clock, DateDialogMode mode);
 
 // Length of the month (year, month): 28 to 31. December's successor is January of the
 // next year.
@@ -104,17 +109,17 @@ DateValues ClampDateValues(DateValues values);
 // The values on screen after a set-up is applied to the current ones.
 DateValues ApplyDateStepSetup(const DateStepSetup& setup, DateValues current);
 
-// The persons the chart shows now, as the start of a run of the date dialog. The Dates
-// command enters birth dates, so the names leave the header unless `namesFromBook`.
-void StartPendingPersons(AppState& state, bool namesFromBook);
+// OK: a birth step stores the values in the run's persons and moves on to the next question;
+// the chart-month step returns the persons and the month chosen. Before that last OK
+// nothing the chart shows has changed, so Cancel at any step only closes the dialog.
+std::optional<DatesChosen> AnswerDateStep(DateRun& run, DateDialogMode mode,
+                                          const DateValues& values);
 
-// OK: a birth step stores the values in the pending persons and advances the counter; the
-// chart-month step makes the pending persons the chart's and sets the chart month and the
-// days lived of every person, refusing a month that starts before a birth
-// (ChartMonth.Year becomes kNoChartYear and a warning is due). Before that last OK nothing
-// the chart shows has changed, so Cancel at any step only closes the dialog; the counter
-// stays, so that the dialog opened again takes up the same question.
-DateOkResult ConfirmDateStep(AppState& state, DateDialogMode mode, const DateValues& values);
+// Makes the chosen persons and month the chart's and sets the days lived of every person,
+// refusing a month that starts before a birth (ChartMonth.Year becomes kNoChartYear). Returns
+// the warnings to show, each after a beep, under kWarningTitle.
+std::vector<std::string> ShowChosenDates(AppState& state, DateDialogMode mode,
+                                         const DatesChosen& chosen);
 
 // Makes `persons` the chart's (the second one too when `pair`) and shows year-month for
 // them. False when the month begins before a birth: the chart then shows no month.

@@ -27,8 +27,8 @@ namespace cyc {
 // the canvas in twips of the box's inside, so that it looks like the chart at any DPI.
 class StyleSampleBox final : public QFrame {
   public:
-    StyleSampleBox(const AppState& state, int box, QWidget* parent)
-        : QFrame(parent), state_(state), box_(box) {}
+    StyleSampleBox(const AppState& state, const int& target, int box, QWidget* parent)
+        : QFrame(parent), state_(state), target_(target), box_(box) {}
 
     // A left click released over the box.
     std::function<void()> clicked;
@@ -45,7 +45,7 @@ class StyleSampleBox final : public QFrame {
             canvas.Painter().translate(inside.topLeft());
             canvas.SetScale(0, 0, PixelsToTwips(inside.width(), logicalDpiX()),
                             PixelsToTwips(inside.height(), logicalDpiY()));
-            DrawStyleSample(canvas, state_, box_);
+            DrawStyleSample(canvas, state_, target_, box_);
         }
         QFrame::paintEvent(event);
     }
@@ -78,6 +78,7 @@ class StyleSampleBox final : public QFrame {
 
   private:
     const AppState& state_;
+    const int& target_;  // the dialog's
     int box_;
     bool pressed_ = false;
 };
@@ -119,7 +120,7 @@ QRect StyleDialog::TwipsRect(int x, int y, int width, int height) const {
 
 void StyleDialog::BuildControls() {
     for (int box = 0; box < kStyleSampleCount; ++box) {
-        auto* sample = new StyleSampleBox(state_, box, this);
+        auto* sample = new StyleSampleBox(state_, target_, box, this);
         sample->setObjectName(QStringLiteral("Picture1(%1)").arg(box));
         sample->setGeometry(TwipsRect(kStyleSampleLeft, kStyleSampleTop[box], kStyleSampleWidth,
                                       kStyleSampleHeight));
@@ -148,13 +149,14 @@ void StyleDialog::BuildControls() {
     }
 }
 
-void StyleDialog::Open() {
+void StyleDialog::Open(int target) {
+    target_ = target;
     keyboardCues_ = false;
     ShowCentredOnOwner(this);
 
     // The keyboard starts on the marked row, so Enter alone keeps what is there.
     int focusBox = kStyleRows[0].style;
-    if (const std::optional<int> marker = StyleMarkerTop(state_)) {
+    if (const std::optional<int> marker = StyleMarkerTop(state_, target_)) {
         for (const StyleRow& row : kStyleRows) {
             if (kStyleSampleTop[row.style] == *marker) focusBox = row.style;
         }
@@ -197,7 +199,7 @@ void StyleDialog::SampleFocusChanged(Qt::FocusReason reason) {
 }
 
 void StyleDialog::Choose(int box) {
-    ApplyStyleChoice(state_, box);
+    ApplyStyleChoice(state_, target_, box);
     // The port may outlive this dialog, the members may not, so only locals are used
     // after close().
     DialogPort& port = port_;
@@ -232,7 +234,7 @@ void StyleDialog::paintEvent(QPaintEvent* event) {
     QtCanvas canvas(this, width(), height());
     canvas.SetScale(0, 0, PixelsToTwips(width(), logicalDpiX()),
                     PixelsToTwips(height(), logicalDpiY()));
-    DrawStyleMarker(canvas, state_);
+    DrawStyleMarker(canvas, state_, target_);
     canvas.Finish();
 
     const int box = FocusedBox();

@@ -15,7 +15,7 @@ namespace cyc {
 class StyleSampleBox;
 
 // Form2: picks the line style of one curve, of all curves or of the grid, as chosen by
-// AppState::StyleTarget before Open(). A click on a sample is the choice; there is no OK
+// the target given to Open(). A click on a sample is the choice; there is no OK
 // or Cancel. The keyboard does the same: Up and Down move between the samples, Enter or
 // Space choose, Escape leaves. Modeless; it closes as soon as it loses activation.
 class StyleDialog : public QDialog {
@@ -25,9 +25,9 @@ class StyleDialog : public QDialog {
     StyleDialog(AppState& state, DialogPort& port, QWidget* parent = nullptr);
     ~StyleDialog() override;
 
-    // Centres the dialog on its parent and shows the samples and the marker for the
-    // present target; an open dialog just takes up the present target again.
-    void Open();
+    // Centres the dialog on its parent and shows the samples and the marker for `target`
+    // (a StyleTargetCode); an open dialog takes up the new target.
+    void Open(int target);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -44,6 +44,7 @@ class StyleDialog : public QDialog {
 
     AppState& state_;
     DialogPort& port_;
+    int target_ = kStyleTargetPhysical;
     std::array<StyleSampleBox*, kStyleSampleCount> samples_{};
     // Focus rectangles appear only once the keyboard is used, as Windows does, so that a
     // mouse user sees the dialog as it was designed.

@@ -38,32 +38,29 @@ bool IsOfferedStyle(int style) {
     return style >= kSolid && style <= kBoldSolid && style != kInvisible;
 }
 
-std::optional<int> CurrentStyle(const AppState& state) {
-    const int target = state.StyleTarget;
+std::optional<int> CurrentStyle(const AppState& state, int target) {
     if (const int slot = SlotOf(target); slot != 0) return state.CurveStyle[slot];
     if (target == kStyleTargetGrid) return state.GridStyle;
     return std::nullopt;
 }
 
-Colour StyleSampleColour(const AppState& state) {
-    const int target = state.StyleTarget;
+Colour StyleSampleColour(const AppState& state, int target) {
     if (const int slot = SlotOf(target); slot != 0) return state.CurveColor[slot];
     if (target == kStyleTargetGrid) return state.GridColor;
     return Palette(0);
 }
 
-std::optional<int> StyleMarkerTop(const AppState& state) {
-    const std::optional<int> style = CurrentStyle(state);
+std::optional<int> StyleMarkerTop(const AppState& state, int target) {
+    const std::optional<int> style = CurrentStyle(state, target);
     // A damaged settings file can hold any number; such a style has no row to point at.
     if (!style || *style < kSolid || *style > kBoldSolid) return std::nullopt;
     if (*style == kBoldSolid) return kStyleSampleTop[kBoldSolid];
     return kStyleSampleTop[0] + kMarkerRowStep * *style;
 }
 
-bool ApplyStyleChoice(AppState& state, int style) {
+bool ApplyStyleChoice(AppState& state, int target, int style) {
     if (!IsOfferedStyle(style)) return false;
     const auto code = static_cast<std::int16_t>(style);
-    const int target = state.StyleTarget;
     if (const int slot = SlotOf(target); slot != 0) {
         state.CurveStyle[slot] = code;
     } else if (target == kStyleTargetGrid) {
@@ -76,10 +73,10 @@ bool ApplyStyleChoice(AppState& state, int style) {
     return true;
 }
 
-void DrawStyleSample(Canvas& canvas, const AppState& state, int box) {
+void DrawStyleSample(Canvas& canvas, const AppState& state, int target, int box) {
     // The chart's background, so that the sample shows the line as the chart will.
     canvas.Clear(state.BackColor);
-    canvas.SetDrawColour(StyleSampleColour(state));
+    canvas.SetDrawColour(StyleSampleColour(state, target));
     canvas.SetLineStyle(box);
     canvas.SetPenWidth(box == kBoldSolid ? 2 : 1);
     canvas.Line({0, 100}, {2000, 100});
@@ -89,8 +86,8 @@ FontSpec StyleDialogFont() {
     return FontSpec{"Arial", 8.25, true};
 }
 
-void DrawStyleMarker(Canvas& canvas, const AppState& state) {
-    const std::optional<int> top = StyleMarkerTop(state);
+void DrawStyleMarker(Canvas& canvas, const AppState& state, int target) {
+    const std::optional<int> top = StyleMarkerTop(state, target);
     if (!top) return;
     canvas.SetFont(StyleDialogFont());
     canvas.SetDrawColour(Palette(0));

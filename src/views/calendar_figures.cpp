@@ -32,9 +32,7 @@ void ChooseShownMonth(CalendarFigures& figures, const CalendarState& calendar,
     }
     figures.yearScroll = calendar.YearScroll;
     figures.monthScroll = calendar.MonthScroll;
-    // Any mode but "drawn since" counts as a fresh opening, so a window opened without the
-    // chart window's help still starts at the current month, not in the year 101.
-    if (state.CalendarOpenMode != 2) {
+    if (calendar.StartAtToday) {
         const Moment now = clock.Now();
         figures.yearScroll = static_cast<std::int16_t>(now.year);
         figures.monthScroll = static_cast<std::int16_t>(now.month);
@@ -70,14 +68,14 @@ CalendarFigures ComputeCalendarFigures(const CalendarState& calendar, const AppS
     return figures;
 }
 
-void KeepShownMonth(const CalendarFigures& figures, CalendarState& calendar, AppState& state) {
+void KeepShownMonth(const CalendarFigures& figures, CalendarState& calendar) {
     calendar.ShownMonth = figures.shownMonth;
     calendar.MonthScroll = figures.monthScroll;
     calendar.YearScroll = figures.yearScroll;
     calendar.FirstWeekday = static_cast<std::int16_t>(figures.firstWeekday);
     calendar.MonthLength = static_cast<std::int16_t>(figures.monthLength);
     calendar.MonthGrid = figures.grid;
-    state.CalendarOpenMode = 2;
+    calendar.StartAtToday = false;
 }
 
 }  // namespace cyc

@@ -51,7 +51,7 @@ CalendarFigures ComputeCalendarFigures(const CalendarState& calendar, const AppS
                                        const Clock& clock, const CalendarNames& names);
 
 // The window keeps what its figures chose: the shown month and its grid in the calendar's
-// fields (its presses read them), and the opening mode "drawn since" in the state.
-void KeepShownMonth(const CalendarFigures& figures, CalendarState& calendar, AppState& state);
+// fields (its presses read them); later drawings follow the choosers.
+void KeepShownMonth(const CalendarFigures& figures, CalendarState& calendar);
 
 }  // namespace cyc

@@ -32,6 +32,9 @@ struct CalendarState {
     // window copies them onto its scroll bars after every drawing.
     std::int16_t MonthScroll = 1;
     std::int16_t YearScroll = kNoChartYear;
+    // The window was opened (or the chart cleared) since it last drew: without a chart, the
+    // next drawing starts at the current month instead of what the choosers held.
+    bool StartAtToday = true;
 };
 
 }  // namespace cyc

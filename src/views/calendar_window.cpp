@@ -243,6 +243,7 @@ QAction* CalendarWindow::Action(const QString& name) const {
 }
 
 void CalendarWindow::Open() {
+    fields_.StartAtToday = true;
     if (isMinimized()) showNormal();
     // Placed before showing so it does not appear elsewhere first, and again once shown,
     // when the window frame is known.
@@ -253,6 +254,11 @@ void CalendarWindow::Open() {
     activateWindow();
     Redraw();
     if (placing && !isMaximized()) PlaceBesideChart();
+}
+
+void CalendarWindow::StartAtToday() {
+    fields_.StartAtToday = true;
+    if (isVisible()) Redraw();
 }
 
 void CalendarWindow::PlaceBesideChart() {
@@ -277,7 +283,7 @@ void CalendarWindow::Redraw() {
     }
 
     const CalendarFigures figures = ComputeCalendarFigures(fields_, state_, clock_, names_);
-    KeepShownMonth(figures, fields_, state_);
+    KeepShownMonth(figures, fields_);
     QImage picture = view_->NewPicture();
     FontSpec font;
     {

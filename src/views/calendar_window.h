@@ -48,6 +48,9 @@ class CalendarWindow final : public QMainWindow {
 
     // Shows the window, or brings an open one to the front, and draws it.
     void Open();
+    // Without a chart, the next drawing shows the current month again; an open window
+    // redraws at once.
+    void StartAtToday();
     // Draws the calendar anew from the state; the window does so itself on activation,
     // clicks, resizing, a chooser change and a new background.
     void Redraw();

@@ -418,7 +418,7 @@ TEST_F(DayAnalysisTest, DaysPassedIgnoreTheBirthHour) {
 
     // Closed by the window manager rather than by Close: the chart fields are left as they
     // are, the saved view is not written back.
-    state.SavedChartView.ChartMonth = {2001, 3};
+    state.SavedChartMonth = {2001, 3};
     Interpretation()->close();
     EXPECT_EQ(state.ChartMonth.Year, 1964);
     EXPECT_EQ(state.ChartMonth.Month, 12);

@@ -121,27 +121,26 @@ TEST_F(ChartCommandsTest, NewForgetsTheChartButKeepsTheOptions) {
     commands.New();
     EXPECT_EQ(state.ChartMonth.Year, kNoChartYear);
     EXPECT_TRUE(state.RiskyDaysChecked);
-    EXPECT_EQ(state.CalendarOpenMode, 1);
+    EXPECT_EQ(port.calendarsToToday, 1);
     EXPECT_EQ(state.FirstBirth, (BirthMoment{2026, 12, 13, 15}));
     EXPECT_EQ(state.PersonMode, Persons::Two);
     EXPECT_FALSE(Menus().Enabled("Neww"));
 }
 
 TEST_F(ChartCommandsTest, DatesOpensTheDialogAtItsFirstStep) {
-    state.BirthDialogStep = 1;
     state.DateBookMode = 1;
     state.FirstBirth = {1950, 5, 6, 7};
     commands.Dates();
-    EXPECT_EQ(state.BirthDialogStep, 0);
+    ASSERT_EQ(port.dateRuns.size(), 1U);
+    EXPECT_EQ(port.dateRuns[0].step, DateStepKind::FirstBirth);
     // Typed dates will take the names out of the header, but only with the last OK.
     EXPECT_EQ(state.DateBookMode, 1);
-    EXPECT_FALSE(state.Pending.NamesFromBook);
-    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1950, 5, 6, 7}));
+    EXPECT_FALSE(port.dateRuns[0].persons.NamesFromBook);
+    EXPECT_EQ(port.dateRuns[0].persons.FirstBirth, (BirthMoment{1950, 5, 6, 7}));
     state.PersonMode = Persons::Two;
-    state.PairDialogStep = 2;
     commands.Dates();
-    EXPECT_EQ(state.PairDialogStep, 0);
-    EXPECT_EQ(port.dateDialogs, 2);
+    ASSERT_EQ(port.dateRuns.size(), 2U);
+    EXPECT_EQ(port.dateRuns[1].step, DateStepKind::FirstBirth);
 }
 
 TEST_F(ChartCommandsTest, ExitAsksAndClosesOnlyOnYes) {

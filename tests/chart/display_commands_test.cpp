@@ -204,15 +204,15 @@ TEST_F(DisplayCommandsTest, AllColoursAsksFourTimesAndGoesOnAfterACancel) {
     EXPECT_EQ(port.refreshes, 1);
 }
 
-TEST_F(DisplayCommandsTest, StyleItemsSetTheirTargetAndOpenTheStyleDialog) {
+TEST_F(DisplayCommandsTest, StyleItemsOpenTheStyleDialogForTheirTarget) {
     const struct {
         const char* item;
         int target;
     } cases[] = {{"PSt", 1}, {"ESt", 2}, {"ISt", 3}, {"StGrid", 4}, {"AllSt", 5}, {"IntuiSt", 6}};
     for (const auto& c : cases) {
         Run({c.item});
-        EXPECT_EQ(state.StyleTarget, c.target) << c.item;
-        EXPECT_EQ(port.opened.back(), ChartWindowId::StyleDialog);
+        ASSERT_FALSE(port.styleTargets.empty());
+        EXPECT_EQ(port.styleTargets.back(), c.target) << c.item;
     }
 }
 

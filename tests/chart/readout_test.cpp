@@ -243,7 +243,7 @@ TEST_F(ReadoutTest, ALeftClickCompletesThePickForTheRightWindow) {
     EXPECT_EQ(state.DayPick.slopes[2], CycleSlope(state, 2, Person::First, 9.75));
     EXPECT_EQ(state.DayPick.slopes[3],
               static_cast<double>(static_cast<float>(CycleSlope(state, 3, Person::First, 9.75))));
-    EXPECT_EQ(state.SavedChartView.ChartStart, state.ChartStart);
+    EXPECT_EQ(state.SavedChartMonth, state.ChartMonth);
     EXPECT_FALSE(port.chartEnabled);
     ASSERT_EQ(port.opened.size(), 1u);
     EXPECT_EQ(port.opened[0], ChartWindowId::DayList);

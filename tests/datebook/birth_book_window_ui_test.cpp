@@ -308,10 +308,10 @@ TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
     EXPECT_FALSE(BookShown());
     EXPECT_TRUE(ChartEnabled());
     const BirthMoment shownBefore = state.FirstBirth;
-    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
     EXPECT_EQ(state.DateBookMode, 0) << "the chart keeps its header until the month is taken";
     DateDialog* dialog = chart.CurrentDateDialog();
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Run().persons.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "When Start Showing Biorhythms?");
     EXPECT_EQ(state.FirstBirth, shownBefore);
@@ -328,7 +328,8 @@ TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, anna.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, anna.center());
     EXPECT_FALSE(BookShown());
-    EXPECT_EQ(state.Pending.FirstName, std::string("Anna Müller") + std::string(29, ' '));
+    EXPECT_EQ(chart.CurrentDateDialog()->Run().persons.FirstName,
+              std::string("Anna Müller") + std::string(29, ' '));
     // Escape at the month question: nothing of the take remains.
     QTest::keyClick(chart.CurrentDateDialog(), Qt::Key_Escape);
     EXPECT_FALSE(chart.CurrentDateDialog()->isVisible());
@@ -407,34 +408,31 @@ TEST_F(BirthBookWindowTest, TwoPersonTakeAndItsCancelAfterTheFirst) {
     EXPECT_TRUE(BookShown()) << "the book waits for the second person";
     EXPECT_TRUE(List()->selectedItems().isEmpty());
     EXPECT_FALSE(Confirm()->isEnabled());
-    EXPECT_EQ(state.DateBookCount, 1);
     Select("Bert");
     QTest::mouseClick(Confirm(), Qt::LeftButton);
     EXPECT_FALSE(BookShown());
-    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1970, 3, 7, 14}));
-    EXPECT_EQ(state.Pending.SecondBirth, (BirthMoment{1980, 12, 31, 0}));
-    EXPECT_EQ(state.Pending.SecondName, std::string("Bert") + std::string(36, ' '));
     EXPECT_EQ(state.SecondName, "") << "the chart waits for the month";
-    EXPECT_EQ(state.DateBookCount, 0);
     DateDialog* pair = chart.CurrentDateDialog();
     ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(pair->Run().persons.FirstBirth, (BirthMoment{1970, 3, 7, 14}));
+    EXPECT_EQ(pair->Run().persons.SecondBirth, (BirthMoment{1980, 12, 31, 0}));
+    EXPECT_EQ(pair->Run().persons.SecondName, std::string("Bert") + std::string(36, ' '));
     EXPECT_EQ(pair->Mode(), DateDialogMode::Pair);
     EXPECT_EQ(pair->windowTitle(), "When Start Showing Biorhythms?");
     pair->close();
 
     // Cancel after the first person: the second is typed into the date dialog.
     OpenBook("DBtake");
-    EXPECT_EQ(state.DateBookCount, 0) << "a new take starts with the first person";
     Select("Bert");
     QTest::mouseClick(Confirm(), Qt::LeftButton);
+    EXPECT_TRUE(BookShown()) << "a new take starts with the first person";
     QTest::mouseClick(CancelButton(), Qt::LeftButton);
     EXPECT_FALSE(BookShown());
     EXPECT_TRUE(ChartEnabled());
     EXPECT_EQ(state.FirstName, "");
     EXPECT_EQ(state.DateBookMode, 0);
-    EXPECT_EQ(state.DateBookCount, 0);
-    EXPECT_EQ(state.PairDialogStep, 1);
     ASSERT_TRUE(pair->isVisible());
+    EXPECT_EQ(pair->Run().step, DateStepKind::SecondBirth);
     EXPECT_EQ(pair->windowTitle(), "Birth Date - Second Person");
     // The second person and the month answered: the taken first person reaches the chart.
     QTest::mouseClick(pair->findChild<QPushButton*>("Command1"), Qt::LeftButton);

@@ -58,42 +58,46 @@ TEST(BookModesTest, TakeFillsOneOrTwoPersonsAndCancelRestoresTheHeader) {
     const BirthRecord anna{"Anna Müller" + std::string(29, ' '), "1970", "03", "07", "14"};
     const BirthRecord bert{"Bert" + std::string(36, ' '), "1980", "12", "31", "00"};
 
-    // The takes go into the pending persons; the chart's persons wait for the chart month.
+    // The takes go into the date dialog's run; the chart's persons wait for the chart month.
+    const TakenPerson annaTaken = TakePerson(anna);
+    EXPECT_EQ(annaTaken.birth, (BirthMoment{1970, 3, 7, 14}));
+    EXPECT_EQ(annaTaken.name, anna.name);
+
     AppState one;
     one.DateBookMode = 1;
     one.FirstName = "Old";
-    EXPECT_EQ(TakePerson(one, anna), TakeStep::AskChartMonth);
-    EXPECT_EQ(one.Pending.FirstBirth, (BirthMoment{1970, 3, 7, 14}));
-    EXPECT_EQ(one.Pending.FirstName, anna.name);
-    EXPECT_EQ(one.FirstBirth, BirthMoment{});
-    EXPECT_EQ(one.FirstName, "Old");
-    EXPECT_EQ(one.BirthDialogStep, 1);
+    DateRun oneRun = StartDateRun(one, true);
+    EXPECT_EQ(AddTakenPerson(oneRun, DateDialogMode::Single, annaTaken), TakeStep::AskChartMonth);
+    EXPECT_EQ(oneRun.persons.FirstBirth, (BirthMoment{1970, 3, 7, 14}));
+    EXPECT_EQ(oneRun.persons.FirstName, anna.name);
+    EXPECT_TRUE(oneRun.persons.NamesFromBook);
+    EXPECT_EQ(oneRun.step, DateStepKind::ChartMonth);
 
     AppState two;
     two.PersonMode = Persons::Two;
     two.DateBookMode = 1;
-    EXPECT_EQ(TakePerson(two, anna), TakeStep::WaitForSecondPerson);
-    EXPECT_EQ(two.DateBookCount, 1);
-    EXPECT_EQ(TakePerson(two, bert), TakeStep::AskChartMonth);
-    EXPECT_EQ(two.Pending.FirstName, anna.name);
-    EXPECT_EQ(two.Pending.SecondName, bert.name);
-    EXPECT_EQ(two.Pending.SecondBirth, (BirthMoment{1980, 12, 31, 0}));
-    EXPECT_EQ(two.SecondName, "");
-    EXPECT_EQ(two.PairDialogStep, 2);
-    EXPECT_EQ(two.DateBookCount, 0);
+    DateRun twoRun = StartDateRun(two, true);
+    EXPECT_EQ(AddTakenPerson(twoRun, DateDialogMode::Pair, annaTaken),
+              TakeStep::WaitForSecondPerson);
+    EXPECT_EQ(twoRun.step, DateStepKind::SecondBirth);
+    EXPECT_EQ(AddTakenPerson(twoRun, DateDialogMode::Pair, TakePerson(bert)),
+              TakeStep::AskChartMonth);
+    EXPECT_EQ(twoRun.persons.FirstName, anna.name);
+    EXPECT_EQ(twoRun.persons.SecondName, bert.name);
+    EXPECT_EQ(twoRun.persons.SecondBirth, (BirthMoment{1980, 12, 31, 0}));
+    EXPECT_EQ(twoRun.step, DateStepKind::ChartMonth);
 
     // Cancel after the first of two: the second person is typed in, and the header will
     // show birth dates once the month is answered; until then it is as before the book.
     AppState half;
     half.PersonMode = Persons::Two;
     half.DateBookMode = 1;
-    half.Pending.NamesFromBook = true;
-    TakePerson(half, anna);
-    EXPECT_TRUE(CancelBook(half, BookMode::Take, 1));
-    EXPECT_EQ(half.PairDialogStep, 1);
+    DateRun halfRun = StartDateRun(half, true);
+    AddTakenPerson(halfRun, DateDialogMode::Pair, annaTaken);
+    EXPECT_TRUE(CancelBook(half, BookMode::Take, halfRun, 1));
+    EXPECT_EQ(halfRun.step, DateStepKind::SecondBirth);
     EXPECT_EQ(half.DateBookMode, 1);
-    EXPECT_FALSE(half.Pending.NamesFromBook);
-    EXPECT_EQ(half.DateBookCount, 0);
+    EXPECT_FALSE(halfRun.persons.NamesFromBook);
 
     // Any other Cancel leaves the header as it was before the book opened.
     for (const int before : {0, 1}) {
@@ -101,7 +105,8 @@ TEST(BookModesTest, TakeFillsOneOrTwoPersonsAndCancelRestoresTheHeader) {
             AppState state;
             state.PersonMode = Persons::Two;
             state.DateBookMode = static_cast<std::int16_t>(mode);
-            EXPECT_FALSE(CancelBook(state, mode, before));
+            DateRun run = StartDateRun(state, true);
+            EXPECT_FALSE(CancelBook(state, mode, run, before));
             EXPECT_EQ(state.DateBookMode, before);
         }
     }

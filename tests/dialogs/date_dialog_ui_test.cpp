@@ -49,6 +49,8 @@ class DateDialogTest : public ::testing::Test {
     FakePort port;
     QWidget chart;  // stands in for the chart window
     std::unique_ptr<DateDialog> dialog;
+    // The run the next Open() starts.
+    DateRun run;
 
     void SetUp() override {
         chart.setObjectName(QStringLiteral("Form1"));
@@ -66,14 +68,14 @@ class DateDialogTest : public ::testing::Test {
     // The persons the state holds now are those the dialog starts from, as after the
     // Dates command.
     DateDialog& Make(DateDialogMode mode) {
-        StartPendingPersons(state, state.NamesFromBook());
+        run = StartDateRun(state, state.NamesFromBook());
         dialog = std::make_unique<DateDialog>(state, clock, port, mode, &chart);
         port.watched = dialog.get();
         return *dialog;
     }
 
     void Open() {
-        dialog->Open();
+        dialog->Open(run);
         ASSERT_TRUE(WaitActive(dialog.get()));
     }
 
@@ -175,9 +177,9 @@ TEST_F(DateDialogTest, OnePersonFlowSetsTheChartMonthAndCloses) {
     SetValues(1970, 3, 4, 24);
     ClickOk();
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1970, 3, 4, 24}));
+    EXPECT_EQ(dialog->Run().persons.FirstBirth, (BirthMoment{1970, 3, 4, 24}));
     EXPECT_EQ(state.FirstBirth, (BirthMoment{1964, 11, 18, 9})) << "the chart waits for OK";
-    EXPECT_EQ(state.BirthDialogStep, 1);
+    EXPECT_EQ(dialog->Run().step, DateStepKind::ChartMonth);
     EXPECT_EQ(dialog->windowTitle(), "When Start Showing Biorhythms?");
     EXPECT_EQ(dialog->Values().year, 2024);
     EXPECT_EQ(dialog->Values().month, 5);
@@ -247,8 +249,8 @@ TEST_F(DateDialogTest, DayRangeFollowsYearAndMonth) {
 TEST_F(DateDialogTest, RefusedMonthWarnsThroughThePortAfterClosing) {
     state.FirstBirth = {2030, 1, 1, 0};
     state.SecondBirth = {2031, 1, 1, 0};
-    state.PairDialogStep = 2;
     Make(DateDialogMode::Pair);
+    run.step = DateStepKind::ChartMonth;
     Open();
     ClickOk();
     EXPECT_FALSE(dialog->isVisible());
@@ -288,7 +290,6 @@ TEST_F(DateDialogTest, CancelAtAnyStepLeavesTheChartAsItWas) {
                                            {DateDialogMode::Pair, 2, false}}) {
         SCOPED_TRACE(std::string(DateDialogName(c.mode)) + " after " + std::to_string(c.oks));
         state = before;
-        DateStepCounter(state, c.mode) = 0;
         Make(c.mode);
         Open();
         for (int i = 0; i < c.oks; ++i) {
@@ -329,8 +330,7 @@ TEST_F(DateDialogTest, EachStepOpensOnItsFirstField) {
     ASSERT_EQ(state.FirstBirth.Year, 1977);
 
     // Dates again: typed digits and two Enters, with no click.
-    state.BirthDialogStep = 0;
-    StartPendingPersons(state, false);
+    run = StartDateRun(state, false);
     Open();
     ASSERT_EQ(QApplication::focusWidget(), Bar(1));
     // Each key goes where the focus is at the time, as a user's keys do.
@@ -357,7 +357,7 @@ TEST_F(DateDialogTest, TabRunsThroughTheShownRowsThenTheButtons) {
     Open();
     EXPECT_EQ(tabOrder(), (std::vector<std::string>{"HScroll1", "HScroll2", "HScroll3", "HScroll4",
                                                     "Command1", "Command2"}));
-    state.PairDialogStep = 2;
+    run.step = DateStepKind::ChartMonth;
     Open();
     EXPECT_EQ(tabOrder(), (std::vector<std::string>{"HScroll1", "HScroll2", "Command1", "Command2",
                                                     "HScroll1", "HScroll2"}));
@@ -383,8 +383,8 @@ TEST_F(DateDialogTest, KeyboardMovesTheFocusedBarAndEnterConfirms) {
     QTest::keyClick(Bar(2), Qt::Key_Right);
     EXPECT_EQ(Box(3), "29");  // February 1964
     QTest::keyClick(Bar(2), Qt::Key_Return);
-    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1964, 2, 29, 9}));
-    EXPECT_EQ(state.BirthDialogStep, 1);
+    EXPECT_EQ(dialog->Run().persons.FirstBirth, (BirthMoment{1964, 2, 29, 9}));
+    EXPECT_EQ(dialog->Run().step, DateStepKind::ChartMonth);
 }
 
 // The boxes beside the bars take typed numbers; the bar follows, a number outside the
@@ -448,8 +448,8 @@ TEST_F(DateDialogTest, TypedNumbersMoveTheBarsAndOutOfRangeIsRefused) {
     EXPECT_EQ(yearBox->text(), "2000");
 
     QTest::keyClick(yearBox, Qt::Key_Return);
-    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{2000, 2, 18, 9}));
-    EXPECT_EQ(state.BirthDialogStep, 1);
+    EXPECT_EQ(dialog->Run().persons.FirstBirth, (BirthMoment{2000, 2, 18, 9}));
+    EXPECT_EQ(dialog->Run().step, DateStepKind::ChartMonth);
 }
 
 TEST_F(DateDialogTest, LosingActivationClosesWithoutChange) {
@@ -463,9 +463,10 @@ TEST_F(DateDialogTest, LosingActivationClosesWithoutChange) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(state.FirstBirth, (BirthMoment{1964, 11, 18, 9}));
     EXPECT_EQ(state.SecondBirth, BirthMoment{});
-    EXPECT_EQ(state.PairDialogStep, 1);
+    EXPECT_EQ(dialog->Run().step, DateStepKind::SecondBirth);
 
-    // Opening again takes up the step the counter holds.
+    // Opened again with the run it kept, it takes up the same question.
+    run = dialog->Run();
     Open();
     EXPECT_EQ(dialog->windowTitle(), "Birth Date - Second Person");
 }

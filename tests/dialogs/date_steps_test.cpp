@@ -22,14 +22,26 @@ class DateStepsTest : public ::testing::Test {
   protected:
     AppState state;
     FixedClock clock{kNow};
+    DateRun run;
+
+    struct DateOkResult {
+        bool closes = false;
+        std::vector<std::string> warnings;
+    };
+    // OK on the run's question; the last one shows the chosen dates on the chart.
+    DateOkResult Confirm(DateDialogMode mode, const DateValues& values) {
+        const std::optional<DatesChosen> chosen = AnswerDateStep(run, mode, values);
+        if (!chosen) return {};
+        return {true, ShowChosenDates(state, mode, *chosen)};
+    }
 
     // Runs the chart-month step of the given dialog with a chart month of (year, month).
     // The persons are those the state holds, as when a take from the book asks only for the
     // month.
     DateOkResult ConfirmChartMonth(DateDialogMode mode, int year, int month) {
-        StartPendingPersons(state, state.NamesFromBook());
-        DateStepCounter(state, mode) = mode == DateDialogMode::Single ? 1 : 2;
-        return ConfirmDateStep(state, mode, {year, month, 1, 0});
+        run = StartDateRun(state, state.NamesFromBook());
+        run.step = DateStepKind::ChartMonth;
+        return Confirm(mode, {year, month, 1, 0});
     }
 };
 
@@ -37,27 +49,43 @@ TEST_F(DateStepsTest, StepSetUpCaptionsRowsAndValues) {
     state.FirstBirth = {1964, 11, 18, 9};
     state.SecondBirth = {1970, 2, 28, 23};
     state.ChartMonth = {1999, 7};
-    StartPendingPersons(state, false);
+    run = StartDateRun(state, false);
 
     struct Case {
         DateDialogMode mode;
-        int step;
+        DateStepKind step;
         std::string caption;
         bool dayAndHourShown;
         int year, month;
         std::optional<int> day, hour;
     };
     const std::vector<Case> cases{
-        {DateDialogMode::Single, 0, "Birth Date", true, 1964, 11, 18, 9},
-        {DateDialogMode::Single, 1, "When Start Showing Biorhythms?", false, 2024, 5, {}, {}},
-        {DateDialogMode::Pair, 0, "Birth Date - First Person", true, 1964, 11, 18, 9},
-        {DateDialogMode::Pair, 1, "Birth Date - Second Person", true, 1970, 2, 28, 23},
-        {DateDialogMode::Pair, 2, "When Start Showing Biorhythms?", false, 2024, 5, {}, {}},
+        {DateDialogMode::Single, DateStepKind::FirstBirth, "Birth Date", true, 1964, 11, 18, 9},
+        {DateDialogMode::Single,
+         DateStepKind::ChartMonth,
+         "When Start Showing Biorhythms?",
+         false,
+         2024,
+         5,
+         {},
+         {}},
+        {DateDialogMode::Pair, DateStepKind::FirstBirth, "Birth Date - First Person", true, 1964,
+         11, 18, 9},
+        {DateDialogMode::Pair, DateStepKind::SecondBirth, "Birth Date - Second Person", true, 1970,
+         2, 28, 23},
+        {DateDialogMode::Pair,
+         DateStepKind::ChartMonth,
+         "When Start Showing Biorhythms?",
+         false,
+         2024,
+         5,
+         {},
+         {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.caption + " step " + std::to_string(c.step));
-        DateStepCounter(state, c.mode) = static_cast<std::int16_t>(c.step);
-        const DateStepSetup setup = SetUpDateStep(state, clock, c.mode);
+        SCOPED_TRACE(c.caption + " step " + std::to_string(static_cast<int>(c.step)));
+        run.step = c.step;
+        const DateStepSetup setup = SetUpDateStep(run, clock, c.mode);
         EXPECT_EQ(setup.caption, c.caption);
         EXPECT_EQ(setup.dayAndHourShown, c.dayAndHourShown);
         EXPECT_EQ(setup.year, c.year);
@@ -68,28 +96,18 @@ TEST_F(DateStepsTest, StepSetUpCaptionsRowsAndValues) {
 }
 
 TEST_F(DateStepsTest, ChartMonthStepOffersTheClocksMonthWhateverTheChartShows) {
-    state.BirthDialogStep = 1;
+    run.step = DateStepKind::ChartMonth;
     for (const YearMonth shown : {YearMonth{101, 1}, YearMonth{1990, 12}, YearMonth{2030, 2}}) {
         state.ChartMonth = shown;
         const DateValues onScreen = ApplyDateStepSetup(
-            SetUpDateStep(state, clock, DateDialogMode::Single), {1964, 1, 31, 22});
+            SetUpDateStep(run, clock, DateDialogMode::Single), {1964, 1, 31, 22});
         // Day and hour keep what the bars held, the day cut to May's length if need be.
         EXPECT_EQ(onScreen, (DateValues{2024, 5, 31, 22}));
     }
     clock.Set({2023, 2, 10, 0});
     const DateValues february =
-        ApplyDateStepSetup(SetUpDateStep(state, clock, DateDialogMode::Single), {1964, 1, 31, 22});
+        ApplyDateStepSetup(SetUpDateStep(run, clock, DateDialogMode::Single), {1964, 1, 31, 22});
     EXPECT_EQ(february, (DateValues{2023, 2, 28, 22}));
-}
-
-TEST_F(DateStepsTest, StrayStepCounterIsReadAsTheNearestStep) {
-    state.BirthDialogStep = 7;
-    EXPECT_EQ(DateStepKindOf(state, DateDialogMode::Single), DateStepKind::ChartMonth);
-    state.PairDialogStep = -2;
-    EXPECT_EQ(DateStepKindOf(state, DateDialogMode::Pair), DateStepKind::FirstBirth);
-    ConfirmDateStep(state, DateDialogMode::Pair, {1980, 3, 4, 5});
-    EXPECT_EQ(state.PairDialogStep, 1);
-    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1980, 3, 4, 5}));
 }
 
 TEST(DayRange, FollowsTheMonthAndLeapYears) {
@@ -118,22 +136,22 @@ TEST(DayRange, DayDropsToTheLastDayOfTheNewMonth) {
 }
 
 TEST_F(DateStepsTest, BirthStepsStoreTheValuesAndAdvance) {
-    StartPendingPersons(state, false);
-    EXPECT_FALSE(ConfirmDateStep(state, DateDialogMode::Pair, {1980, 3, 4, 5}).closes);
-    EXPECT_EQ(state.PairDialogStep, 1);
-    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1980, 3, 4, 5}));
+    run = StartDateRun(state, false);
+    EXPECT_FALSE(Confirm(DateDialogMode::Pair, {1980, 3, 4, 5}).closes);
+    EXPECT_EQ(run.step, DateStepKind::SecondBirth);
+    EXPECT_EQ(run.persons.FirstBirth, (BirthMoment{1980, 3, 4, 5}));
 
-    const DateOkResult second = ConfirmDateStep(state, DateDialogMode::Pair, {1982, 6, 7, 24});
+    const DateOkResult second = Confirm(DateDialogMode::Pair, {1982, 6, 7, 24});
     EXPECT_FALSE(second.closes);
     EXPECT_TRUE(second.warnings.empty());
-    EXPECT_EQ(state.PairDialogStep, 2);
-    EXPECT_EQ(state.Pending.SecondBirth, (BirthMoment{1982, 6, 7, 24}));
-    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1980, 3, 4, 5}));
+    EXPECT_EQ(run.step, DateStepKind::ChartMonth);
+    EXPECT_EQ(run.persons.SecondBirth, (BirthMoment{1982, 6, 7, 24}));
+    EXPECT_EQ(run.persons.FirstBirth, (BirthMoment{1980, 3, 4, 5}));
 
-    StartPendingPersons(state, false);
-    EXPECT_FALSE(ConfirmDateStep(state, DateDialogMode::Single, {1990, 1, 2, 3}).closes);
-    EXPECT_EQ(state.BirthDialogStep, 1);
-    EXPECT_EQ(state.Pending.FirstBirth, (BirthMoment{1990, 1, 2, 3}));
+    run = StartDateRun(state, false);
+    EXPECT_FALSE(Confirm(DateDialogMode::Single, {1990, 1, 2, 3}).closes);
+    EXPECT_EQ(run.step, DateStepKind::ChartMonth);
+    EXPECT_EQ(run.persons.FirstBirth, (BirthMoment{1990, 1, 2, 3}));
 }
 
 // Nothing the chart shows moves before the last OK, so a Cancel at any step (which only
@@ -159,17 +177,16 @@ TEST_F(DateStepsTest, PersonsReachTheChartOnlyWithTheLastOk) {
     for (const DateDialogMode mode : {DateDialogMode::Single, DateDialogMode::Pair}) {
         SCOPED_TRACE(DateDialogName(mode));
         state = before;
-        StartPendingPersons(state, false);
-        DateStepCounter(state, mode) = 0;
+        run = StartDateRun(state, false);
         const std::vector<DateValues> births =
             mode == DateDialogMode::Single
                 ? std::vector<DateValues>{{1964, 11, 18, 20}}
                 : std::vector<DateValues>{{1950, 1, 2, 3}, {1951, 4, 5, 6}};
         for (const DateValues& birth : births) {
-            EXPECT_FALSE(ConfirmDateStep(state, mode, birth).closes);
+            EXPECT_FALSE(Confirm(mode, birth).closes);
             EXPECT_EQ(chartFields(state), chartFields(before)) << "after a birth step";
         }
-        EXPECT_TRUE(ConfirmDateStep(state, mode, {2027, 2, 1, 0}).closes);
+        EXPECT_TRUE(Confirm(mode, {2027, 2, 1, 0}).closes);
         EXPECT_EQ(state.FirstBirth.Hour, births[0].hour);
         EXPECT_EQ(state.FirstBirthDate, MakeDate(births[0].year, births[0].month, births[0].day));
         EXPECT_EQ(state.DateBookMode, 0) << "typed dates take the names out of the header";
@@ -185,11 +202,11 @@ TEST_F(DateStepsTest, PersonsReachTheChartOnlyWithTheLastOk) {
     // Persons taken from the book keep their names in the header once the month is taken.
     state = before;
     state.DateBookMode = 0;
-    StartPendingPersons(state, true);
-    state.Pending.FirstName = "Carl";
-    state.Pending.FirstBirth = {1980, 1, 1, 0};
-    state.BirthDialogStep = 1;
-    ConfirmDateStep(state, DateDialogMode::Single, {2027, 2, 1, 0});
+    run = StartDateRun(state, true);
+    run.persons.FirstName = "Carl";
+    run.persons.FirstBirth = {1980, 1, 1, 0};
+    run.step = DateStepKind::ChartMonth;
+    Confirm(DateDialogMode::Single, {2027, 2, 1, 0});
     EXPECT_EQ(state.FirstName, "Carl");
     EXPECT_EQ(state.FirstBirth, (BirthMoment{1980, 1, 1, 0}));
     EXPECT_TRUE(state.NamesFromBook());
@@ -206,8 +223,6 @@ TEST_F(DateStepsTest, ChartMonthSetsEveryChartField) {
     EXPECT_EQ(state.DaysShown, 31);
     EXPECT_EQ(state.FirstBirthDate, MakeDate(1964, 11, 18));
     EXPECT_EQ(state.FirstDaysLived, 13);
-    // The step counter stays on the chart month; the caller picks the next start.
-    EXPECT_EQ(state.BirthDialogStep, 1);
 }
 
 TEST_F(DateStepsTest, BirthDayBeyondItsMonthCarriesIntoTheNextMonth) {

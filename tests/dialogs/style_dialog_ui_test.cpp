@@ -57,8 +57,7 @@ class StyleDialogTest : public ::testing::Test {
     }
 
     void Open(int target) {
-        state.StyleTarget = static_cast<std::int16_t>(target);
-        dialog->Open();
+        dialog->Open(target);
         ASSERT_TRUE(WaitActive(dialog.get()));
     }
 

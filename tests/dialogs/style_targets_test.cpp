@@ -22,9 +22,8 @@ namespace {
 using Kind = RecordedOp::Kind;
 
 // A state whose styles and colours all differ, so that a wrong field shows.
-AppState DistinctState(int target) {
+AppState DistinctState() {
     AppState state;
-    state.StyleTarget = static_cast<std::int16_t>(target);
     state.CurveStyle = {0, 1, 2, 3, 4};
     state.GridStyle = 6;
     state.CurveColor = {0, Palette(12), Palette(10), Palette(9), Palette(13)};
@@ -49,17 +48,16 @@ TEST(StyleTargets, EachTargetReadsItsOwnStyleAndColour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("target " + std::to_string(c.target));
-        const AppState state = DistinctState(c.target);
+        const AppState state = DistinctState();
         EXPECT_TRUE(IsStyleTarget(c.target));
-        EXPECT_EQ(CurrentStyle(state), c.style);
-        EXPECT_EQ(StyleSampleColour(state), c.colour);
-        EXPECT_EQ(StyleMarkerTop(state), c.markerTop);
+        EXPECT_EQ(CurrentStyle(state, c.target), c.style);
+        EXPECT_EQ(StyleSampleColour(state, c.target), c.colour);
+        EXPECT_EQ(StyleMarkerTop(state, c.target), c.markerTop);
     }
 }
 
 TEST(StyleTargets, MarkerRowFollowsTheStyle) {
     AppState state;
-    state.StyleTarget = kStyleTargetPhysical;
     const std::vector<std::pair<int, std::optional<int>>> cases{
         {0, 120},
         {1, 480},
@@ -75,19 +73,19 @@ TEST(StyleTargets, MarkerRowFollowsTheStyle) {
     };
     for (const auto& [style, top] : cases) {
         state.CurveStyle[1] = static_cast<std::int16_t>(style);
-        EXPECT_EQ(StyleMarkerTop(state), top) << "style " << style;
+        EXPECT_EQ(StyleMarkerTop(state, kStyleTargetPhysical), top) << "style " << style;
     }
 }
 
 TEST(StyleTargets, UnsetTargetEditsNothing) {
     for (const int target : {0, 7, -1}) {
-        AppState state = DistinctState(target);
+        AppState state = DistinctState();
         const AppState before = state;
         EXPECT_FALSE(IsStyleTarget(target));
-        EXPECT_EQ(CurrentStyle(state), std::nullopt);
-        EXPECT_EQ(StyleMarkerTop(state), std::nullopt);
-        EXPECT_EQ(StyleSampleColour(state), Palette(0));
-        EXPECT_FALSE(ApplyStyleChoice(state, kDot));
+        EXPECT_EQ(CurrentStyle(state, target), std::nullopt);
+        EXPECT_EQ(StyleMarkerTop(state, target), std::nullopt);
+        EXPECT_EQ(StyleSampleColour(state, target), Palette(0));
+        EXPECT_FALSE(ApplyStyleChoice(state, target, kDot));
         EXPECT_EQ(state.CurveStyle, before.CurveStyle);
         EXPECT_EQ(state.GridStyle, before.GridStyle);
     }
@@ -106,26 +104,25 @@ TEST(StyleTargets, ChoiceGoesIntoTheTargetOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE("target " + std::to_string(c.target));
         AppState state;
-        state.StyleTarget = static_cast<std::int16_t>(c.target);
         state.CurveStyle = {0, 0, 1, 2, 3};
         state.GridStyle = 4;
-        EXPECT_TRUE(ApplyStyleChoice(state, kBoldSolid));
+        EXPECT_TRUE(ApplyStyleChoice(state, c.target, kBoldSolid));
         EXPECT_EQ(state.CurveStyle, c.curves);
         EXPECT_EQ(state.GridStyle, c.grid);
     }
 }
 
 TEST(StyleTargets, DotForAllCurvesSetsAllFourAndLeavesTheGrid) {
-    AppState state = DistinctState(kStyleTargetAllCurves);
-    EXPECT_TRUE(ApplyStyleChoice(state, kDot));
+    AppState state = DistinctState();
+    EXPECT_TRUE(ApplyStyleChoice(state, kStyleTargetAllCurves, kDot));
     EXPECT_EQ(state.CurveStyle, (PerSlot<std::int16_t>{0, 2, 2, 2, 2}));
     EXPECT_EQ(state.GridStyle, 6);
 }
 
 TEST(StyleTargets, OnlyOfferedStylesAreStored) {
     for (const int style : {-1, int{kInvisible}, 7}) {
-        AppState state = DistinctState(kStyleTargetAllCurves);
-        EXPECT_FALSE(ApplyStyleChoice(state, style)) << style;
+        AppState state = DistinctState();
+        EXPECT_FALSE(ApplyStyleChoice(state, kStyleTargetAllCurves, style)) << style;
         EXPECT_EQ(state.CurveStyle, (PerSlot<std::int16_t>{0, 1, 2, 3, 4})) << style;
     }
 }
@@ -143,15 +140,14 @@ TEST(StyleTargets, InvisibleStyleFromTheSettingsFileMarksTheBoldSolidRow) {
     ReadSettings(file, state);
     ASSERT_EQ(state.CurveStyle[2], kInvisible);
     for (const int target : {kStyleTargetEmotional, kStyleTargetGrid}) {
-        state.StyleTarget = static_cast<std::int16_t>(target);
-        EXPECT_EQ(StyleMarkerTop(state), 1920) << "target " << target;
+        EXPECT_EQ(StyleMarkerTop(state, target), 1920) << "target " << target;
     }
 }
 
 class StyleSampleDrawing : public ::testing::Test {
   protected:
     RecordingCanvas canvas;
-    AppState state = DistinctState(kStyleTargetEmotional);
+    AppState state = DistinctState();
 
     void SetUp() override {
         state.BackColor = Palette(11);
@@ -163,7 +159,7 @@ TEST_F(StyleSampleDrawing, ClearsToTheChartBackgroundThenDrawsTheLine) {
     for (int box = 0; box < kStyleSampleCount; ++box) {
         SCOPED_TRACE("box " + std::to_string(box));
         canvas.Reset();
-        DrawStyleSample(canvas, state, box);
+        DrawStyleSample(canvas, state, kStyleTargetEmotional, box);
         const std::vector<RecordedOp>& ops = canvas.Ops();
         ASSERT_EQ(ops.size(), 2u);
         EXPECT_EQ(ops[0].kind, Kind::Clear);
@@ -177,9 +173,8 @@ TEST_F(StyleSampleDrawing, ClearsToTheChartBackgroundThenDrawsTheLine) {
 }
 
 TEST_F(StyleSampleDrawing, AllCurvesAreSampledInBlackOnTheBackground) {
-    state.StyleTarget = kStyleTargetAllCurves;
     state.BackColor = Palette(0);  // a black chart shows black samples as empty boxes
-    DrawStyleSample(canvas, state, kDashDot);
+    DrawStyleSample(canvas, state, kStyleTargetAllCurves, kDashDot);
     ASSERT_EQ(canvas.Lines().size(), 1u);
     EXPECT_EQ(canvas.Lines()[0].pen, (Pen{Palette(0), kDashDot, 1}));
     EXPECT_EQ(canvas.Ops()[0].pen.colour, Palette(0));
@@ -189,8 +184,7 @@ TEST(StyleMarkerDrawing, WritesTheMarkerBesideTheCurrentRow) {
     RecordingCanvas canvas;
     canvas.SetScale(0, 0, kStyleDialogWidth, kStyleDialogHeight);
     AppState state;
-    state.StyleTarget = kStyleTargetIntellectual;  // Dot by default
-    DrawStyleMarker(canvas, state);
+    DrawStyleMarker(canvas, state, kStyleTargetIntellectual);  // Dot by default
     ASSERT_EQ(canvas.Ops().size(), 1u);
     const RecordedOp* marker = canvas.FindText(">>");
     ASSERT_NE(marker, nullptr);
@@ -199,8 +193,7 @@ TEST(StyleMarkerDrawing, WritesTheMarkerBesideTheCurrentRow) {
     EXPECT_EQ(marker->pen.colour, Palette(0));
 
     canvas.Reset();
-    state.StyleTarget = kStyleTargetAllCurves;
-    DrawStyleMarker(canvas, state);
+    DrawStyleMarker(canvas, state, kStyleTargetAllCurves);
     EXPECT_TRUE(canvas.Ops().empty());
 }
 

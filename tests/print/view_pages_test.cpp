@@ -59,8 +59,8 @@ TEST(CalendarPage, PlainGridTitleAlwaysAndOneLetterForSlotThree) {
 
     // Without a chart the page still gets the title of the month chosen, and no chooser words.
     AppState noChart;
-    noChart.CalendarOpenMode = 2;
     CalendarState chosen;
+    chosen.StartAtToday = false;
     chosen.MonthScroll = 2;
     chosen.YearScroll = 2030;
     paper.Reset();

@@ -14,10 +14,10 @@ namespace cyc::test {
 class FakeChartPort final : public ChartPort {
   public:
     void RefreshChart() override { ++refreshes; }
-    void OpenWindow(ChartWindowId window) override {
-        opened.push_back(window);
-        if (window == ChartWindowId::DateDialog) ++dateDialogs;
-    }
+    void OpenWindow(ChartWindowId window) override { opened.push_back(window); }
+    void OpenDateDialog(const DateRun& run) override { dateRuns.push_back(run); }
+    void OpenStyleDialog(int target) override { styleTargets.push_back(target); }
+    void CalendarToToday() override { ++calendarsToToday; }
     Colour ChooseColour(Colour initial) override {
         colourDialogs.push_back(initial);
         return chosenColours.empty() ? initial : TakeChosenColour();
@@ -46,7 +46,11 @@ class FakeChartPort final : public ChartPort {
     }
 
     int refreshes = 0;
-    int dateDialogs = 0;
+    int calendarsToToday = 0;
+    // The runs the date dialog was opened with.
+    std::vector<DateRun> dateRuns;
+    // The targets the style dialog was opened for.
+    std::vector<int> styleTargets;
     int beeps = 0;
     int closes = 0;
     int printerSetUps = 0;

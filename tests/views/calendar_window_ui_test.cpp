@@ -49,7 +49,6 @@ class CalendarWindowTest : public ::testing::Test {
     CalendarWindow& Open() {
         if (!window)
             window = std::make_unique<CalendarWindow>(state, clock, names, &chart, &fields);
-        state.CalendarOpenMode = 1;
         window->Open();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return *window;
@@ -127,7 +126,7 @@ TEST_F(CalendarWindowTest, WithAChartItOpensOnTheChartsMonthAtTheChartsCorner) {
     EXPECT_EQ(window->frameGeometry().bottomRight(), chart.frameGeometry().bottomRight());
     EXPECT_TRUE(fields.CalendarPlaced);
     EXPECT_EQ(fields.MonthGrid[6][2], 31);
-    EXPECT_EQ(state.CalendarOpenMode, 2);
+    EXPECT_FALSE(fields.StartAtToday);
     for (const char* name : {"HScroll1", "HScroll2", "Text1", "Text2"}) {
         EXPECT_FALSE(Child<QWidget>(name)->isVisible()) << name;
     }

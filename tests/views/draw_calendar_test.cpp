@@ -36,7 +36,7 @@ class DrawCalendarTest : public ::testing::Test {
     CalendarFigures Draw(AppState& state) {
         canvas.Reset();
         const CalendarFigures figures = ComputeCalendarFigures(calendar, state, clock, kNames);
-        KeepShownMonth(figures, calendar, state);
+        KeepShownMonth(figures, calendar);
         DrawCalendar(canvas, figures, Surface::Window);
         return figures;
     }
@@ -119,7 +119,6 @@ TEST_F(DrawCalendarTest, SunkenGridAndWeekdayHeader) {
 
 TEST_F(DrawCalendarTest, WithAChartItShowsTheChartsMonthWithMarks) {
     AppState state = DrawnChart();
-    state.CalendarOpenMode = 1;
     calendar.MonthScroll = 7;
     calendar.YearScroll = 1999;
     const CalendarFigures result = Draw(state);
@@ -127,7 +126,7 @@ TEST_F(DrawCalendarTest, WithAChartItShowsTheChartsMonthWithMarks) {
     EXPECT_EQ(result.caption, "March 2025");
     EXPECT_FALSE(result.choosersVisible);
     EXPECT_TRUE(result.moonAvailable);
-    EXPECT_EQ(state.CalendarOpenMode, 2);
+    EXPECT_FALSE(calendar.StartAtToday);
     // The choosers follow the chart, ready for when the chart goes away.
     EXPECT_EQ(calendar.MonthScroll, 3);
     EXPECT_EQ(calendar.YearScroll, 2025);
@@ -190,7 +189,6 @@ TEST_F(DrawCalendarTest, TodayIsHighlightedOnlyInItsOwnMonth) {
 
 TEST_F(DrawCalendarTest, WithoutAChartAFreshOpeningShowsTheCurrentMonthAndTheChoosers) {
     AppState state;  // no chart
-    state.CalendarOpenMode = 1;
     state.CalendarBackColor = Palette(7);
     clock.Set({2024, 5, 20, 8});
     const CalendarFigures result = Draw(state);
@@ -199,7 +197,7 @@ TEST_F(DrawCalendarTest, WithoutAChartAFreshOpeningShowsTheCurrentMonthAndTheCho
     EXPECT_EQ(result.caption, "May 2024");
     EXPECT_EQ(calendar.MonthScroll, 5);
     EXPECT_EQ(calendar.YearScroll, 2024);
-    EXPECT_EQ(state.CalendarOpenMode, 2);
+    EXPECT_FALSE(calendar.StartAtToday);
     ASSERT_NE(TextAt(1, 7.3), nullptr);
     EXPECT_EQ(TextAt(1, 7.3)->text, "Month");
     ASSERT_NE(TextAt(5, 7.3), nullptr);
@@ -213,7 +211,7 @@ TEST_F(DrawCalendarTest, WithoutAChartAFreshOpeningShowsTheCurrentMonthAndTheCho
 
 TEST_F(DrawCalendarTest, WithoutAChartLaterDrawingsFollowTheChoosers) {
     AppState state;
-    state.CalendarOpenMode = 2;
+    calendar.StartAtToday = false;
     calendar.MonthScroll = 2;
     calendar.YearScroll = 1899;
     CalendarFigures result = Draw(state);
@@ -235,9 +233,8 @@ TEST_F(DrawCalendarTest, WithoutAChartLaterDrawingsFollowTheChoosers) {
     EXPECT_FALSE(result.moonAvailable);
 }
 
-TEST_F(DrawCalendarTest, AnOpeningModeNeverSetCountsAsFresh) {
+TEST_F(DrawCalendarTest, ACalendarNeverDrawnStartsAtToday) {
     AppState state;
-    state.CalendarOpenMode = 0;  // the window was opened before any chart command ran
     EXPECT_EQ(Draw(state).caption, "March 2025");
 }
 

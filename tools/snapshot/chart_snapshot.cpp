@@ -24,8 +24,12 @@ namespace {
 // Enters dates as the date dialog does: birth moment(s), then the chart month.
 void EnterDates(cyc::AppState& state, cyc::DateDialogMode mode,
                 std::vector<cyc::DateValues> steps) {
-    cyc::DateStepCounter(state, mode) = 0;
-    for (const cyc::DateValues& values : steps) cyc::ConfirmDateStep(state, mode, values);
+    cyc::DateRun run = cyc::StartDateRun(state, false);
+    for (const cyc::DateValues& values : steps) {
+        if (const auto chosen = cyc::AnswerDateStep(run, mode, values)) {
+            cyc::ShowChosenDates(state, mode, *chosen);
+        }
+    }
 }
 
 class SilentMessages final : public cyc::MessagePresenter {
