@@ -108,4 +108,24 @@ QRect TwipsRect(const QWidget& widget, double x, double y, double width, double 
                  TwipsToPixels(y + height, dpiY) - top);
 }
 
+double RoomyOpeningScale(const QSize& available, const QSize& design) {
+    for (const double scale : {2.0, 1.5}) {
+        if (design.width() * scale <= 0.8 * available.width() &&
+            design.height() * scale <= 0.8 * available.height())
+            return scale;
+    }
+    return 1;
+}
+
+void KeepRightEdgeOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (frame.right() > area.right()) {
+        window->move(std::max(area.left(), window->x() - (frame.right() - area.right())),
+                     window->y());
+    }
+}
+
 }  // namespace cyc

@@ -33,6 +33,13 @@ bool SnapUndersizedWindow(QWidget* window, double minimumWidthTwips, double mini
 // one that fits is only lifted when it would reach below the area.
 void KeepInsideScreen(QWidget* window);
 
+// How much larger than designed a window with small print opens on a screen whose
+// available area is `available`: twice or one and a half times, where the larger window
+// still leaves a fifth of the area free in both directions, otherwise as designed.
+double RoomyOpeningScale(const QSize& available, const QSize& design);
+// Moves `window` left as far as it reaches past its screen's right edge.
+void KeepRightEdgeOnScreen(QWidget* window);
+
 // A rectangle given in twips of `widget`'s inside, in its logical pixels. Both edges are
 // converted rather than the size, which keeps neighbouring controls flush.
 QRect TwipsRect(const QWidget& widget, double x, double y, double width, double height);

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 
 #include "canvas/picture_view_widget.h"
@@ -58,7 +59,14 @@ YearWindow::YearWindow(AppState& state, const CalendarNames& names, QWidget* cha
     setWindowTitle(Q(YearCaption(state_)));
     new MinimumSizeSnap(this, {kMinimumWidthTwips, kMinimumHeightTwips},
                         {kSnapWidthTwips, kSnapHeightTwips});
-    resize(TwipsToPx(kDesignWidthTwips), TwipsToPx(kDesignHeightTwips));
+    // The calendars write up to eight characters in a cell one day wide, 19 pixels at the
+    // designed size: a day with two crossings is barely legible there. Where the screen has
+    // room the window opens larger, and its text with it.
+    const QSize design(TwipsToPx(kDesignWidthTwips), TwipsToPx(kDesignHeightTwips));
+    const double scale =
+        screen() ? RoomyOpeningScale(screen()->availableGeometry().size(), design) : 1;
+    resize(qRound(design.width() * scale), qRound(design.height() * scale));
+    openedLarger_ = scale > 1;
 }
 
 YearWindow::~YearWindow() = default;
@@ -176,8 +184,10 @@ void YearWindow::PlaceBesideChart() {
     const QPoint corner =
         chartWindow_->isWindow() ? chartWindow_->pos() : chartWindow_->mapToGlobal(QPoint(0, 0));
     move(corner + QPoint(TwipsToPx(kOffsetRightTwips), TwipsToPx(kOffsetDownTwips)));
-    // Enlarged text (a scale factor) must not push it past the screen's bottom.
+    // Enlarged text (a scale factor) must not push it past the screen's bottom, nor the
+    // larger opening size past its right edge.
     KeepInsideScreen(this);
+    if (openedLarger_) KeepRightEdgeOnScreen(this);
 }
 
 void YearWindow::DrawYear() {

@@ -75,6 +75,8 @@ class YearWindow final : public QMainWindow {
     std::map<std::string, QAction*, std::less<>> actions_;
     std::function<Colour(Colour)> chooseColour_;
     bool yearPlaced_ = false;
+    // Opened larger than designed, on a screen with room for it.
+    bool openedLarger_ = false;
     PrinterSession* printer_ = nullptr;
     std::function<void(ExportSource)> exporter_;
 };

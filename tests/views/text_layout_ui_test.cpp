@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QString>
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,25 @@ TEST_P(TextLayout, YearViewAtTheDesignedSize) {
         DrawYear(canvas, state, kNames, mode);
         ExpectNoCollisions(canvas);
     }
+}
+
+// A day with two or three crossings in the year's calendars ("21P-E+Iu+") has to shrink to
+// its cell, a day wide; where the screen has room the window opens twice as large, and the
+// smallest label is legible there.
+TEST(YearCalendarLabels, TheSmallestDayLabelIsLegibleInTheWindowOpenedLarge) {
+    const AppState state =
+        StateFor(LayoutCase{"PrimaryOnePerson", CycleFamily::Primary, false, 1, 2026, 1});
+    MeasuringCanvas canvas(665 * 2.0, 356 * 2.0);
+    DrawYear(canvas, state, kNames, YearMode::Calendars, Surface::Window);
+    double smallest = 1e9;
+    for (const PlacedText& text : canvas.Texts()) {
+        // Day labels: a blank, the day, perhaps marks ("P+", "In-").
+        if (text.text.size() < 2 || text.text[0] != ' ' ||
+            !std::isdigit(static_cast<unsigned char>(text.text[1])))
+            continue;
+        smallest = std::min(smallest, text.box.height());
+    }
+    EXPECT_GE(smallest, 8.0) << "the smallest label's line, in pixels";
 }
 
 INSTANTIATE_TEST_SUITE_P(

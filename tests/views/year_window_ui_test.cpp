@@ -14,6 +14,7 @@
 #include "chart/menu_tree.h"
 #include "core/calendar_names.h"
 #include "core/cycle_math.h"
+#include "core/qt_window_placement.h"
 #include "core/twips.h"
 #include "views/year_window.h"
 
@@ -52,6 +53,21 @@ class YearWindowTest : public ::testing::Test {
     QWidget chart;
     std::unique_ptr<YearWindow> window;
 };
+
+// On a screen with room the year opens larger, so that its calendars' small print can be
+// read; it stays as designed where a larger window would crowd the screen.
+TEST(YearWindowOpening, GrowsWhereTheScreenHasRoom) {
+    const QSize design(665, 381);
+    struct Case {
+        QSize available;
+        double scale;
+    };
+    for (const Case& c : {Case{{800, 600}, 1}, Case{{1024, 768}, 1}, Case{{1366, 728}, 1.5},
+                          Case{{1920, 1040}, 2}, Case{{3840, 2120}, 2}, Case{{1920, 700}, 1}}) {
+        EXPECT_EQ(RoomyOpeningScale(c.available, design), c.scale)
+            << c.available.width() << "x" << c.available.height();
+    }
+}
 
 TEST_F(YearWindowTest, OpensInChartModeAtDesignSizeBesideTheChartWindow) {
     OpenAndWait();
