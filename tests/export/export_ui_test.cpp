@@ -32,6 +32,7 @@
 #include "core/settings_file.h"
 #include "export/export_dialog.h"
 #include "help/help_window.h"
+#include "support/chart_window_test.h"
 #include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
 #include "views/calendar_window.h"
@@ -80,28 +81,19 @@ std::string Read(const std::filesystem::path& file) {
     return bytes.str();
 }
 
-class ExportTest : public ::testing::Test {
+class ExportTest : public test::ChartWindowTest {
   protected:
-    ExportTest() : clock(Moment{2026, 12, 13, 15}) {}
+    ExportTest() : ChartWindowTest("cyclarium-export-") {}
 
-    // Opens the chart window on November 2024 for the default person.
+    // Opens the chart window on November 2024 for the default person, its file dialog
+    // answered by `chosen`.
     ChartWindow& Open(const std::function<void(AppState&)>& prepare = {}) {
-        window = std::make_unique<ChartWindow>(state, clock, names,
-                                               SettingsFilePath(scratch.Path()), messages);
-        window->SetQuitHandler([] {});
-        window->RefreshChartWindow();
-        state.FirstBirthDate =
-            MakeDate(state.FirstBirth.Year, state.FirstBirth.Month, state.FirstBirth.Day);
-        SetChartMonth(state, 2024, 11);
-        if (prepare) prepare(state);
-        window->SetExportFileChooser([this](QWidget*, const QString& path, const QString&) {
-            offered.push_back(path);
-            return chosen;
+        return OpenChart(prepare, [this](ChartWindow& chart) {
+            chart.SetExportFileChooser([this](QWidget*, const QString& path, const QString&) {
+                offered.push_back(path);
+                return chosen;
+            });
         });
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->RefreshChartWindow();
-        return *window;
     }
 
     // Opens a menu with Alt and its access key, then the item with its access key.
@@ -156,12 +148,6 @@ class ExportTest : public ::testing::Test {
 
     std::filesystem::path Out(const char* name) const { return scratch.Path() / "out" / name; }
 
-    AppState state;
-    FixedClock clock;
-    EnglishCalendarNames names;
-    test::RecordedMessages messages;
-    test::ScratchFolder scratch{"cyclarium-export-"};
-    std::unique_ptr<ChartWindow> window;
     QStringList offered;
     QString chosen;
 };

@@ -37,6 +37,7 @@
 #include "help/reader_window.h"
 #include "print/print_months_dialog.h"
 #include "print/qt_printer_session.h"
+#include "support/chart_window_test.h"
 #include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
 #include "views/calendar_window.h"
@@ -81,26 +82,17 @@ QString PageText(const std::filesystem::path& pdf, int page) {
                {"-layout", "-f", number, "-l", number, QString::fromStdString(pdf.string()), "-"});
 }
 
-class PrintTest : public ::testing::Test {
+class PrintTest : public test::ChartWindowTest {
   protected:
-    PrintTest() : clock(Moment{2026, 12, 13, 15}) {
+    PrintTest() : ChartWindowTest("cyclarium-print-") {
         state.FirstBirthDate =
             MakeDate(state.FirstBirth.Year, state.FirstBirth.Month, state.FirstBirth.Day);
     }
 
-    // Opens the chart window on November 2024; `prepare` then changes the state.
+    // Opens the chart window on November 2024 with its prints going to `pdf`; `prepare`
+    // then changes the state.
     ChartWindow& Open(const std::function<void(AppState&)>& prepare = {}) {
-        window = std::make_unique<ChartWindow>(state, clock, names,
-                                               SettingsFilePath(scratch.Path()), messages);
-        window->SetQuitHandler([] {});
-        window->RefreshChartWindow();
-        state.FirstBirthDate =
-            MakeDate(state.FirstBirth.Year, state.FirstBirth.Month, state.FirstBirth.Day);
-        SetChartMonth(state, 2024, 11);
-        if (prepare) prepare(state);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->RefreshChartWindow();
+        OpenChart(prepare, {});
         window->Printer().SendToFile(QString::fromStdString(pdf.string()));
         return *window;
     }
@@ -129,13 +121,7 @@ class PrintTest : public ::testing::Test {
         QApplication::processEvents();
     }
 
-    AppState state;
-    FixedClock clock;
-    EnglishCalendarNames names;
-    test::RecordedMessages messages;
-    test::ScratchFolder scratch{"cyclarium-print-"};
     std::filesystem::path pdf = scratch.Path() / "pages.pdf";
-    std::unique_ptr<ChartWindow> window;
 };
 
 TEST_F(PrintTest, TwelveMonthsWithANoteBecomeOneDocumentOfTwelvePagesInCalendarOrder) {

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "chart/chart_window.h"
+#include "core/calendar_names.h"
+#include "core/clock.h"
+#include "core/cycle_math.h"
+#include "core/settings_file.h"
+#include "support/recorded_messages.h"
+#include "support/scratch_folder.h"
+
+namespace cyc::test {
+
+// A real chart window with a fixed clock (2026-12-13, 15 h), a scratch data folder and
+// recorded messages, opened on November 2024 for the default person.
+class ChartWindowTest : public ::testing::Test {
+  protected:
+    explicit ChartWindowTest(const std::string& scratchPrefix)
+        : clock(Moment{2026, 12, 13, 15}), scratch(scratchPrefix) {}
+
+    // Opens the window; `prepare` then changes the state, and `beforeShow` the window, before
+    // it is shown and drawn again.
+    ChartWindow& OpenChart(const std::function<void(AppState&)>& prepare,
+                           const std::function<void(ChartWindow&)>& beforeShow) {
+        window = std::make_unique<ChartWindow>(state, clock, names,
+                                               SettingsFilePath(scratch.Path()), messages);
+        window->SetQuitHandler([] {});
+        window->RefreshChartWindow();
+        state.FirstBirthDate =
+            MakeDate(state.FirstBirth.Year, state.FirstBirth.Month, state.FirstBirth.Day);
+        SetChartMonth(state, 2024, 11);
+        if (prepare) prepare(state);
+        if (beforeShow) beforeShow(*window);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->RefreshChartWindow();
+        return *window;
+    }
+
+    AppState state;
+    FixedClock clock;
+    EnglishCalendarNames names;
+    RecordedMessages messages;
+    ScratchFolder scratch;
+    std::unique_ptr<ChartWindow> window;
+};
+
+}  // namespace cyc::test
