@@ -30,13 +30,26 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
-# The tray host: it owns the tray selection once it runs.
-trayer --edge bottom --align right --widthtype request --height 24 > "$work/trayer.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xwininfo -root -tree 2>/dev/null | grep -qi trayer && break
-  sleep 0.1
+# The tray host: it owns the tray selection once its window shows. On a busy machine it
+# has been seen not to come up; it is started again, three times at most.
+tray_shown=false
+for attempt in 1 2 3; do
+  trayer --edge bottom --align right --widthtype request --height 24 \
+    > "$work/trayer-$attempt.log" 2>&1 &
+  tray_pid=$!
+  pids+=("$tray_pid")
+  for _ in $(seq 50); do
+    if xwininfo -root -tree 2>/dev/null | grep -qi trayer; then tray_shown=true; break; fi
+    sleep 0.1
+  done
+  $tray_shown && break
+  echo "the tray host did not show (attempt $attempt):"
+  cat "$work/trayer-$attempt.log"
+  kill "$tray_pid" 2>/dev/null || true
 done
+# Without a tray host there is nothing to test here: the run is counted as skipped, not
+# passed (CTest is told so by the code 77).
+$tray_shown || { echo "no tray host came up on the test display: skipped"; exit 77; }
 
 export CYCLARIUM_NOTIFICATION_RECORD="$work/notifications.txt"
 # A fresh session bus for the recorder and the test program only.
