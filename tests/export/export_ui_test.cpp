@@ -114,13 +114,6 @@ class ExportTest : public test::ChartWindowTest {
         return *dialog;
     }
 
-    template <typename T>
-    T* Child(QWidget& parent, const char* name) {
-        T* child = parent.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
     static void Keys(QWidget& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus && focus->window() == &dialog ? focus : &dialog, key, modifiers);

@@ -107,13 +107,6 @@ class PrintTest : public test::ChartWindowTest {
         return *dialog;
     }
 
-    template <typename T>
-    T* Child(QWidget& parent, const char* name) {
-        T* child = parent.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
     // Presses OK and lets the chart window's refresh print what waits.
     void ConfirmAndPrint(PrintMonthsDialog& dialog) {
         QTest::mouseClick(Child<QPushButton>(dialog, "Command1"), Qt::LeftButton);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <QTest>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +46,14 @@ class ChartWindowTest : public ::testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->RefreshChartWindow();
         return *window;
+    }
+
+    // The child widget of `parent` with the object name `name`; a test fails without it.
+    template <typename T>
+    T* Child(QWidget& parent, const char* name) {
+        T* child = parent.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
     }
 
     AppState state;
