@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace cyc {
 
-// Form10, the list of good, bad or similar days. It runs the search that the day analysis names
+// The list of good, bad or similar days. It runs the search that the day analysis names
 // when it opens and lists up to ten days; Show moves the chart to the month of the chosen
 // day, and closing the list, whichever way, puts the chart back where it was. The chart
 // window stays disabled while the list is open.

@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace cyc {
 
-// Form16, the interpretation of a picked day: the days passed since the birthday and the
+// The interpretation of a picked day: the days passed since the birthday and the
 // rising (+) or falling (-) Physical, Emotional and Intellectual cycles, written on the
 // window's surface, and the advice for that combination in a text box. The chart window
 // stays disabled while it is open.

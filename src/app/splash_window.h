@@ -8,7 +8,7 @@
 
 namespace cyc {
 
-// Form8, the splash window: a framed picture shown while the program starts.
+// The splash window: a framed picture shown while the program starts.
 class SplashWindow final : public QWidget {
     Q_OBJECT
   public:

@@ -186,8 +186,8 @@ void QtCanvas::DoBox(UserPoint a, UserPoint b, Colour colour, bool filled) {
 }
 
 const QtTextCache::FontOnDevice& QtCanvas::CachedFont(const FontSpec& font) const {
-    for (const auto& [spec, made] : fonts_) {
-        if (spec == font) return made;
+    for (const auto& [used, made] : fonts_) {
+        if (used == font) return made;
     }
     fonts_.emplace_back(font, QtTextCache::FontOnDevice(ToQFont(font), painter_.device()));
     return fonts_.back().second;

@@ -13,19 +13,19 @@ namespace cyc {
 
 // Windows the chart window opens on behalf of its commands.
 enum class ChartWindowId {
-    AdjustCycles,    // Form12
-    About,           // Form6
-    Reader,          // Form7
-    Help,            // the help viewer
-    PrintMonths,     // Form9
-    DateBook,        // Form11, in the DateBookMode held in the state
-    Calendar,        // Form3
-    EntireYear,      // Form13
-    DayList,         // Form10, the good, bad or similar days of the day analysis
-    Interpretation,  // Form16
-    DaysAhead,       // the risky days ahead
-    Reminders,       // the tray and reminder options
-    Export,          // pictures, the risky days and the values to files
+    AdjustCycles,
+    About,
+    Reader,
+    Help,  // the help viewer
+    PrintMonths,
+    DateBook,  // the birth date book, in the mode DateBookMode holds
+    Calendar,
+    EntireYear,
+    DayList,  // the good, bad or similar days of the day analysis
+    Interpretation,
+    DaysAhead,  // the risky days ahead
+    Reminders,  // the tray and reminder options
+    Export,     // pictures, the risky days and the values to files
 };
 
 enum class PointerShape { Arrow, Crosshair, SizeAll };
@@ -38,9 +38,9 @@ enum class PictureUse { Print, Copy };
 class ChartPort : public DialogPort {
   public:
     virtual void OpenWindow(ChartWindowId window) = 0;
-    // The date dialog of the person mode (Form4 or Form5), starting `run`.
+    // The date dialog of the person mode, starting `run`.
     virtual void OpenDateDialog(const DateRun& run) = 0;
-    // The style dialog (Form2) for `target`, a StyleTargetCode.
+    // The style dialog for `target`, a StyleTargetCode.
     virtual void OpenStyleDialog(int target) = 0;
     // An open calendar goes back to the current month (the chart was cleared).
     virtual void CalendarToToday() = 0;

@@ -48,7 +48,7 @@ class PrintMonthsDialog;
 class ExportDialog;
 struct ExportSource;
 
-// Form1, the chart window: the hub of the program. It shows the kept chart picture,
+// The chart window: the hub of the program. It shows the kept chart picture,
 // builds its menus from the menu tree and applies the menu view of the state to them
 // after every command, and is the port through which the commands reach dialogs and message boxes.
 class ChartWindow final : public QMainWindow, public ChartPort {

@@ -22,7 +22,7 @@ namespace cyc {
 
 class MessagePresenter;
 
-// Form11, "Birth Dates": the birth date book in one of its five modes. It lists the named
+// "Birth Dates": the birth date book in one of its five modes. It lists the named
 // birth moments of the book's file; Take hands one or two of them to the chart (and then
 // the date dialog asks for the month), Add, Delete and Edit rewrite the file. The chart
 // window is disabled while the book is open.

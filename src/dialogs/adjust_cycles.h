@@ -12,7 +12,7 @@
 
 namespace cyc {
 
-// Form12 moves each of the four primary periods by up to one day either way, in whole
+// Adjust Cycles moves each of the four primary periods by up to one day either way, in whole
 // minutes. A slot's adjustment is the value of its scroll bar, HScroll1(slot - 1).
 constexpr int kMinutesPerDay = 1440;
 constexpr int kAdjustLimit = kMinutesPerDay;

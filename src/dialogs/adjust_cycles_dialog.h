@@ -17,7 +17,7 @@ class QScrollBar;
 
 namespace cyc {
 
-// Form12, "Adjust Cycles": one scroll bar per primary period, up to a day either way in
+// "Adjust Cycles": one scroll bar per primary period, up to a day either way in
 // whole minutes. Nothing is stored until OK. Modeless; it closes without change as soon as
 // it loses activation.
 class AdjustCyclesDialog : public QDialog {

@@ -18,7 +18,7 @@ class QScrollBar;
 
 namespace cyc {
 
-// Form4 (one person) and Form5 (two persons): asks for the birth moments and the chart
+// The date dialog, for one person or two: asks for the birth moments and the chart
 // month one question at a time. The caller hands it the run to start (the persons and the
 // first question); the chart takes the persons and month chosen on the last OK. Modeless; it
 // closes as soon as it loses activation.

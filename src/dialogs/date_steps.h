@@ -13,9 +13,10 @@
 
 namespace cyc {
 
-// Form4 asks for one person (birth, chart month); Form5 for two (first birth, second
-// birth, chart month). Both share every rule below and differ only in the step list, one
-// caption per birth step, the warning text and which persons the chart month touches.
+// The one-person date dialog asks for a birth and the chart month; the two-person one for
+// the first birth, the second birth and the chart month. Both share every rule below and
+// differ only in the step list, one caption per birth step, the warning text and which
+// persons the chart month touches.
 enum class DateDialogMode { Single, Pair };
 
 // What the step on screen asks for.
@@ -51,7 +52,7 @@ struct DateValues {
 
 inline const std::string kWarningTitle = "Warning";
 // The line feed before the carriage return is deliberate: that is how the warning has
-// always been worded, and Form5's copy has always carried a leading blank.
+// always been worded, and the two-person dialog's copy has always carried a leading blank.
 inline const std::string kSingleStartWarning =
     "Please Re-Enter Dates. \n\rStart Date is Earlier Than Birth Date!";
 inline const std::string kPairStartWarning =
@@ -93,7 +94,7 @@ DateRun StartDateRun(const AppState& state, bool namesFromBook);
 // The question after `step` in this dialog; the chart month is the last.
 DateStepKind NextDateStep(DateStepKind step, DateDialogMode mode);
 
-// Form4 or Form5.
+// The object name of the date dialog for `mode`.
 const char* DateDialogName(DateDialogMode mode);
 
 DateStepSetup SetUpDateStep(const DateRun& run, const Clock& clock, DateDialogMode mode);

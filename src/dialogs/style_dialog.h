@@ -14,7 +14,7 @@ namespace cyc {
 
 class StyleSampleBox;
 
-// Form2: picks the line style of one curve, of all curves or of the grid, as chosen by
+// The style dialog: picks the line style of one curve, of all curves or of the grid, as chosen by
 // the target given to Open(). A click on a sample is the choice; there is no OK
 // or Cancel. The keyboard does the same: Up and Down move between the samples, Enter or
 // Space choose, Escape leaves. Modeless; it closes as soon as it loses activation.

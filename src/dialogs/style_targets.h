@@ -23,7 +23,7 @@ enum StyleTargetCode : int {
     kStyleTargetIntuitional = 6,
 };
 
-// Layout of Form2 in twips of its inside area.
+// Layout of the style dialog in twips of its inside area.
 constexpr int kStyleDialogWidth = 3585;
 constexpr int kStyleDialogHeight = 2460;
 constexpr int kStyleSampleCount = 7;  // Picture1(0..6), one per line style code

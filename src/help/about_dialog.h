@@ -8,7 +8,7 @@
 
 namespace cyc {
 
-// Form6, the About box: the program's name, version and purpose, with an OK button, and
+// The About box: the program's name, version and purpose, with an OK button, and
 // the folder that holds the settings and the birth date book (when it is given).
 class AboutDialog : public QDialog {
     Q_OBJECT

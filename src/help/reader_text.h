@@ -11,7 +11,7 @@
 
 namespace cyc {
 
-// The built-in reader "About Biorhythms" (Form7): eighty fixed lines, line 0 empty, lines
+// The built-in reader "About Biorhythms": eighty fixed lines, line 0 empty, lines
 // 1 to 79 split into five pages. Each page opens with its title line and an empty line.
 
 inline constexpr int kReaderLineCount = 80;

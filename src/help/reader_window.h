@@ -17,7 +17,7 @@ namespace cyc {
 class PictureViewWidget;
 class PrinterSession;
 
-// Form7, "About Biorhythms": five pages of text about biorhythms, paged with the menu, the
+// "About Biorhythms": five pages of text about biorhythms, paged with the menu, the
 // "<<" and ">>" buttons or the keyboard. The page is drawn into a kept image, so covering
 // the window costs no redraw. Like the program's small dialogs it closes as soon as the
 // user turns to another window.

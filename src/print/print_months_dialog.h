@@ -21,7 +21,7 @@ class QRadioButton;
 
 namespace cyc {
 
-// Form9, "Print Months": how many months to print from the one shown, an optional note
+// "Print Months": how many months to print from the one shown, an optional note
 // for every page and, for persons from the book, their names. OK hands the request to the
 // chart window, which prints it at once; Cancel or a click on another window drops it.
 class PrintMonthsDialog final : public QDialog {

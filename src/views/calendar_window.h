@@ -28,7 +28,7 @@ class PictureViewWidget;
 class PrinterSession;
 struct ExportSource;
 
-// Form3, the month calendar: one month as a 6 x 7 grid with the chart's risky-day marks,
+// The month calendar: one month as a 6 x 7 grid with the chart's risky-day marks,
 // the moon phase of a pressed day, and month and year choosers while no chart exists.
 //
 // The window is a top-level window of its own, owned by whoever creates it (the chart

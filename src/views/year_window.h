@@ -22,7 +22,7 @@ class PictureViewWidget;
 class PrinterSession;
 struct ExportSource;
 
-// Form13, the entire-year window: twelve small charts or twelve small calendars of the
+// The entire-year window: twelve small charts or twelve small calendars of the
 // chart's year for the first person. It is a top-level window of its own (no Qt parent),
 // placed relative to the chart window on its first drawing after each opening; whoever
 // creates it owns it.

@@ -126,13 +126,13 @@ TEST(QtCanvasText, KeptTextMatchesTextDrawnDirectly) {
     for (const double points : {9.0, 60.0}) {
         for (const Colour colour : {Palette(4), Palette(1)}) {
             const QString text = QStringLiteral("Born on: 1964 Nov 18");
-            FontSpec spec{"DejaVu Sans", points};
+            FontSpec wanted{"DejaVu Sans", points};
             QImage kept(900, 140, QImage::Format_ARGB32_Premultiplied);
             {
                 QtCanvas canvas(&kept, 900, 140);
                 canvas.SetScale(0, 0, 900, 140);
                 canvas.Clear(Palette(15));
-                canvas.SetFont(spec);
+                canvas.SetFont(wanted);
                 canvas.SetDrawColour(colour);
                 canvas.MoveTo({10, 10});
                 canvas.PrintText(text.toStdString());
@@ -142,7 +142,7 @@ TEST(QtCanvasText, KeptTextMatchesTextDrawnDirectly) {
             {
                 QPainter painter(&direct);
                 painter.setRenderHint(QPainter::TextAntialiasing, true);
-                const QFont font = ToQFont(spec);
+                const QFont font = ToQFont(wanted);
                 painter.setFont(font);
                 painter.setPen(ToQColor(colour));
                 painter.drawText(QPointF(10, 10 + QFontMetricsF(font, &direct).ascent()), text);
