@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "core/app_state.h"
-#include "core/cycle_math.h"
+#include "model/core/app_state.h"
+#include "model/core/cycle_math.h"
 
 namespace cyc::bench {
 

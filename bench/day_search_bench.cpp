@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "analysis/day_search.h"
-#include "core/cycle_math.h"
+#include "model/core/cycle_math.h"
+#include "model/search/day_search.h"
 
 namespace cyc {
 namespace {

@@ -6,9 +6,9 @@
 #include <QImage>
 
 #include "bench_state.h"
-#include "canvas/qt_canvas.h"
-#include "chart/draw_chart.h"
-#include "core/calendar_names.h"
+#include "draw/draw_chart.h"
+#include "model/core/calendar_names.h"
+#include "platform/qt_canvas.h"
 
 namespace cyc {
 namespace {

@@ -6,11 +6,11 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "core/calendar_names.h"
-#include "core/cycle_math.h"
-#include "print/chart_pages_job.h"
-#include "print/month_printing.h"
-#include "print/qt_printer_session.h"
+#include "draw/chart_pages_job.h"
+#include "draw/month_printing.h"
+#include "model/core/calendar_names.h"
+#include "model/core/cycle_math.h"
+#include "platform/qt_printer_session.h"
 
 namespace cyc {
 namespace {

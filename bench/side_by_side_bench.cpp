@@ -8,10 +8,10 @@
 #include <ctime>
 
 #include "bench_state.h"
-#include "canvas/qt_canvas.h"
-#include "chart/draw_chart.h"
-#include "core/calendar_names.h"
+#include "draw/draw_chart.h"
+#include "model/core/calendar_names.h"
 #include "naive_chart.h"
+#include "platform/qt_canvas.h"
 
 namespace cyc {
 namespace {

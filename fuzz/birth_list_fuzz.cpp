@@ -17,8 +17,8 @@
 #include <sstream>
 #include <string>
 
-#include "datebook/birth_list.h"
 #include "fuzz_support.h"
+#include "model/book/birth_list.h"
 
 namespace {
 

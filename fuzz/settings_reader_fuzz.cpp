@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "chart/menu_tree.h"
-#include "chart/toolbar_layout.h"
-#include "core/clock.h"
-#include "core/defaults.h"
-#include "core/settings_file.h"
 #include "fuzz_support.h"
+#include "model/core/clock.h"
+#include "model/core/defaults.h"
+#include "model/files/settings_file.h"
+#include "model/menus/menu_tree.h"
+#include "model/menus/toolbar_layout.h"
 
 namespace {
 

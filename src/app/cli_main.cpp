@@ -8,9 +8,9 @@
 
 #include "cli/cli_run.h"
 #include "cli/standard_streams.h"
-#include "core/clock.h"
-#include "core/qt_data_folder.h"
-#include "core/qt_fonts.h"
+#include "model/core/clock.h"
+#include "platform/qt_data_folder.h"
+#include "platform/qt_fonts.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/qt_program.h"
-#include "core/program_help.h"
-#include "core/qt_data_folder.h"
+#include "model/core/program_help.h"
+#include "platform/qt_data_folder.h"
 
 int main(int argc, char** argv) {
     // Help and version need no display, so they are answered before Qt looks for one.

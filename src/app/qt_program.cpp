@@ -8,17 +8,17 @@
 #include <iostream>
 #include <memory>
 
-#include "ahead/qt_days_ahead.h"
-#include "app/splash_window.h"
-#include "chart/chart_window.h"
-#include "chart/message_presenter.h"
-#include "core/app_state.h"
-#include "core/clock.h"
-#include "core/data_files.h"
-#include "core/program_help.h"
-#include "core/qt_calendar_names.h"
-#include "core/qt_data_folder.h"
-#include "core/qt_fonts.h"
+#include "app/qt_days_ahead.h"
+#include "mainwindow/chart_window.h"
+#include "model/commands/message_presenter.h"
+#include "model/core/app_state.h"
+#include "model/core/clock.h"
+#include "model/core/data_files.h"
+#include "model/core/program_help.h"
+#include "platform/qt_calendar_names.h"
+#include "platform/qt_data_folder.h"
+#include "platform/qt_fonts.h"
+#include "ui/splash_window.h"
 
 namespace cyc {
 

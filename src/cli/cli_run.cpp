@@ -10,19 +10,19 @@
 #include <cstring>
 #include <memory>
 
-#include "analysis/day_search.h"
-#include "chart/day_pick.h"
-#include "chart/draw_chart.h"
-#include "chart/readout.h"
 #include "cli/cli_session.h"
 #include "cli/month_report.h"
 #include "cli/next_command.h"
 #include "cli/picture_export.h"
-#include "core/date_format.h"
-#include "core/ics_calendar.h"
-#include "views/calendar_state.h"
-#include "views/draw_calendar.h"
-#include "views/draw_year.h"
+#include "draw/draw_calendar.h"
+#include "draw/draw_chart.h"
+#include "draw/draw_year.h"
+#include "draw/readout.h"
+#include "model/calendar/calendar_state.h"
+#include "model/commands/day_pick.h"
+#include "model/core/date_format.h"
+#include "model/files/ics_calendar.h"
+#include "model/search/day_search.h"
 
 namespace cyc::cli {
 namespace {

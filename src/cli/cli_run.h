@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "canvas/canvas.h"
 #include "cli/cli_options.h"
-#include "core/clock.h"
-#include "core/data_files.h"
+#include "draw/canvas.h"
+#include "model/core/clock.h"
+#include "model/core/data_files.h"
 
 namespace cyc::cli {
 

@@ -10,13 +10,13 @@
 #include <fstream>
 #include <system_error>
 
-#include "chart/toolbar_layout.h"
-#include "core/date_format.h"
-#include "core/defaults.h"
-#include "core/settings_file.h"
-#include "datebook/birth_list.h"
-#include "datebook/windows1252.h"
-#include "dialogs/date_steps.h"
+#include "model/book/birth_list.h"
+#include "model/book/windows1252.h"
+#include "model/commands/date_steps.h"
+#include "model/core/date_format.h"
+#include "model/core/defaults.h"
+#include "model/files/settings_file.h"
+#include "model/menus/toolbar_layout.h"
 
 namespace cyc::cli {
 namespace {

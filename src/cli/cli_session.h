@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <optional>
 
-#include "chart/chart_commands.h"
 #include "cli/cli_options.h"
 #include "cli/headless_port.h"
-#include "core/app_state.h"
-#include "core/calendar_names.h"
-#include "core/clock.h"
-#include "core/data_files.h"
+#include "model/commands/chart_commands.h"
+#include "model/core/app_state.h"
+#include "model/core/calendar_names.h"
+#include "model/core/clock.h"
+#include "model/core/data_files.h"
 
 namespace cyc::cli {
 

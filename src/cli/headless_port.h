@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_port.h"
+#include "model/commands/chart_port.h"
 
 namespace cyc::cli {
 

@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <sstream>
 
-#include "core/calendar_marks.h"
-#include "core/chart_figures.h"
-#include "core/cycle_labels.h"
-#include "core/cycle_math.h"
-#include "core/date_format.h"
-#include "core/moon_phase.h"
-#include "core/zodiac_signs.h"
+#include "model/core/calendar_marks.h"
+#include "model/core/chart_figures.h"
+#include "model/core/cycle_labels.h"
+#include "model/core/cycle_math.h"
+#include "model/core/date_format.h"
+#include "model/core/moon_phase.h"
+#include "model/core/zodiac_signs.h"
 
 namespace cyc::cli {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app_state.h"
-#include "core/date_format.h"
+#include "model/core/app_state.h"
+#include "model/core/date_format.h"
 
 namespace cyc::cli {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "ahead/days_ahead.h"
-#include "ahead/days_ahead_text.h"
 #include "cli/cli_session.h"
 #include "cli/month_report.h"
+#include "model/ahead/days_ahead.h"
+#include "model/ahead/days_ahead_text.h"
 
 namespace cyc::cli {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/cli_options.h"
-#include "core/clock.h"
+#include "model/core/clock.h"
 
 namespace cyc::cli {
 

@@ -9,8 +9,8 @@
 #include <ostream>
 #include <string>
 
-#include "canvas/canvas.h"
-#include "canvas/picture_file.h"
+#include "draw/canvas.h"
+#include "draw/picture_file.h"
 
 namespace cyc::cli {
 

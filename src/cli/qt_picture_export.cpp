@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "canvas/picture_file.h"
 #include "cli/cli_options.h"
 #include "cli/picture_export.h"
-#include "core/file_replace.h"
+#include "draw/picture_file.h"
+#include "model/core/file_replace.h"
 
 namespace cyc::cli {
 

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "ahead/days_ahead.h"
+#include "model/ahead/days_ahead.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <tuple>
 
-#include "ahead/days_ahead_text.h"
-#include "core/calendar_names.h"
-#include "core/chart_figures.h"
-#include "core/defaults.h"
+#include "model/ahead/days_ahead_text.h"
+#include "model/core/calendar_names.h"
+#include "model/core/chart_figures.h"
+#include "model/core/defaults.h"
 
 namespace cyc {
 namespace {

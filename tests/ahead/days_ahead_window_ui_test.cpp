@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QTreeWidget>
 
-#include "ahead/days_ahead_text.h"
-#include "ahead/days_ahead_window.h"
-#include "ahead/reminder_dialog.h"
-#include "help/help_window.h"
+#include "model/ahead/days_ahead_text.h"
 #include "support/ahead_fixture.h"
+#include "ui/days_ahead_window.h"
+#include "ui/help_window.h"
+#include "ui/reminder_dialog.h"
 
 namespace cyc {
 namespace {

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "ahead/reminders.h"
+#include "model/ahead/reminders.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 
-#include "ahead/autostart_entry.h"
-#include "ahead/days_ahead.h"
-#include "core/date_format.h"
+#include "model/ahead/autostart_entry.h"
+#include "model/ahead/days_ahead.h"
+#include "model/core/date_format.h"
 #include "support/scratch_folder.h"
 
 namespace cyc {

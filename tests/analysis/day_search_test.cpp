@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "analysis/day_search.h"
+#include "model/search/day_search.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "chart/day_pick.h"
-#include "chart/menu_tree.h"
-#include "core/calendar_names.h"
-#include "core/cycle_math.h"
-#include "core/defaults.h"
+#include "model/commands/day_pick.h"
+#include "model/core/calendar_names.h"
+#include "model/core/cycle_math.h"
+#include "model/core/defaults.h"
+#include "model/menus/menu_tree.h"
 #include "support/chart_fixture.h"
 #include "support/fake_chart_port.h"
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "analysis/interpretation.h"
+#include "draw/interpretation.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "canvas/recording_canvas.h"
-#include "core/calendar_names.h"
+#include "draw/recording_canvas.h"
+#include "model/core/calendar_names.h"
 
 namespace cyc {
 namespace {

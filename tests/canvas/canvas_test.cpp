@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "canvas/canvas.h"
+#include "draw/canvas.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "canvas/recording_canvas.h"
+#include "draw/recording_canvas.h"
 
 namespace cyc {
 namespace {

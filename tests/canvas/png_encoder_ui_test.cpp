@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 
-#include "canvas/qt_png_encoder.h"
+#include "platform/qt_png_encoder.h"
 
 namespace cyc {
 namespace {

@@ -12,8 +12,8 @@
 #include <functional>
 #include <utility>
 
-#include "canvas/qt_canvas.h"
-#include "core/cycle_model.h"
+#include "model/core/cycle_model.h"
+#include "platform/qt_canvas.h"
 
 namespace cyc {
 namespace {

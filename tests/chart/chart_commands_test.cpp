@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "chart/chart_commands.h"
+#include "model/commands/chart_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "chart/menu_tree.h"
-#include "chart/toolbar_layout.h"
-#include "core/defaults.h"
+#include "model/core/defaults.h"
+#include "model/menus/menu_tree.h"
+#include "model/menus/toolbar_layout.h"
 #include "support/chart_fixture.h"
 #include "support/fake_chart_port.h"
 #include "support/scratch_folder.h"

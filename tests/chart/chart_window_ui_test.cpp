@@ -14,20 +14,20 @@
 #include <fstream>
 #include <sstream>
 
-#include "canvas/picture_view_widget.h"
-#include "chart/chart_window.h"
-#include "chart/message_presenter.h"
-#include "chart/toolbar_icon_widget.h"
-#include "core/calendar_names.h"
-#include "core/cycle_math.h"
-#include "core/settings_file.h"
-#include "core/twips.h"
-#include "dialogs/date_dialog.h"
-#include "help/help_window.h"
+#include "mainwindow/chart_window.h"
+#include "mainwindow/toolbar_icon_widget.h"
+#include "model/commands/message_presenter.h"
+#include "model/core/calendar_names.h"
+#include "model/core/cycle_math.h"
+#include "model/core/twips.h"
+#include "model/files/settings_file.h"
 #include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
-#include "views/calendar_window.h"
-#include "views/year_window.h"
+#include "ui/calendar_window.h"
+#include "ui/date_dialog.h"
+#include "ui/help_window.h"
+#include "ui/picture_view_widget.h"
+#include "ui/year_window.h"
 
 namespace cyc {
 namespace {

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <set>
 
-#include "chart/chart_commands.h"
-#include "chart/menu_tree.h"
-#include "chart/toolbar_layout.h"
-#include "core/defaults.h"
-#include "core/settings_file.h"
+#include "model/commands/chart_commands.h"
+#include "model/core/defaults.h"
+#include "model/files/settings_file.h"
+#include "model/menus/menu_tree.h"
+#include "model/menus/toolbar_layout.h"
 #include "support/chart_fixture.h"
 #include "support/fake_chart_port.h"
 

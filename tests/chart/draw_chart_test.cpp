@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "chart/draw_chart.h"
+#include "draw/draw_chart.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "canvas/recording_canvas.h"
-#include "core/calendar_names.h"
+#include "draw/recording_canvas.h"
+#include "model/core/calendar_names.h"
 #include "support/chart_fixture.h"
 
 namespace cyc {

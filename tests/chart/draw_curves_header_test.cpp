@@ -7,11 +7,11 @@
 #include <cmath>
 #include <map>
 
-#include "canvas/recording_canvas.h"
-#include "chart/draw_chart.h"
-#include "chart/zodiac.h"
-#include "core/calendar_names.h"
-#include "core/chart_figures.h"
+#include "draw/draw_chart.h"
+#include "draw/recording_canvas.h"
+#include "draw/zodiac.h"
+#include "model/core/calendar_names.h"
+#include "model/core/chart_figures.h"
 #include "support/chart_fixture.h"
 
 namespace cyc {

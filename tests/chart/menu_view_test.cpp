@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_commands.h"
-#include "chart/menu_tree.h"
-#include "core/defaults.h"
-#include "core/settings_file.h"
+#include "model/commands/chart_commands.h"
+#include "model/core/defaults.h"
+#include "model/files/settings_file.h"
+#include "model/menus/menu_tree.h"
 #include "support/fake_chart_port.h"
 #include "support/scratch_folder.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "chart/month_navigation.h"
+#include "model/commands/month_navigation.h"
 
 #include <gtest/gtest.h>
 

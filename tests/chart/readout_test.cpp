@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "chart/readout.h"
+#include "draw/readout.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "canvas/recording_canvas.h"
-#include "chart/day_pick.h"
-#include "chart/menu_tree.h"
-#include "core/calendar_names.h"
-#include "core/date_format.h"
-#include "core/defaults.h"
+#include "draw/recording_canvas.h"
+#include "model/commands/day_pick.h"
+#include "model/core/calendar_names.h"
+#include "model/core/date_format.h"
+#include "model/core/defaults.h"
+#include "model/menus/menu_tree.h"
 #include "support/chart_fixture.h"
 #include "support/fake_chart_port.h"
 

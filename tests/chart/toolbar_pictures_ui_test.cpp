@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "chart/toolbar_pictures.h"
-#include "core/menu_view.h"
+#include "model/menus/menu_view.h"
+#include "platform/toolbar_pictures.h"
 
 namespace cyc {
 namespace {

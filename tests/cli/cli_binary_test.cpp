@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "cli_fixture.h"
-#include "datebook/birth_list.h"
+#include "model/book/birth_list.h"
 
 namespace cyc {
 namespace {

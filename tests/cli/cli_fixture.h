@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cli/cli_run.h"
-#include "core/clock.h"
+#include "model/core/clock.h"
 #include "support/scratch_folder.h"
 
 namespace cyc::test {

@@ -13,13 +13,13 @@
 #include <QTest>
 #include <string>
 
-#include "chart/chart_window.h"
-#include "chart/message_presenter.h"
-#include "core/calendar_names.h"
-#include "core/clock.h"
-#include "core/settings_file.h"
-#include "datebook/birth_book_window.h"
+#include "mainwindow/chart_window.h"
+#include "model/commands/message_presenter.h"
+#include "model/core/calendar_names.h"
+#include "model/core/clock.h"
+#include "model/files/settings_file.h"
 #include "support/recorded_messages.h"
+#include "ui/birth_book_window.h"
 
 namespace cyc {
 namespace {

@@ -10,7 +10,7 @@
 #include <streambuf>
 
 #include "cli_fixture.h"
-#include "datebook/birth_list.h"
+#include "model/book/birth_list.h"
 
 namespace cyc {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
-#include "ahead/days_ahead.h"
-#include "ahead/days_ahead_text.h"
 #include "cli/cli_fixture.h"
+#include "model/ahead/days_ahead.h"
+#include "model/ahead/days_ahead_text.h"
 
 namespace cyc {
 namespace {

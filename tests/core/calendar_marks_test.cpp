@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "core/calendar_marks.h"
+#include "model/core/calendar_marks.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/chart_figures.h"
-#include "core/cycle_labels.h"
-#include "core/cycle_math.h"
-#include "core/defaults.h"
+#include "model/core/chart_figures.h"
+#include "model/core/cycle_labels.h"
+#include "model/core/cycle_math.h"
+#include "model/core/defaults.h"
 #include "support/chart_fixture.h"
 
 namespace cyc {

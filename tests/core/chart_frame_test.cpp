@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "core/chart_frame.h"
+#include "model/core/chart_frame.h"
 
 #include <gtest/gtest.h>
 

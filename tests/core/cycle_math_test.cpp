@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "core/cycle_math.h"
+#include "model/core/cycle_math.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "core/chart_figures.h"
-#include "core/dates.h"
+#include "model/core/chart_figures.h"
+#include "model/core/dates.h"
 #include "support/chart_fixture.h"
 
 namespace cyc {

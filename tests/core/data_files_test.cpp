@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "core/data_files.h"
+#include "model/core/data_files.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <string>
 #include <system_error>
 
-#include "chart/menu_tree.h"
-#include "core/app_state.h"
-#include "core/menu_view.h"
-#include "core/settings_file.h"
-#include "datebook/birth_list.h"
+#include "model/book/birth_list.h"
+#include "model/core/app_state.h"
+#include "model/files/settings_file.h"
+#include "model/menus/menu_tree.h"
+#include "model/menus/menu_view.h"
 #include "support/scratch_folder.h"
 
 namespace cyc {

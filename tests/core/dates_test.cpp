@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "core/dates.h"
+#include "model/core/dates.h"
 
 #include <gtest/gtest.h>
 
-#include "core/app_state.h"
+#include "model/core/app_state.h"
 
 namespace cyc {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <fstream>
 
-#include "core/cycle_math.h"
-#include "core/day_values_csv.h"
-#include "core/export_folder.h"
-#include "core/ics_calendar.h"
+#include "model/core/cycle_math.h"
+#include "model/files/day_values_csv.h"
+#include "model/files/export_folder.h"
+#include "model/files/ics_calendar.h"
 #include "support/chart_fixture.h"
 #include "support/scratch_folder.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "core/file_replace.h"
+#include "model/core/file_replace.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "core/qt_data_folder.h"
+#include "platform/qt_data_folder.h"
 #include "support/scratch_folder.h"
 
 namespace cyc {

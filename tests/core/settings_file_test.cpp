@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "core/settings_file.h"
+#include "model/files/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "chart/menu_tree.h"
-#include "chart/toolbar_layout.h"
-#include "core/clock.h"
-#include "core/colour.h"
-#include "core/defaults.h"
-#include "core/settings_fields.h"
+#include "model/core/clock.h"
+#include "model/core/colour.h"
+#include "model/core/defaults.h"
+#include "model/files/settings_fields.h"
+#include "model/menus/menu_tree.h"
+#include "model/menus/toolbar_layout.h"
 #include "support/dice.h"
 #include "support/scratch_folder.h"
 

@@ -27,19 +27,19 @@
 #include <csignal>
 #endif
 
-#include "chart/chart_window.h"
-#include "chart/message_presenter.h"
-#include "chart/toolbar_icon_widget.h"
-#include "core/calendar_names.h"
-#include "core/cycle_math.h"
-#include "core/settings_file.h"
-#include "core/twips.h"
-#include "datebook/birth_book_window.h"
-#include "datebook/birth_list.h"
-#include "datebook/book_modes.h"
-#include "dialogs/date_dialog.h"
-#include "help/help_window.h"
+#include "mainwindow/chart_window.h"
+#include "mainwindow/toolbar_icon_widget.h"
+#include "model/book/birth_list.h"
+#include "model/book/book_modes.h"
+#include "model/commands/message_presenter.h"
+#include "model/core/calendar_names.h"
+#include "model/core/cycle_math.h"
+#include "model/core/twips.h"
+#include "model/files/settings_file.h"
 #include "support/recorded_messages.h"
+#include "ui/birth_book_window.h"
+#include "ui/date_dialog.h"
+#include "ui/help_window.h"
 
 namespace cyc {
 namespace {

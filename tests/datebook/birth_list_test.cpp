@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "datebook/birth_list.h"
+#include "model/book/birth_list.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "datebook/book_modes.h"
+#include "model/book/book_modes.h"
 
 #include <gtest/gtest.h>
 

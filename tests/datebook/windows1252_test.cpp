@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "datebook/windows1252.h"
+#include "model/book/windows1252.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "datebook/birth_record.h"
+#include "model/book/birth_record.h"
 
 namespace cyc {
 namespace {

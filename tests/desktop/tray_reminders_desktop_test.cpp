@@ -14,12 +14,12 @@
 #include <algorithm>
 #include <fstream>
 
-#include "ahead/autostart_entry.h"
-#include "ahead/qt_tray_reminders.h"
-#include "ahead/reminder_dialog.h"
-#include "ahead/reminder_settings.h"
-#include "core/date_format.h"
+#include "model/ahead/autostart_entry.h"
+#include "model/ahead/reminder_settings.h"
+#include "model/core/date_format.h"
+#include "platform/qt_tray_reminders.h"
 #include "support/ahead_fixture.h"
+#include "ui/reminder_dialog.h"
 
 namespace cyc {
 namespace {

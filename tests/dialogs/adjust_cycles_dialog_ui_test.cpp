@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "canvas/qt_canvas.h"
-#include "core/cycle_math.h"
-#include "core/twips.h"
-#include "dialogs/adjust_cycles_dialog.h"
+#include "model/core/cycle_math.h"
+#include "model/core/twips.h"
+#include "platform/qt_canvas.h"
+#include "ui/adjust_cycles_dialog.h"
 
 namespace cyc {
 namespace {

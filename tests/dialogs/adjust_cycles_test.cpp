@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "dialogs/adjust_cycles.h"
+#include "draw/adjust_cycles.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "canvas/recording_canvas.h"
-#include "core/cycle_math.h"
+#include "draw/recording_canvas.h"
+#include "model/core/cycle_math.h"
 
 namespace cyc {
 namespace {

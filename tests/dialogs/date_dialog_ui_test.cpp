@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "core/dates.h"
-#include "core/twips.h"
-#include "dialogs/date_dialog.h"
+#include "model/core/dates.h"
+#include "model/core/twips.h"
+#include "ui/date_dialog.h"
 
 namespace cyc {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "dialogs/date_steps.h"
+#include "model/commands/date_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "core/cycle_math.h"
-#include "core/dates.h"
+#include "model/core/cycle_math.h"
+#include "model/core/dates.h"
 
 namespace cyc {
 namespace {

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "canvas/qt_canvas.h"
-#include "core/colour.h"
-#include "core/twips.h"
-#include "dialogs/style_dialog.h"
+#include "model/core/colour.h"
+#include "model/core/twips.h"
+#include "platform/qt_canvas.h"
+#include "ui/style_dialog.h"
 
 namespace cyc {
 namespace {

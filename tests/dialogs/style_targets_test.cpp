@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "dialogs/style_targets.h"
+#include "draw/style_targets.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "canvas/recording_canvas.h"
-#include "chart/menu_tree.h"
-#include "core/colour.h"
-#include "core/settings_file.h"
+#include "draw/recording_canvas.h"
+#include "model/core/colour.h"
+#include "model/files/settings_file.h"
+#include "model/menus/menu_tree.h"
 #include "support/scratch_folder.h"
 
 namespace cyc {

@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "canvas/recording_canvas.h"
-#include "chart/draw_chart.h"
-#include "chart/menu_tree.h"
-#include "core/calendar_names.h"
-#include "core/chart_figures.h"
-#include "core/chart_frame.h"
-#include "core/clock.h"
+#include "draw/draw_calendar.h"
+#include "draw/draw_chart.h"
+#include "draw/draw_year.h"
+#include "draw/recording_canvas.h"
+#include "model/core/calendar_names.h"
+#include "model/core/chart_figures.h"
+#include "model/core/chart_frame.h"
+#include "model/core/clock.h"
+#include "model/menus/menu_tree.h"
 #include "support/chart_fixture.h"
-#include "views/draw_calendar.h"
-#include "views/draw_year.h"
 
 namespace cyc {
 namespace {

@@ -24,19 +24,19 @@
 #include <fstream>
 #include <sstream>
 
-#include "canvas/picture_view_widget.h"
-#include "chart/chart_window.h"
-#include "core/cycle_math.h"
-#include "core/export_folder.h"
-#include "core/ics_calendar.h"
-#include "core/settings_file.h"
-#include "export/export_dialog.h"
-#include "help/help_window.h"
+#include "mainwindow/chart_window.h"
+#include "model/core/cycle_math.h"
+#include "model/files/export_folder.h"
+#include "model/files/ics_calendar.h"
+#include "model/files/settings_file.h"
 #include "support/chart_window_test.h"
 #include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
-#include "views/calendar_window.h"
-#include "views/year_window.h"
+#include "ui/calendar_window.h"
+#include "ui/export_dialog.h"
+#include "ui/help_window.h"
+#include "ui/picture_view_widget.h"
+#include "ui/year_window.h"
 
 namespace cyc {
 namespace {

@@ -19,9 +19,9 @@
 #include <QUrl>
 #include <memory>
 
-#include "help/about_dialog.h"
-#include "help/help_window.h"
-#include "help/reader_window.h"
+#include "ui/about_dialog.h"
+#include "ui/help_window.h"
+#include "ui/reader_window.h"
 
 namespace cyc {
 namespace {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "canvas/recording_canvas.h"
-#include "chart/draw_chart.h"
-#include "core/chart_figures.h"
+#include "draw/draw_chart.h"
+#include "draw/recording_canvas.h"
+#include "model/core/chart_figures.h"
 #include "support/chart_fixture.h"
 
 namespace cyc {

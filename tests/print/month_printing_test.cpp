@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "print/month_printing.h"
+#include "draw/month_printing.h"
 
 #include <gtest/gtest.h>
 
-#include "core/calendar_names.h"
-#include "core/dates.h"
-#include "print/print_months.h"
+#include "draw/print_months.h"
+#include "model/core/calendar_names.h"
+#include "model/core/dates.h"
 #include "support/chart_fixture.h"
 
 namespace cyc {

@@ -26,22 +26,22 @@
 #include <filesystem>
 #include <functional>
 
-#include "canvas/picture_view_widget.h"
-#include "chart/chart_window.h"
-#include "chart/message_presenter.h"
-#include "chart/toolbar_icon_widget.h"
-#include "core/calendar_names.h"
-#include "core/cycle_math.h"
-#include "core/settings_file.h"
-#include "core/twips.h"
-#include "help/reader_window.h"
-#include "print/print_months_dialog.h"
-#include "print/qt_printer_session.h"
+#include "mainwindow/chart_window.h"
+#include "mainwindow/toolbar_icon_widget.h"
+#include "model/commands/message_presenter.h"
+#include "model/core/calendar_names.h"
+#include "model/core/cycle_math.h"
+#include "model/core/twips.h"
+#include "model/files/settings_file.h"
+#include "platform/qt_printer_session.h"
 #include "support/chart_window_test.h"
 #include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
-#include "views/calendar_window.h"
-#include "views/year_window.h"
+#include "ui/calendar_window.h"
+#include "ui/picture_view_widget.h"
+#include "ui/print_months_dialog.h"
+#include "ui/reader_window.h"
+#include "ui/year_window.h"
 
 namespace cyc {
 namespace {

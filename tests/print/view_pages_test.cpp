@@ -7,14 +7,14 @@
 #include <cmath>
 #include <string>
 
-#include "canvas/recording_canvas.h"
-#include "core/calendar_names.h"
-#include "core/clock.h"
-#include "help/reader_text.h"
-#include "print/view_print_jobs.h"
+#include "draw/draw_calendar.h"
+#include "draw/draw_year.h"
+#include "draw/reader_text.h"
+#include "draw/recording_canvas.h"
+#include "draw/view_print_jobs.h"
+#include "model/core/calendar_names.h"
+#include "model/core/clock.h"
 #include "support/chart_fixture.h"
-#include "views/draw_calendar.h"
-#include "views/draw_year.h"
 
 namespace cyc {
 namespace {

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <memory>
 
-#include "ahead/days_ahead.h"
-#include "ahead/qt_days_ahead.h"
-#include "chart/chart_window.h"
-#include "core/calendar_names.h"
-#include "core/settings_file.h"
+#include "app/qt_days_ahead.h"
+#include "mainwindow/chart_window.h"
+#include "model/ahead/days_ahead.h"
+#include "model/core/calendar_names.h"
+#include "model/files/settings_file.h"
 #include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
 

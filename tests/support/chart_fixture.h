@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "core/app_state.h"
-#include "core/calendar_names.h"
-#include "core/cycle_math.h"
-#include "core/dates.h"
+#include "model/core/app_state.h"
+#include "model/core/calendar_names.h"
+#include "model/core/cycle_math.h"
+#include "model/core/dates.h"
 
 namespace cyc::test {
 

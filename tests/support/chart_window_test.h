@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "chart/chart_window.h"
-#include "core/calendar_names.h"
-#include "core/clock.h"
-#include "core/cycle_math.h"
-#include "core/settings_file.h"
+#include "mainwindow/chart_window.h"
+#include "model/core/calendar_names.h"
+#include "model/core/clock.h"
+#include "model/core/cycle_math.h"
+#include "model/files/settings_file.h"
 #include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
 

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <vector>
 
-#include "core/app_state.h"
-#include "dialogs/date_dialog.h"
+#include "model/core/app_state.h"
+#include "ui/date_dialog.h"
 
 namespace cyc::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/message_presenter.h"
+#include "model/commands/message_presenter.h"
 
 namespace cyc::test {
 

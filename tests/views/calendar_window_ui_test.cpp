@@ -14,15 +14,15 @@
 #include <QTimer>
 #include <memory>
 
-#include "canvas/picture_view_widget.h"
-#include "canvas/qt_canvas.h"
-#include "canvas/recording_canvas.h"
-#include "chart/draw_chart.h"
-#include "core/twips.h"
+#include "draw/draw_chart.h"
+#include "draw/recording_canvas.h"
+#include "model/calendar/moon_places.h"
+#include "model/core/twips.h"
+#include "platform/moon_pictures.h"
+#include "platform/qt_canvas.h"
 #include "support/chart_fixture.h"
-#include "views/calendar_window.h"
-#include "views/moon_phase.h"
-#include "views/moon_pictures.h"
+#include "ui/calendar_window.h"
+#include "ui/picture_view_widget.h"
 
 namespace cyc {
 namespace {

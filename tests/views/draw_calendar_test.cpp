@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "views/draw_calendar.h"
+#include "draw/draw_calendar.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "canvas/recording_canvas.h"
-#include "chart/draw_chart.h"
-#include "core/calendar_marks.h"
-#include "core/clock.h"
-#include "core/view_colours.h"
+#include "draw/draw_chart.h"
+#include "draw/recording_canvas.h"
+#include "model/calendar/month_grid.h"
+#include "model/core/calendar_marks.h"
+#include "model/core/clock.h"
+#include "model/core/view_colours.h"
 #include "support/chart_fixture.h"
-#include "views/month_grid.h"
 
 namespace cyc {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "views/draw_year.h"
+#include "draw/draw_year.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "canvas/recording_canvas.h"
-#include "chart/menu_tree.h"
-#include "core/calendar_names.h"
-#include "core/cycle_math.h"
-#include "core/defaults.h"
-#include "core/view_colours.h"
+#include "draw/recording_canvas.h"
+#include "model/core/calendar_names.h"
+#include "model/core/cycle_math.h"
+#include "model/core/defaults.h"
+#include "model/core/view_colours.h"
+#include "model/menus/menu_tree.h"
 
 namespace cyc {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "views/month_grid.h"
+#include "model/calendar/month_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
-#include "views/moon_phase.h"
+#include "model/core/moon_phase.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "core/moon_phase.h"
-#include "views/month_grid.h"
+#include "model/calendar/month_grid.h"
+#include "model/calendar/moon_places.h"
 
 namespace cyc {
 namespace {

@@ -15,18 +15,18 @@
 #include <string>
 #include <vector>
 
-#include "canvas/canvas.h"
-#include "canvas/qt_canvas.h"
-#include "chart/draw_chart.h"
-#include "chart/menu_tree.h"
-#include "chart/readout.h"
-#include "core/calendar_names.h"
-#include "core/clock.h"
-#include "core/defaults.h"
+#include "draw/canvas.h"
+#include "draw/draw_calendar.h"
+#include "draw/draw_chart.h"
+#include "draw/draw_year.h"
+#include "draw/readout.h"
+#include "model/core/calendar_names.h"
+#include "model/core/clock.h"
+#include "model/core/defaults.h"
+#include "model/menus/menu_tree.h"
+#include "platform/qt_canvas.h"
 #include "support/chart_fixture.h"
 #include "support/fake_chart_port.h"
-#include "views/draw_calendar.h"
-#include "views/draw_year.h"
 
 namespace cyc {
 namespace {

@@ -11,12 +11,12 @@
 #include <QTest>
 #include <memory>
 
-#include "chart/menu_tree.h"
-#include "core/calendar_names.h"
-#include "core/cycle_math.h"
-#include "core/qt_window_placement.h"
-#include "core/twips.h"
-#include "views/year_window.h"
+#include "model/core/calendar_names.h"
+#include "model/core/cycle_math.h"
+#include "model/core/twips.h"
+#include "model/menus/menu_tree.h"
+#include "platform/qt_window_placement.h"
+#include "ui/year_window.h"
 
 namespace cyc {
 namespace {

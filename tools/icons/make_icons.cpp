@@ -14,7 +14,7 @@
 #include <QSvgGenerator>
 #include <cstdio>
 
-#include "core/app_icon_pictures.h"
+#include "platform/app_icon_pictures.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "ahead/days_ahead_window.h"
-#include "ahead/qt_days_ahead.h"
-#include "chart/chart_window.h"
-#include "chart/message_presenter.h"
-#include "core/calendar_names.h"
-#include "core/settings_file.h"
-#include "dialogs/date_steps.h"
+#include "ui/days_ahead_window.h"
+#include "app/qt_days_ahead.h"
+#include "mainwindow/chart_window.h"
+#include "model/commands/message_presenter.h"
+#include "model/core/calendar_names.h"
+#include "model/files/settings_file.h"
+#include "model/commands/date_steps.h"
 
 namespace {
 

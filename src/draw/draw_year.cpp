@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
+#include "draw/draw_year.h"
+
+#include "draw/draw_year_parts.h"
+#include "draw/fitted_text.h"
+#include "model/core/date_format.h"
+
+namespace cyc {
+
+namespace year_parts {
+
+void WriteBornOnLine(Canvas& canvas, const AppState& state, const CalendarNames& names,
+                     double nameX) {
+    const int hour = state.FirstBirth.Hour;
+    canvas.Print({"Born on: ", FormatYearMonthDay(state.FirstBirthDate, names), " ", hour, "h"});
+    if (state.NamesFromBook()) {
+        canvas.MoveTo({nameX, canvas.Position().y});
+        canvas.PrintText(state.FirstName);
+    }
+}
+
+}  // namespace year_parts
+
+FontSpec YearFont() {
+    return FontSpec{"Times New Roman", 8};
+}
+
+std::string YearCaption(const AppState& state) {
+    return "Year " + FormatPadded(state.ChartMonth.Year, 4);
+}
+
+void DrawYear(Canvas& canvas, const YearFigures& figures, const AppState& state,
+              const CalendarNames& names, YearMode mode, Surface surface) {
+    // Without a chart there is no year to show; the window keeps its last picture.
+    if (!state.HasChart()) return;
+    const bool onPaper = surface == Surface::Paper;
+    FontSpec font = YearFont();
+    // The year window's inside at its designed size.
+    if (surface == Surface::Window) font.pointSize *= WindowTextScale(canvas, 665, 356);
+    canvas.SetFont(font);
+    if (!onPaper) canvas.Clear(figures.background);
+    canvas.SetLineStyle(kSolid);
+    canvas.SetPenWidth(1);
+    if (mode == YearMode::Charts) {
+        year_parts::DrawYearCharts(canvas, figures, state, names, onPaper);
+    } else {
+        year_parts::DrawYearCalendars(canvas, figures, state, names, onPaper);
+    }
+    canvas.Finish();
+}
+
+void DrawYear(Canvas& canvas, const AppState& state, const CalendarNames& names, YearMode mode,
+              Surface surface) {
+    DrawYear(canvas, ComputeYearFigures(state), state, names, mode, surface);
+}
+
+}  // namespace cyc

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
+#include "draw/style_targets.h"
+
+#include <cstdint>
+
+#include "model/core/cycle_model.h"
+
+namespace cyc {
+namespace {
+
+// The curve slot a target edits, or 0 for the grid, all curves and unknown targets.
+int SlotOf(int target) {
+    switch (target) {
+        case kStyleTargetPhysical:
+            return 1;
+        case kStyleTargetEmotional:
+            return 2;
+        case kStyleTargetIntellectual:
+            return 3;
+        case kStyleTargetIntuitional:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+constexpr int kMarkerRowStep = 360;
+
+}  // namespace
+
+bool IsStyleTarget(int target) {
+    return target >= kStyleTargetPhysical && target <= kStyleTargetIntuitional;
+}
+
+bool IsOfferedStyle(int style) {
+    return style >= kSolid && style <= kBoldSolid && style != kInvisible;
+}
+
+std::optional<int> CurrentStyle(const AppState& state, int target) {
+    if (const int slot = SlotOf(target); slot != 0) return state.CurveStyle[slot];
+    if (target == kStyleTargetGrid) return state.GridStyle;
+    return std::nullopt;
+}
+
+Colour StyleSampleColour(const AppState& state, int target) {
+    if (const int slot = SlotOf(target); slot != 0) return state.CurveColor[slot];
+    if (target == kStyleTargetGrid) return state.GridColor;
+    return Palette(0);
+}
+
+std::optional<int> StyleMarkerTop(const AppState& state, int target) {
+    const std::optional<int> style = CurrentStyle(state, target);
+    // A damaged settings file can hold any number; such a style has no row to point at.
+    if (!style || *style < kSolid || *style > kBoldSolid) return std::nullopt;
+    if (*style == kBoldSolid) return kStyleSampleTop[kBoldSolid];
+    return kStyleSampleTop[0] + kMarkerRowStep * *style;
+}
+
+bool ApplyStyleChoice(AppState& state, int target, int style) {
+    if (!IsOfferedStyle(style)) return false;
+    const auto code = static_cast<std::int16_t>(style);
+    if (const int slot = SlotOf(target); slot != 0) {
+        state.CurveStyle[slot] = code;
+    } else if (target == kStyleTargetGrid) {
+        state.GridStyle = code;
+    } else if (target == kStyleTargetAllCurves) {
+        for (int each = kFirstSlot; each <= kLastSlot; ++each) state.CurveStyle[each] = code;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void DrawStyleSample(Canvas& canvas, const AppState& state, int target, int box) {
+    // The chart's background, so that the sample shows the line as the chart will.
+    canvas.Clear(state.BackColor);
+    canvas.SetDrawColour(StyleSampleColour(state, target));
+    canvas.SetLineStyle(box);
+    canvas.SetPenWidth(box == kBoldSolid ? 2 : 1);
+    canvas.Line({0, 100}, {2000, 100});
+}
+
+FontSpec StyleDialogFont() {
+    return FontSpec{"Arial", 8.25, true};
+}
+
+void DrawStyleMarker(Canvas& canvas, const AppState& state, int target) {
+    const std::optional<int> top = StyleMarkerTop(state, target);
+    if (!top) return;
+    canvas.SetFont(StyleDialogFont());
+    canvas.SetDrawColour(Palette(0));
+    canvas.MoveTo({kStyleMarkerLeft, static_cast<double>(*top)});
+    canvas.PrintText(">>");
+}
+
+}  // namespace cyc

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
+#include "model/calendar/month_grid.h"
+
+#include "model/core/dates.h"
+
+namespace cyc {
+
+int FirstWeekday(YearMonth month) {
+    return WeekdayOf(MakeDate(month.Year, month.Month, 1));
+}
+
+int MonthLength(YearMonth month) {
+    return MakeDate(month.Year, month.Month + 1, 1) - MakeDate(month.Year, month.Month, 1);
+}
+
+GridCell CellOfDay(int firstWeekday, int day) {
+    const int k = firstWeekday + day - 1;
+    return {(k - 1) / kCalendarColumns + 1, (k - 1) % kCalendarColumns + 1};
+}
+
+MonthGridTable MonthGrid(YearMonth month) {
+    MonthGridTable grid{};
+    const int first = FirstWeekday(month);
+    const int length = MonthLength(month);
+    for (int day = 1; day <= length; ++day) {
+        const GridCell cell = CellOfDay(first, day);
+        grid[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.column)] =
+            static_cast<std::int16_t>(day);
+    }
+    return grid;
+}
+
+}  // namespace cyc

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "model/commands/chart_port.h"
+#include "model/core/app_state.h"
+#include "model/core/clock.h"
+
+namespace cyc {
+
+inline const std::string kExitTitle = "Exit Biorhythms?";
+inline const std::string kExitQuestion = "        Are you sure?";
+
+enum class GridChoice { Narrow, Medium, Wide, None };
+
+// The chart window's commands, Qt-free. Each changes only the state (the menus show it)
+// and asks the port for whatever lies outside (redraw, windows, messages).
+class ChartCommands {
+  public:
+    ChartCommands(AppState& state, ChartPort& port, const Clock& clock,
+                  std::filesystem::path settingsFile);
+
+    // File
+    void New();
+    void PrintHq();
+    void PrinterSetup();
+    void PrintPicture();
+    void CopyPicture();
+    void SaveSettings();
+    void ToggleSaveOnExit();
+    void Exit();
+    // Dates
+    void Dates();
+    void OpenDateBook(int mode);
+    // View
+    void ChooseBackground();
+    void ChooseCurveColour(int slot);
+    void ChooseAllCurveColours();
+    void ChooseGridColour();
+    void EditStyle(int target);
+    void SetGrid(GridChoice choice);
+    // Show
+    void NextMonth();
+    void PreviousMonth();
+    void OpenCalendar();
+    void OpenEntireYear();
+    void ToggleRiskyDays();
+    void ToggleAmplitudes();
+    void ToggleCompatibility();
+    void ToggleZodiac();
+    void ShowAllCurves();
+    void ShowMainCycles();
+    void ToggleCurve(int slot);
+    void ShowAllSecondary();
+    void ToggleSecondaryCurve(int slot);
+    // Options
+    void OnePerson();
+    void TwoPersons();
+    void FindGoodDays();
+    void FindBadDays();
+    void FindSimilarDays();
+    void Interpretations();
+    void OpenAdjustCycles();
+    void ToggleToolTips();
+    void ToggleSecondary();
+    void ToggleIChing();
+    // Help
+    void OpenAbout();
+    void OpenReader();
+    void OpenHelpIndex();
+    void OpenDaysAhead();
+    void OpenExport();
+    void OpenReminders();
+
+    // Runs the command of a menu item by its control name; false when the name has no
+    // command of this window.
+    bool RunMenuCommand(std::string_view name);
+
+    // A click on toolbar icon `index` (the Image1 index).
+    void ToolbarClick(int index);
+
+    const std::filesystem::path& SettingsFile() const { return settingsFile_; }
+    // DateBookMode as it was before the last book command set it: what the chart header goes
+    // back to when the book closes with nobody taken.
+    int DateBookModeBeforeBook() const { return bookModeBefore_; }
+
+  private:
+    AppState& state_;
+    ChartPort& port_;
+    const Clock& clock_;
+    std::filesystem::path settingsFile_;
+    int bookModeBefore_ = 0;
+};
+
+}  // namespace cyc

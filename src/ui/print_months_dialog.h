@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Cyclarium developers
+
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "draw/print_months.h"
+#include "model/core/app_state.h"
+#include "model/core/calendar_names.h"
+#include "model/core/clock.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace cyc {
+
+// "Print Months": how many months to print from the one shown, an optional note
+// for every page and, for persons from the book, their names. OK hands the request to the
+// chart window, which prints it at once; Cancel or a click on another window drops it.
+class PrintMonthsDialog final : public QDialog {
+    Q_OBJECT
+  public:
+    PrintMonthsDialog(AppState& state, const Clock& clock, const CalendarNames& names,
+                      QWidget* chartWindow);
+
+    // Opens afresh: no month chosen, no note, no names.
+    void Open();
+
+    // Who the default note names as the printer of the pages.
+    static std::string UserName();
+
+    // What OK would print now.
+    const PrintRequest& Request() const { return request_; }
+
+  signals:
+    // OK was pressed with this request.
+    void confirmed(const cyc::PrintRequest& request);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    int Px(double twips) const;
+    void SetInsideHeight(double twips);
+    void NoteChecked(bool checked);
+    void NamesChecked(bool checked);
+    void LimitNote();
+    void Confirm();
+    void Cancel();
+
+    AppState& state_;
+    const Clock& clock_;
+    const CalendarNames& names_;
+    QGroupBox* frame_ = nullptr;
+    std::vector<QRadioButton*> options_;
+    QLabel* twelveLabel_ = nullptr;
+    QCheckBox* noteCheck_ = nullptr;
+    QLabel* noteLabel_ = nullptr;
+    QCheckBox* namesCheck_ = nullptr;
+    QLabel* namesLabel_ = nullptr;
+    QPlainTextEdit* note_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    bool closingByButton_ = false;
+    PrintRequest request_;
+};
+
+}  // namespace cyc
