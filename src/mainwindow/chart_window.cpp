@@ -553,7 +553,7 @@ void ChartWindow::OpenDateDialog(const DateRun& run) {
     dialog->Open(run);
 }
 
-void ChartWindow::OpenStyleDialog(int target) {
+void ChartWindow::OpenStyleDialog(StyleTarget target) {
     if (!styleDialog_) styleDialog_ = std::make_unique<StyleDialog>(state_, *this, this);
     styleDialog_->Open(target);
 }

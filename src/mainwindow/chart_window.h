@@ -120,7 +120,7 @@ class ChartWindow final : public QMainWindow, public ChartPort {
   private:
     void OpenDateBook(BookMode mode) override;
     void OpenDateDialog(const DateRun& run) override;
-    void OpenStyleDialog(int target) override;
+    void OpenStyleDialog(StyleTarget target) override;
     void CalendarToToday() override;
     void OpenCalendar();
     void OpenYear();

@@ -28,7 +28,7 @@ namespace cyc {
 // the canvas in twips of the box's inside, so that it looks like the chart at any DPI.
 class StyleSampleBox final : public QFrame {
   public:
-    StyleSampleBox(const AppState& state, const int& target, int box, QWidget* parent)
+    StyleSampleBox(const AppState& state, const StyleTarget& target, int box, QWidget* parent)
         : QFrame(parent), state_(state), target_(target), box_(box) {}
 
     // A left click released over the box.
@@ -79,7 +79,7 @@ class StyleSampleBox final : public QFrame {
 
   private:
     const AppState& state_;
-    const int& target_;  // the dialog's
+    const StyleTarget& target_;  // the dialog's
     int box_;
     bool pressed_ = false;
 };
@@ -150,7 +150,7 @@ void StyleDialog::BuildControls() {
     }
 }
 
-void StyleDialog::Open(int target) {
+void StyleDialog::Open(StyleTarget target) {
     target_ = target;
     keyboardCues_ = false;
     ShowCentredOnOwner(this);

@@ -25,9 +25,9 @@ class StyleDialog : public QDialog {
     StyleDialog(AppState& state, DialogPort& port, QWidget* parent = nullptr);
     ~StyleDialog() override;
 
-    // Centres the dialog on its parent and shows the samples and the marker for `target`
-    // (a StyleTargetCode); an open dialog takes up the new target.
-    void Open(int target);
+    // Centres the dialog on its parent and shows the samples and the marker for `target`;
+    // an open dialog takes up the new target.
+    void Open(StyleTarget target);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -44,7 +44,7 @@ class StyleDialog : public QDialog {
 
     AppState& state_;
     DialogPort& port_;
-    int target_ = kStyleTargetPhysical;
+    StyleTarget target_ = StyleTarget::Physical;
     std::array<StyleSampleBox*, kStyleSampleCount> samples_{};
     // Focus rectangles appear only once the keyboard is used, as Windows does, so that a
     // mouse user sees the dialog as it was designed.

@@ -222,10 +222,13 @@ TEST_F(DisplayCommandsTest, AllColoursAsksFourTimesAndGoesOnAfterACancel) {
 TEST_F(DisplayCommandsTest, StyleItemsOpenTheStyleDialogForTheirTarget) {
     const struct {
         MenuItem item;
-        int target;
-    } cases[] = {{MenuItem::PhysicalStyle, 1},     {MenuItem::EmotionalStyle, 2},
-                 {MenuItem::IntellectualStyle, 3}, {MenuItem::GridStyle, 4},
-                 {MenuItem::AllStyles, 5},         {MenuItem::IntuitionalStyle, 6}};
+        StyleTarget target;
+    } cases[] = {{MenuItem::PhysicalStyle, StyleTarget::Physical},
+                 {MenuItem::EmotionalStyle, StyleTarget::Emotional},
+                 {MenuItem::IntellectualStyle, StyleTarget::Intellectual},
+                 {MenuItem::GridStyle, StyleTarget::Grid},
+                 {MenuItem::AllStyles, StyleTarget::AllCurves},
+                 {MenuItem::IntuitionalStyle, StyleTarget::Intuitional}};
     for (const auto& c : cases) {
         Run({c.item});
         ASSERT_FALSE(port.styleTargets.empty());
