@@ -265,9 +265,9 @@ TEST_F(CliAgreesWithWindow, TheWindowsCalendarFileIsTheCommandLinesFile) {
     one.Trigger(MenuItem::Export);
     ExportDialog* dialog = one.window.Export();
     ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QRadioButton*>("ExportCalendar")->click();
-    dialog->findChild<QSpinBox*>("ExportMonths")->setValue(3);
-    dialog->findChild<QPushButton*>("ExportButton")->click();
+    dialog->KindButton(ExportDialog::Kind::Calendar)->click();
+    dialog->MonthsBox()->setValue(3);
+    dialog->ExportButton()->click();
     ASSERT_TRUE(std::filesystem::exists(windowFile)) << one.messages.AllShown();
 
     ASSERT_EQ(Run({"ics", "--from", "2026-12", "--months", "3", "--birth", "1964-11-18T09", "-o",

@@ -311,9 +311,9 @@ TEST(HelpWindow, FollowsLinksWithBackForwardAndHome) {
     help.Contents()->setCurrentRow(2);
     EXPECT_EQ(help.CurrentPage(), HelpWindow::Pages()[2].file);
 
-    auto* back = help.findChild<QAction*>(QStringLiteral("Back"));
-    auto* forward = help.findChild<QAction*>(QStringLiteral("Forward"));
-    auto* home = help.findChild<QAction*>(QStringLiteral("Home"));
+    QAction* back = help.BackAction();
+    QAction* forward = help.ForwardAction();
+    QAction* home = help.HomeAction();
     ASSERT_TRUE(back && forward && home);
     ASSERT_TRUE(back->isEnabled());
     back->trigger();
