@@ -11,6 +11,7 @@
 #include "draw/draw_header.h"
 #include "draw/empty_chart_hint.h"
 #include "draw/fitted_text.h"
+#include "draw/look.h"
 #include "draw/zodiac.h"
 #include "model/menus/toolbar_layout.h"
 
@@ -51,7 +52,7 @@ void WriteNote(Canvas& canvas, const AppState& state) {
 }  // namespace
 
 FontSpec ChartFont() {
-    return FontSpec{"", 8.25};
+    return FontSpec{"", look::kTextPoints};
 }
 
 FontSpec ChartFontIn(const ChartFrame& frame) {
@@ -85,7 +86,7 @@ void DrawGrid(Canvas& canvas, const AppState& state, const ChartFigures& figures
     const double lineEnd = look.linesEndAtLastDay ? state.DaysShown() : figures.ChartScaleWidth;
     for (int y = 0; y <= 10; ++y) canvas.Line({0, y * 1.0}, {lineEnd, y * 1.0});
     canvas.SetLineStyle(kSolid);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
 }
 
 void DrawDayAxis(Canvas& canvas, const AppState& state, const ChartFigures& figures,
@@ -133,7 +134,7 @@ void DrawChartOnPaper(Canvas& canvas, const AppState& state, const ChartFigures&
     SetChartScale(canvas, frame);
     canvas.SetDrawColour(Palette(0));
     canvas.SetLineStyle(kSolid);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
     DrawHeader(canvas, state, figures, names, look);
     if (state.HasChart() && state.ZodiacOn) {
         DrawZodiacSigns(canvas, state, figures.zodiac, look.firstZodiacY);
@@ -161,7 +162,7 @@ void DrawChart(Canvas& canvas, const AppState& state, const ChartFigures& figure
     canvas.Clear(state.BackColor);
     canvas.SetDrawColour(Palette(0));
     canvas.SetLineStyle(kSolid);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
     DrawGrid(canvas, state, figures);
     DrawDayAxis(canvas, state, figures);
     for (int slot = 1; slot <= kLastSlot; ++slot) DrawCurve(canvas, state, figures, slot);
