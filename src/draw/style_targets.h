@@ -16,7 +16,7 @@ namespace cyc {
 // Layout of the style dialog in twips of its inside area.
 constexpr int kStyleDialogWidth = 3585;
 constexpr int kStyleDialogHeight = 2460;
-constexpr int kStyleSampleCount = 7;  // Picture1(0..6), one per line style code
+constexpr int kStyleSampleCount = 7;  // one sample box per line style code
 constexpr int kStyleSampleLeft = 360;
 constexpr int kStyleSampleWidth = 1335;
 constexpr int kStyleSampleHeight = 255;

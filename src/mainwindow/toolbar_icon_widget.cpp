@@ -12,7 +12,7 @@ namespace cyc {
 
 ToolbarIconWidget::ToolbarIconWidget(int index, QWidget* parent)
     : QAbstractButton(parent), index_(index) {
-    setObjectName(QStringLiteral("Image1(%1)").arg(index));
+    setObjectName(QStringLiteral("toolbarIcon%1").arg(index));
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
 }

@@ -42,7 +42,7 @@ class StyleDialogTest : public ::testing::Test {
     std::unique_ptr<StyleDialog> dialog;
 
     void SetUp() override {
-        chart.setObjectName(QStringLiteral("Form1"));
+        chart.setObjectName(QStringLiteral("chartWindow"));
         chart.setGeometry(200, 150, 800, 600);
         chart.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
@@ -61,11 +61,7 @@ class StyleDialogTest : public ::testing::Test {
         ASSERT_TRUE(WaitActive(dialog.get()));
     }
 
-    QFrame* Sample(int box) {
-        QFrame* sample = dialog->findChild<QFrame*>(QStringLiteral("Picture1(%1)").arg(box));
-        EXPECT_NE(sample, nullptr) << box;
-        return sample;
-    }
+    QFrame* Sample(int box) { return dialog->Sample(box); }
 
     void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
@@ -94,7 +90,7 @@ TEST_F(StyleDialogTest, ControlsFollowTheDesignedLayout) {
     Open(StyleTarget::Physical);
     const double dpiX = dialog->logicalDpiX();
     const double dpiY = dialog->logicalDpiY();
-    EXPECT_EQ(dialog->objectName(), "Form2");
+    EXPECT_EQ(dialog->objectName(), "styleDialog");
     EXPECT_EQ(dialog->windowTitle(), "Style");
     EXPECT_FALSE(dialog->isModal());
     EXPECT_EQ(dialog->size(), QSize(TwipsToPixels(3585, dpiX), TwipsToPixels(2460, dpiY)));
@@ -115,7 +111,7 @@ TEST_F(StyleDialogTest, ControlsFollowTheDesignedLayout) {
                                "Bold Solid"};
     const int labelRows[] = {0, 1, 2, 3, 4, 6};
     for (int i = 0; i < 6; ++i) {
-        auto* label = dialog->findChild<QLabel*>(QStringLiteral("Label%1").arg(i + 1));
+        QLabel* label = dialog->StyleLabel(i);
         ASSERT_NE(label, nullptr) << i;
         EXPECT_EQ(label->text(), captions[i]);
         EXPECT_EQ(label->pos(), QPoint(TwipsToPixels(1800, dpiX), Sample(labelRows[i])->y()));
