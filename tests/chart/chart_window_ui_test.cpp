@@ -581,10 +581,12 @@ TEST_F(ChartWindowTest, ToolbarIconsShareTheirMenuItemsActions) {
     };
     expectShared("no chart");
     EXPECT_FALSE(w.Icon(ToolbarIconId::New)->isEnabled());
+    const QImage resting = w.Icon(ToolbarIconId::New)->grab().toImage();
     ShowMay2024(state);
     w.RefreshChartWindow();
     expectShared("a chart");
     EXPECT_TRUE(w.Icon(ToolbarIconId::New)->isEnabled());
+    EXPECT_NE(w.Icon(ToolbarIconId::New)->grab().toImage(), resting) << "a resting icon looks it";
     Trigger(MenuItem::MainCyclesOnly);
     QTest::mouseClick(w.Icon(ToolbarIconId::SimilarDays), Qt::LeftButton);
     ASSERT_TRUE(w.Action(MenuItem::SimilarDays)->isChecked()) << "the icon ran the item";
