@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -20,6 +23,7 @@
 #include "model/core/twips.h"
 #include "platform/moon_pictures.h"
 #include "platform/qt_canvas.h"
+#include "platform/qt_week_start.h"
 #include "support/chart_fixture.h"
 #include "ui/calendar_window.h"
 #include "ui/picture_view_widget.h"
@@ -215,6 +219,48 @@ TEST_F(CalendarWindowTest, LunarPhaseItemSwitchesTheIconAnimation) {
     EXPECT_EQ(state.LunarPhaseOn, 0.0f);
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(IconImage(window->windowIcon()), calendarIcon);
+}
+
+TEST_F(CalendarWindowTest, FirstDayOfWeekMenuMovesTheDaysAndIsKept) {
+    // The settings store of a test run, apart from the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().remove(QStringLiteral("calendar"));
+    ShowChart();
+    state.LunarPhaseOn = 1;
+    state.LocaleFirstWeekday = 2;
+    Open();
+    QAction* sunday = Item("WeekStartsSunday");
+    QAction* monday = Item("WeekStartsMonday");
+    QAction* locale = Item("WeekStartsLocale");
+    ASSERT_TRUE(sunday && monday && locale);
+    EXPECT_EQ(Item("FirstDayOfWeek")->text(), "First Day of &Week");
+    EXPECT_EQ(locale->text(), "&Locale Default (Monday)");
+    EXPECT_TRUE(sunday->isChecked());
+    EXPECT_EQ(sunday->actionGroup(), monday->actionGroup());
+    EXPECT_TRUE(sunday->actionGroup()->isExclusive());
+
+    monday->trigger();
+    EXPECT_EQ(state.FirstDayOfWeek, WeekStart::Monday);
+    EXPECT_EQ(StoredWeekStart(), WeekStart::Monday);
+    EXPECT_TRUE(monday->isChecked());
+    EXPECT_FALSE(sunday->isChecked());
+    // March 2025 starts on a Saturday: with Monday first, 25 March (a Tuesday) sits in
+    // row 5, column 2, and a press there shows that day's moon.
+    EXPECT_EQ(fields.MonthGrid[5][2], 25);
+    QTest::mousePress(View(), Qt::LeftButton, {}, CellCentre(5, 2));
+    const std::vector<QLabel*> shown = VisibleMoons();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->objectName(),
+              QStringLiteral("Image1(%1)").arg(MoonPhaseIndex(MakeDate(2025, 3, 25))));
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, CellCentre(5, 2));
+
+    locale->trigger();
+    EXPECT_EQ(StoredWeekStart(), WeekStart::Locale);
+    sunday->trigger();
+    EXPECT_EQ(StoredWeekStart(), WeekStart::Sunday);
+    EXPECT_EQ(fields.MonthGrid[5][3], 25);
+    QSettings().remove(QStringLiteral("calendar"));
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST_F(CalendarWindowTest, APressOnADayShowsItsMoonUntilRelease) {
