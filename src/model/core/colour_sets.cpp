@@ -26,12 +26,13 @@ constexpr ColourSetColours kColourBlindSafe{
     MakeColour(176, 176, 176),
 };
 
-// Bright curves on a blue-black background. Each curve has at least five times the
-// background's luminance and stays visible on white paper; the pairs stay apart under
-// red-green colour blindness too.
+// Bright curves on a blue-black background. Each curve stands out from it with a contrast
+// ratio of at least 5:1 and stays visible on white paper; the pairs stay apart under
+// red-green colour blindness too. The two closest colours, cyan and azure, go to curves
+// whose lines differ as well (Intellectual is dotted, Intuitional solid).
 constexpr ColourSetColours kDark{
     MakeColour(28, 28, 36),
-    {0, MakeColour(64, 216, 240), MakeColour(192, 192, 24), MakeColour(96, 168, 144),
+    {0, MakeColour(96, 168, 144), MakeColour(192, 192, 24), MakeColour(64, 216, 240),
      MakeColour(0, 144, 255)},
     MakeColour(88, 92, 108),
 };
