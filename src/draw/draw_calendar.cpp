@@ -71,9 +71,10 @@ void DrawDayLabels(Canvas& canvas, const CalendarFigures& figures, bool onPaper)
         const auto i = static_cast<std::size_t>(day);
         const std::string& label = onPaper ? figures.paperDayLabel[i] : figures.dayLabel[i];
         const bool today = day == figures.today;
-        canvas.SetDrawColour(CalendarInk(
-            figures, onPaper,
-            today ? Palette(4) : IsMarkedLabel(label) ? Palette(1) : Palette(0)));
+        canvas.SetDrawColour(CalendarInk(figures, onPaper,
+                                         today                  ? Palette(4)
+                                         : IsMarkedLabel(label) ? Palette(1)
+                                                                : Palette(0)));
         canvas.SetBold(today);
         canvas.MoveTo({cell.column + 0.1, cell.row + 0.1});
         if (onPaper) {

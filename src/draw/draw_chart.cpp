@@ -28,7 +28,7 @@ bool UsableSpacing(int spacing) {
 constexpr double kNoteFontSize = 9;
 
 void WriteNamesBlock(Canvas& canvas, const AppState& state) {
-    if (!state.NamesFromBook() || state.PrintNamesText.empty()) return;
+    if (!state.NamesFromBook || state.PrintNamesText.empty()) return;
     canvas.MoveTo({0, 10.1});
     canvas.SetBold(true);
     std::istringstream lines(state.PrintNamesText);
@@ -77,13 +77,13 @@ void DrawGrid(Canvas& canvas, const AppState& state, const ChartFigures& figures
     canvas.SetLineStyle(state.GridStyle);
     canvas.SetPenWidth(state.GridStyle == kBoldSolid ? look.boldPenWidth : 1);
     if (UsableSpacing(state.GridSpacing)) {
-        for (int x = 0; x <= state.DaysShown; x += state.GridSpacing)
+        for (int x = 0; x <= state.DaysShown(); x += state.GridSpacing)
             canvas.Line({x * 1.0, 0}, {x * 1.0, 10});
     } else {
         canvas.Line({0, 0}, {0, 10});
     }
-    canvas.Line({state.DaysShown * 1.0, 0}, {state.DaysShown * 1.0, 10});
-    const double lineEnd = look.linesEndAtLastDay ? state.DaysShown : figures.ChartScaleWidth;
+    canvas.Line({state.DaysShown() * 1.0, 0}, {state.DaysShown() * 1.0, 10});
+    const double lineEnd = look.linesEndAtLastDay ? state.DaysShown() : figures.ChartScaleWidth;
     for (int y = 0; y <= 10; ++y) canvas.Line({0, y * 1.0}, {lineEnd, y * 1.0});
     canvas.SetLineStyle(kSolid);
     canvas.SetPenWidth(1);
@@ -93,19 +93,19 @@ void DrawDayAxis(Canvas& canvas, const AppState& state, const ChartFigures& figu
                  const ChartLook& look) {
     if (!state.HasChart()) return;
     canvas.SetDrawColour(ChartInk(state, look, Palette(0)));
-    const double axisEnd = look.linesEndAtLastDay ? state.DaysShown : figures.ChartScaleWidth;
+    const double axisEnd = look.linesEndAtLastDay ? state.DaysShown() : figures.ChartScaleWidth;
     canvas.Line({0, 5}, {axisEnd, 5});
-    for (int x = 0; x <= state.DaysShown; ++x) canvas.Line({x * 1.0, 5}, {x * 1.0, 4.75});
+    for (int x = 0; x <= state.DaysShown(); ++x) canvas.Line({x * 1.0, 5}, {x * 1.0, 4.75});
     if (!UsableSpacing(state.GridSpacing)) return;
-    for (int x = 0; x <= state.DaysShown; x += state.GridSpacing) {
+    for (int x = 0; x <= state.DaysShown(); x += state.GridSpacing) {
         // Day 0's number would start left of the window's edge, where none of it shows.
         if (x - 1.0 < canvas.ScaleLeft()) continue;
         canvas.MoveTo({x - 1.0, 5});
         canvas.Print({x});
     }
-    if (look.labelOddLastDay && state.DaysShown % 2 == 1) {
-        canvas.MoveTo({state.DaysShown - 1.0, 5});
-        canvas.Print({state.DaysShown});
+    if (look.labelOddLastDay && state.DaysShown() % 2 == 1) {
+        canvas.MoveTo({state.DaysShown() - 1.0, 5});
+        canvas.Print({state.DaysShown()});
     }
 }
 
@@ -118,7 +118,7 @@ void DrawSunkenFrames(Canvas& canvas, const AppState& state, const ChartFrame& f
                true);
     DrawBevelLines(canvas, {first.left - w, first.top - w, last.right + w, last.bottom + w}, dark,
                    light);
-    DrawBevelLines(canvas, {0.3 - w, 10.2 - w, state.DaysShown - 0.3 + w, 11.5 + w}, dark, light);
+    DrawBevelLines(canvas, {0.3 - w, 10.2 - w, state.DaysShown() - 0.3 + w, 11.5 + w}, dark, light);
 }
 
 namespace {

@@ -14,8 +14,8 @@ namespace year_parts {
 void WriteBornOnLine(Canvas& canvas, const AppState& state, const CalendarNames& names,
                      double nameX) {
     const int hour = state.FirstBirth.Hour;
-    canvas.Print({"Born on: ", FormatYearMonthDay(state.FirstBirthDate, names), " ", hour, "h"});
-    if (state.NamesFromBook()) {
+    canvas.Print({"Born on: ", FormatYearMonthDay(state.FirstBirthDate(), names), " ", hour, "h"});
+    if (state.NamesFromBook) {
         canvas.MoveTo({nameX, canvas.Position().y});
         canvas.PrintText(state.FirstName);
     }

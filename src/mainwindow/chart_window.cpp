@@ -413,15 +413,6 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
         case ChartWindowId::Export:
             OpenExport(this, ChartExport());
             break;
-        case ChartWindowId::DateBook:
-            // The book's file lives beside the settings file.
-            if (!bookWindow_) {
-                bookWindow_ = std::make_unique<BirthBookWindow>(
-                    state_, *this, messages_, BirthListPath(commands_.SettingsFile().parent_path()),
-                    this);
-            }
-            bookWindow_->Open(commands_.DateBookModeBeforeBook());
-            break;
         default:
             if (const auto opener = openers_.find(window); opener != openers_.end()) {
                 opener->second();
@@ -534,6 +525,15 @@ void ChartWindow::SetPointer(PointerShape shape) {
             view_->setCursor(Qt::SizeAllCursor);
             break;
     }
+}
+
+void ChartWindow::OpenDateBook(BookMode mode) {
+    // The book's file lives beside the settings file.
+    if (!bookWindow_) {
+        bookWindow_ = std::make_unique<BirthBookWindow>(
+            state_, *this, messages_, BirthListPath(commands_.SettingsFile().parent_path()), this);
+    }
+    bookWindow_->Open(mode);
 }
 
 void ChartWindow::OpenDateDialog(const DateRun& run) {

@@ -116,6 +116,7 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void OpenDateBook(BookMode mode) override;
     void OpenDateDialog(const DateRun& run) override;
     void OpenStyleDialog(int target) override;
     void CalendarToToday() override;

@@ -171,14 +171,13 @@ void BirthBookWindow::BuildControls() {
     }
 }
 
-void BirthBookWindow::Open(int modeBefore) {
+void BirthBookWindow::Open(BookMode mode) {
     if (isVisible()) {
         raise();
         activateWindow();
         return;
     }
-    modeBefore_ = modeBefore;
-    mode_ = BookModeOf(state_.DateBookMode);
+    mode_ = mode;
     run_ = StartDateRun(state_, true);
     finished_ = false;
 
@@ -321,7 +320,6 @@ void BirthBookWindow::Confirm() {
             ConfirmTake();
             break;
         case BookMode::View:
-            LeaveBookUntaken(state_, modeBefore_);
             Finish(false);
             break;
         case BookMode::Add:
@@ -341,7 +339,6 @@ void BirthBookWindow::ConfirmTake() {
         return;
     }
     // The chart goes on showing its persons until the chart month is answered with OK.
-    LeaveBookUntaken(state_, modeBefore_);
     Finish(true);
 }
 
@@ -372,13 +369,12 @@ void BirthBookWindow::ConfirmWrite() {
         messages_.ShowMessage(this, kBookTitle, BookNotSavedMessage(book_.File(), written.reason));
         return;
     }
-    LeaveBookUntaken(state_, modeBefore_);
     Finish(false);
 }
 
 void BirthBookWindow::Cancel() {
     if (finished_) return;
-    Finish(CancelBook(state_, mode_, run_, modeBefore_));
+    Finish(CancelBook(mode_, run_));
 }
 
 void BirthBookWindow::Finish(bool askChartMonth) {

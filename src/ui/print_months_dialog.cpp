@@ -143,8 +143,8 @@ void PrintMonthsDialog::Open() {
     namesCheck_->setChecked(false);
     note_->clear();
     note_->hide();
-    namesCheck_->setVisible(state_.NamesFromBook());
-    namesLabel_->setVisible(state_.NamesFromBook());
+    namesCheck_->setVisible(state_.NamesFromBook);
+    namesLabel_->setVisible(state_.NamesFromBook);
     request_ = {};
     SetInsideHeight(kOpenHeight);
     ShowCentredOnOwner(this);

@@ -82,7 +82,7 @@ class DayAnalysisTest : public ::testing::Test {
     // chart takes from the click's whole pixel.
     double ClickChartAt(double x) {
         PictureViewWidget* view = window->View();
-        const double units = state.DaysShown + kChartRightMargin;
+        const double units = state.DaysShown() + kChartRightMargin;
         const int px = qRound(x * view->width() / units);
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(px, view->height() * 6 / 14));
         return px * units / view->width();
@@ -216,9 +216,9 @@ TEST_F(DayAnalysisTest, ShowMovesTheChartAndEveryWayOfClosingBringsBackTheMonthB
             const CivilDate shown = CivilFromDate(found[static_cast<std::size_t>(row)].date);
             EXPECT_EQ(state.ChartMonth.Year, shown.year);
             EXPECT_EQ(state.ChartMonth.Month, shown.month);
-            EXPECT_EQ(state.ChartStart, MakeDate(shown.year, shown.month, 1));
-            EXPECT_EQ(state.DaysShown, DaysInMonth(shown.year, shown.month));
-            EXPECT_EQ(state.FirstDaysLived, state.ChartStart - state.FirstBirthDate);
+            EXPECT_EQ(state.ChartStart(), MakeDate(shown.year, shown.month, 1));
+            EXPECT_EQ(state.DaysShown(), DaysInMonth(shown.year, shown.month));
+            EXPECT_EQ(state.FirstDaysLived(), state.ChartStart() - state.FirstBirthDate());
             EXPECT_FALSE(window->View()->isEnabled()) << "the chart keeps resting";
             EXPECT_TRUE(List()->isVisible());
         }
@@ -228,11 +228,11 @@ TEST_F(DayAnalysisTest, ShowMovesTheChartAndEveryWayOfClosingBringsBackTheMonthB
         EXPECT_FALSE(List()->isVisible());
         EXPECT_EQ(state.ChartMonth.Year, before.ChartMonth.Year);
         EXPECT_EQ(state.ChartMonth.Month, before.ChartMonth.Month);
-        EXPECT_EQ(state.ChartStart, before.ChartStart);
-        EXPECT_EQ(state.DaysShown, before.DaysShown);
-        EXPECT_EQ(state.FirstDaysLived, before.FirstDaysLived);
+        EXPECT_EQ(state.ChartStart(), before.ChartStart());
+        EXPECT_EQ(state.DaysShown(), before.DaysShown());
+        EXPECT_EQ(state.FirstDaysLived(), before.FirstDaysLived());
         EXPECT_EQ(state.FirstBirth, before.FirstBirth);
-        EXPECT_EQ(state.FirstBirthDate, before.FirstBirthDate);
+        EXPECT_EQ(state.FirstBirthDate(), before.FirstBirthDate());
         EXPECT_EQ(state.PersonMode, Persons::One);
         ExpectBackAtTheChart();
         EXPECT_EQ(window->View()->Picture(), chartBefore) << "the month before is drawn again";
@@ -427,7 +427,7 @@ TEST_F(DayAnalysisTest, DaysPassedIgnoreTheBirthHour) {
 
 TEST_F(DayAnalysisTest, AFlatCycleGivesNoSignLineAndNoText) {
     // A pick exactly at a peak cannot be clicked; the window shows what the pick holds.
-    state.FirstBirthDate = MakeDate(1964, 11, 18);
+    state.FirstBirthEntered = true;
     SetChartMonth(state, 1964, 11);
     state.Analysis = DayAnalysis::Interpretation;
     state.DayPick.date = MakeDate(1964, 11, 25);

@@ -128,13 +128,13 @@ TEST_F(ChartCommandsTest, NewForgetsTheChartButKeepsTheOptions) {
 }
 
 TEST_F(ChartCommandsTest, DatesOpensTheDialogAtItsFirstStep) {
-    state.DateBookMode = 1;
+    state.NamesFromBook = true;
     state.FirstBirth = {1950, 5, 6, 7};
     commands.Dates();
     ASSERT_EQ(port.dateRuns.size(), 1U);
     EXPECT_EQ(port.dateRuns[0].step, DateStepKind::FirstBirth);
     // Typed dates will take the names out of the header, but only with the last OK.
-    EXPECT_EQ(state.DateBookMode, 1);
+    EXPECT_TRUE(state.NamesFromBook);
     EXPECT_FALSE(port.dateRuns[0].persons.NamesFromBook);
     EXPECT_EQ(port.dateRuns[0].persons.FirstBirth, (BirthMoment{1950, 5, 6, 7}));
     state.PersonMode = Persons::Two;

@@ -118,7 +118,7 @@ TEST_F(ChartWindowTest, DatesThroughTheDialogDrawTheMonth) {
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(state.ChartMonth.Year, 1964);
-    EXPECT_EQ(state.FirstDaysLived, 13);
+    EXPECT_EQ(state.FirstDaysLived(), 13);
     w.RefreshChartWindow();
     EXPECT_TRUE(w.Action("Neww")->isEnabled());
 
@@ -202,7 +202,7 @@ TEST_F(ChartWindowTest, ToolTipsFromTheMenuChangeTheIcons) {
 
 // A chart of the default person for May 2024, entered as the date dialog would.
 void ShowMay2024(AppState& state) {
-    state.FirstBirthDate = MakeDate(1964, 11, 18);
+    state.FirstBirthEntered = true;
     SetChartMonth(state, 2024, 5);
 }
 

@@ -274,21 +274,26 @@ TEST_F(DisplayCommandsTest, WindowCommandsOpenTheirWindows) {
         {"EntireYearPreview", ChartWindowId::EntireYear},
         {"printlarge", ChartWindowId::PrintMonths},
         {"Calendar", ChartWindowId::Calendar},
-        {"DBview", ChartWindowId::DateBook},
     };
     for (const auto& c : cases) {
         Run({c.item});
         EXPECT_EQ(port.opened.back(), c.window) << c.item;
     }
     EXPECT_TRUE(Menus().Checked("Calendar"));
-    EXPECT_EQ(state.DateBookMode, 2);
     const struct {
         const char* item;
-        int mode;
-    } book[] = {{"DBtake", 1}, {"DBadd", 3}, {"DBedit", 5}, {"DBdelete", 4}};
+        BookMode mode;
+    } book[] = {{"DBview", BookMode::View},
+                {"DBtake", BookMode::Take},
+                {"DBadd", BookMode::Add},
+                {"DBedit", BookMode::Edit},
+                {"DBdelete", BookMode::Delete}};
     for (const auto& b : book) {
+        const AppState before = state;
         Run({b.item});
-        EXPECT_EQ(state.DateBookMode, b.mode) << b.item;
+        ASSERT_FALSE(port.bookModes.empty()) << b.item;
+        EXPECT_EQ(port.bookModes.back(), b.mode) << b.item;
+        EXPECT_EQ(state, before) << "opening the book changes nothing yet: " << b.item;
     }
 }
 

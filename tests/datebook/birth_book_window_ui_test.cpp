@@ -160,7 +160,7 @@ class BirthBookWindowTest : public ::testing::Test {
 TEST_F(BirthBookWindowTest, EachModeSetsItsButtonsAndBars) {
     const struct {
         const char* item;
-        int mode;
+        BookMode mode;
         const char* confirm;
         const char* cancel;
         bool typing;          // scroll bars shown, name box enabled
@@ -168,18 +168,18 @@ TEST_F(BirthBookWindowTest, EachModeSetsItsButtonsAndBars) {
         bool afterEntry;      // ... after a whole entry is chosen
         bool afterBlankYear;  // ... after an entry without a year is chosen
     } cases[] = {
-        {"DBtake", 1, "OK", "Cancel", false, false, true, false},
-        {"DBview", 2, "Close", "Cancel", false, true, true, false},
-        {"DBadd", 3, "Add OK", "Cancel", true, false, false, false},
-        {"DBdelete", 4, "Delete OK", "Cancel", false, false, true, false},
-        {"DBedit", 5, "Save", "Close", true, false, true, false},
+        {"DBtake", BookMode::Take, "OK", "Cancel", false, false, true, false},
+        {"DBview", BookMode::View, "Close", "Cancel", false, true, true, false},
+        {"DBadd", BookMode::Add, "Add OK", "Cancel", true, false, false, false},
+        {"DBdelete", BookMode::Delete, "Delete OK", "Cancel", false, false, true, false},
+        {"DBedit", BookMode::Edit, "Save", "Close", true, false, true, false},
     };
     WriteBook(kSorted);
     ChartWindow& chart = OpenChart();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         BirthBookWindow& book = OpenBook(c.item);
-        EXPECT_EQ(state.DateBookMode, c.mode);
+        EXPECT_EQ(book.Mode(), c.mode);
         EXPECT_EQ(book.windowTitle(), "Birth Dates");
         EXPECT_EQ(book.size(), QSize(TwipsToPixels(5880, book.logicalDpiX()),
                                      TwipsToPixels(3180, book.logicalDpiY())));
@@ -201,14 +201,14 @@ TEST_F(BirthBookWindowTest, EachModeSetsItsButtonsAndBars) {
         EXPECT_EQ(Confirm()->isEnabled(), c.beforeChoice);
         Select("Bert");
         EXPECT_EQ(Confirm()->isEnabled(), c.afterEntry);
-        if (c.mode != 3) {
+        if (c.mode != BookMode::Add) {
             EXPECT_EQ(Box(0)->text(), "Bert") << "the padding belongs to the file";
             EXPECT_EQ(Box(1)->text(), "1980");
             EXPECT_EQ(Box(4)->text(), "00");
         } else {
             EXPECT_EQ(Box(0)->text(), "") << "a choice in the list does nothing in Add";
         }
-        if (c.mode == 5) {
+        if (c.mode == BookMode::Edit) {
             EXPECT_EQ(Bar(3)->value(), 31);
         }
         Select("Blank");
@@ -216,7 +216,7 @@ TEST_F(BirthBookWindowTest, EachModeSetsItsButtonsAndBars) {
         QTest::mouseClick(CancelButton(), Qt::LeftButton);
         EXPECT_FALSE(book.isVisible());
         EXPECT_TRUE(ChartEnabled());
-        EXPECT_EQ(state.DateBookMode, 0) << "nobody taken: the header stays as it was";
+        EXPECT_FALSE(state.NamesFromBook) << "nobody taken: the header stays as it was";
     }
     EXPECT_EQ(BookBytes(), kSorted);
     EXPECT_TRUE(messages.shown.empty());
@@ -301,14 +301,14 @@ TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
     ChartWindow& chart = OpenChart();
     QTest::mouseClick(chart.Icon(13), Qt::LeftButton);
     ASSERT_TRUE(BookShown());
-    EXPECT_EQ(state.DateBookMode, 1);
+    EXPECT_EQ(window->Book()->Mode(), BookMode::Take);
     QTest::keyClicks(List(), "m");
     EXPECT_TRUE(List()->currentItem()->text().startsWith("Max")) << "the first name with M";
     QTest::keyClick(List(), Qt::Key_Return);
     EXPECT_FALSE(BookShown());
     EXPECT_TRUE(ChartEnabled());
     const BirthMoment shownBefore = state.FirstBirth;
-    EXPECT_EQ(state.DateBookMode, 0) << "the chart keeps its header until the month is taken";
+    EXPECT_FALSE(state.NamesFromBook) << "the chart keeps its header until the month is taken";
     DateDialog* dialog = chart.CurrentDateDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Run().persons.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
@@ -319,7 +319,7 @@ TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
     EXPECT_EQ(state.ChartMonth.Year, 2026);
     EXPECT_EQ(state.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
     EXPECT_EQ(state.FirstName, std::string("Max") + std::string(37, ' '));
-    EXPECT_EQ(state.DateBookMode, 1) << "the header shows the name";
+    EXPECT_TRUE(state.NamesFromBook) << "the header shows the name";
 
     // Double-click takes too, and the name keeps its accented letters.
     OpenBook("DBtake");
@@ -340,11 +340,11 @@ TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
     for (const char* item : {"DBview", "DBtake", "DBedit"}) {
         OpenBook(item);
         QTest::keyClick(window->Book(), Qt::Key_Escape);
-        EXPECT_EQ(state.DateBookMode, 1) << item;
+        EXPECT_TRUE(state.NamesFromBook) << item;
     }
     OpenBook("DBview");
     QTest::mouseClick(Confirm(), Qt::LeftButton);
-    EXPECT_EQ(state.DateBookMode, 1);
+    EXPECT_TRUE(state.NamesFromBook);
 }
 
 // What a keyboard user needs: the first Down selects the first entry, the focus shows on
@@ -391,7 +391,7 @@ TEST_F(BirthBookWindowTest, TakeCancelledWithNobodyTakenKeepsTheBirthDateHeader)
     OpenChart();
     OpenBook("DBtake");
     QTest::mouseClick(CancelButton(), Qt::LeftButton);
-    EXPECT_EQ(state.DateBookMode, 0);
+    EXPECT_FALSE(state.NamesFromBook);
     EXPECT_EQ(state.FirstName, "");
     EXPECT_EQ(window->CurrentDateDialog(), nullptr);
 }
@@ -430,7 +430,7 @@ TEST_F(BirthBookWindowTest, TwoPersonTakeAndItsCancelAfterTheFirst) {
     EXPECT_FALSE(BookShown());
     EXPECT_TRUE(ChartEnabled());
     EXPECT_EQ(state.FirstName, "");
-    EXPECT_EQ(state.DateBookMode, 0);
+    EXPECT_FALSE(state.NamesFromBook);
     ASSERT_TRUE(pair->isVisible());
     EXPECT_EQ(pair->Run().step, DateStepKind::SecondBirth);
     EXPECT_EQ(pair->windowTitle(), "Birth Date - Second Person");
@@ -440,7 +440,7 @@ TEST_F(BirthBookWindowTest, TwoPersonTakeAndItsCancelAfterTheFirst) {
     EXPECT_FALSE(pair->isVisible());
     EXPECT_EQ(state.FirstBirth, (BirthMoment{1980, 12, 31, 0}));
     EXPECT_EQ(state.FirstName, std::string("Bert") + std::string(36, ' '));
-    EXPECT_EQ(state.DateBookMode, 0) << "a typed person: birth dates in the header";
+    EXPECT_FALSE(state.NamesFromBook) << "a typed person: birth dates in the header";
 }
 
 TEST_F(BirthBookWindowTest, AddGoesLastIntoTheFileAndSortedIntoTheList) {

@@ -56,7 +56,7 @@ void ExpectReadable(const RecordingCanvas& canvas, Colour background) {
 AppState DarkChart() {
     AppState state = ChartFor(2024, 11, 2);
     SetSecondPerson(state, {1971, 4, 2, 20});
-    state.DateBookMode = 1;  // names from the book, written in blue on a light chart
+    state.NamesFromBook = true;  // names from the book, written in blue on a light chart
     state.FirstName = "Ann";
     state.SecondName = "Ben";
     state.ZodiacOn = true;
@@ -95,8 +95,7 @@ TEST(DarkBackground, CalendarAndYearTextIsLightOnADarkBackground) {
     state.CalendarBackColor = MakeColour(20, 20, 20);
     state.YearBackColor = MakeColour(0, 0, 96);
     const FixedClock clock{Moment{2025, 3, 14, 10}};  // today is marked in red
-    const CalendarFigures figures =
-        ComputeCalendarFigures(CalendarState{}, state, clock, kNames);
+    const CalendarFigures figures = ComputeCalendarFigures(CalendarState{}, state, clock, kNames);
     RecordingCanvas calendar(330, 190);
     DrawCalendar(calendar, figures, Surface::Window);
     ExpectReadable(calendar, state.CalendarBackColor);

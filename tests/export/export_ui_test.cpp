@@ -404,7 +404,7 @@ TEST_F(ExportTest, TwoPersonsHaveNoRiskyDaysToExport) {
     ChartWindow& w = Open([](AppState& s) {
         s.PersonMode = Persons::Two;
         s.SecondBirth = {1971, 4, 2, 20};
-        s.SecondBirthDate = MakeDate(1971, 4, 2);
+        s.SecondBirthEntered = true;
         SetChartMonth(s, 2024, 11);
     });
     MenuKeys(&w, Qt::Key_F, Qt::Key_E);

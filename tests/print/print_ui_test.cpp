@@ -84,10 +84,7 @@ QString PageText(const std::filesystem::path& pdf, int page) {
 
 class PrintTest : public test::ChartWindowTest {
   protected:
-    PrintTest() : ChartWindowTest("cyclarium-print-") {
-        state.FirstBirthDate =
-            MakeDate(state.FirstBirth.Year, state.FirstBirth.Month, state.FirstBirth.Day);
-    }
+    PrintTest() : ChartWindowTest("cyclarium-print-") { state.FirstBirthEntered = true; }
 
     // Opens the chart window on November 2024 with its prints going to `pdf`; `prepare`
     // then changes the state.
@@ -140,13 +137,13 @@ TEST_F(PrintTest, TwelveMonthsWithANoteBecomeOneDocumentOfTwelvePagesInCalendarO
     EXPECT_TRUE(PageText(pdf, 3).contains("January 2025"));
     EXPECT_TRUE(PageText(pdf, 12).contains("October 2025"));
     // The chart moved on to the month after the last page.
-    EXPECT_EQ(CivilFromDate(state.ChartStart), (CivilDate{2025, 11, 1}));
+    EXPECT_EQ(CivilFromDate(state.ChartStart()), (CivilDate{2025, 11, 1}));
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(PrintTest, BookNamesGoIntoTheNamesBlockAndLandscapeIsKeptForEveryPage) {
     Open([](AppState& s) {
-        s.DateBookMode = 1;
+        s.NamesFromBook = true;
         s.FirstName = "Ann Example";
     });
     window->Printer().SetSetUpLandscape(true);
@@ -166,7 +163,7 @@ TEST_F(PrintTest, BookNamesGoIntoTheNamesBlockAndLandscapeIsKeptForEveryPage) {
     EXPECT_TRUE(third.contains("Biorhythms for:"));
     EXPECT_TRUE(third.contains("Ann Example"));
     EXPECT_TRUE(third.contains("Born on:"));
-    EXPECT_EQ(CivilFromDate(state.ChartStart), (CivilDate{2025, 2, 1}));
+    EXPECT_EQ(CivilFromDate(state.ChartStart()), (CivilDate{2025, 2, 1}));
 }
 
 TEST_F(PrintTest, PrintMonthsDialogRules) {

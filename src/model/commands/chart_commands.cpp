@@ -68,10 +68,8 @@ void ChartCommands::Dates() {
     port_.OpenDateDialog(StartDateRun(state_, false));
 }
 
-void ChartCommands::OpenDateBook(int mode) {
-    bookModeBefore_ = state_.DateBookMode;
-    state_.DateBookMode = static_cast<std::int16_t>(mode);
-    port_.OpenWindow(ChartWindowId::DateBook);
+void ChartCommands::OpenDateBook(BookMode mode) {
+    port_.OpenDateBook(mode);
 }
 
 void ChartCommands::NextMonth() {
@@ -168,11 +166,11 @@ bool ChartCommands::RunMenuCommand(std::string_view name) {
         {"SaveIni", &ChartCommands::ToggleSaveOnExit},
         {"Exitit", &ChartCommands::Exit},
         {"Data", &ChartCommands::Dates},
-        {"DBtake", [](ChartCommands& c) { c.OpenDateBook(1); }},
-        {"DBview", [](ChartCommands& c) { c.OpenDateBook(2); }},
-        {"DBadd", [](ChartCommands& c) { c.OpenDateBook(3); }},
-        {"DBedit", [](ChartCommands& c) { c.OpenDateBook(5); }},
-        {"DBdelete", [](ChartCommands& c) { c.OpenDateBook(4); }},
+        {"DBtake", [](ChartCommands& c) { c.OpenDateBook(BookMode::Take); }},
+        {"DBview", [](ChartCommands& c) { c.OpenDateBook(BookMode::View); }},
+        {"DBadd", [](ChartCommands& c) { c.OpenDateBook(BookMode::Add); }},
+        {"DBedit", [](ChartCommands& c) { c.OpenDateBook(BookMode::Edit); }},
+        {"DBdelete", [](ChartCommands& c) { c.OpenDateBook(BookMode::Delete); }},
         {"Background", &ChartCommands::ChooseBackground},
         {"PhysCol", [](ChartCommands& c) { c.ChooseCurveColour(1); }},
         {"EmCol", [](ChartCommands& c) { c.ChooseCurveColour(2); }},
@@ -272,7 +270,7 @@ void ChartCommands::ToolbarClick(int index) {
             FindSimilarDays();
             break;
         case 13:
-            OpenDateBook(1);
+            OpenDateBook(BookMode::Take);
             break;
         case 14:
             Interpretations();

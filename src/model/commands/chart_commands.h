@@ -36,7 +36,7 @@ class ChartCommands {
     void Exit();
     // Dates
     void Dates();
-    void OpenDateBook(int mode);
+    void OpenDateBook(BookMode mode);
     // View
     void ChooseBackground();
     void ChooseCurveColour(int slot);
@@ -85,16 +85,12 @@ class ChartCommands {
     void ToolbarClick(int index);
 
     const std::filesystem::path& SettingsFile() const { return settingsFile_; }
-    // DateBookMode as it was before the last book command set it: what the chart header goes
-    // back to when the book closes with nobody taken.
-    int DateBookModeBeforeBook() const { return bookModeBefore_; }
 
   private:
     AppState& state_;
     ChartPort& port_;
     const Clock& clock_;
     std::filesystem::path settingsFile_;
-    int bookModeBefore_ = 0;
 };
 
 }  // namespace cyc

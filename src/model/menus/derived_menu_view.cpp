@@ -89,7 +89,7 @@ void SetEnabledItems(MenuView& view, const AppState& s) {
     view.SetEnabled("StGrid", s.GridShown);
 
     // The day picks and searches compare the main three cycles of one person.
-    const bool pickable = chart && s.ChartStart != 0 && s.OnePerson();
+    const bool pickable = chart && s.ChartStart() != 0 && s.OnePerson();
     const bool fourCycles = !s.SecondaryShown() && (s.AllCurvesShown || s.CurveShown[4]);
     view.SetEnabled("Similar_Day", pickable && !fourCycles);
     view.SetEnabled("Findcl", pickable && !fourCycles && !s.SecondaryShown());
