@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "model/core/cycle_model.h"
+#include "model/files/settings_file.h"
+#include "support/scratch_folder.h"
 
 namespace cyc {
 namespace {
@@ -195,6 +198,32 @@ TEST(ColourSets, ClassicIsTheFreshDefaultsAndEachSetIsRecognised) {
     ApplyColourSet(changed, ColourSet::Dark);
     changed.CurveColor[2] = MakeColour(255, 0, 0);
     EXPECT_EQ(MatchingColourSet(changed), std::nullopt);
+}
+
+// The settings file keeps ordinary colours: going back to Classic gives the same bytes as a
+// fresh state, another set only changes the colour records, and the first day of the week
+// is not in the file at all.
+TEST(ColourSets, SettingsFileKeepsItsRecordsWhateverTheSet) {
+    const AppState fresh;
+    const std::string classicText = SettingsFileText(fresh);
+    AppState state;
+    ApplyColourSet(state, ColourSet::Dark);
+    const std::string darkText = SettingsFileText(state);
+    EXPECT_NE(darkText, classicText);
+    EXPECT_EQ(std::count(darkText.begin(), darkText.end(), '\n'),
+              std::count(classicText.begin(), classicText.end(), '\n'));
+    ApplyColourSet(state, ColourSet::Classic);
+    state.FirstDayOfWeek = WeekStart::Monday;
+    EXPECT_EQ(SettingsFileText(state), classicText);
+
+    // Read back, the dark colours are the dark set again.
+    AppState read;
+    ApplyColourSet(state, ColourSet::Dark);
+    const test::ScratchFolder folder("cyclarium-colour-sets-");
+    const std::filesystem::path file = SettingsFilePath(folder.Path());
+    ASSERT_TRUE(WriteSettings(file, state));
+    ReadSettings(file, read);
+    EXPECT_EQ(MatchingColourSet(read), ColourSet::Dark);
 }
 
 TEST(ColourSets, DarkSetHasADarkBackgroundAndTheOthersALightOne) {
