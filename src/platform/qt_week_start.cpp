@@ -3,6 +3,7 @@
 
 #include "platform/qt_week_start.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSettings>
 #include <QString>
@@ -11,6 +12,15 @@ namespace cyc {
 namespace {
 
 const QString kKey = QStringLiteral("calendar/firstDayOfWeek");
+
+// The program's own settings store. The program leaves the organisation empty (so that its
+// data folder is .../cyclarium); Qt would then file the settings under "Unknown
+// Organization", so the program's name stands in for it: ~/.config/cyclarium/cyclarium.conf.
+QSettings Store() {
+    const QString application = QCoreApplication::applicationName();
+    const QString organisation = QCoreApplication::organizationName();
+    return QSettings(organisation.isEmpty() ? application : organisation, application);
+}
 
 // Stored as words, so that a person reading the file sees what it means.
 QString Word(WeekStart start) {
@@ -28,14 +38,14 @@ QString Word(WeekStart start) {
 }  // namespace
 
 WeekStart StoredWeekStart() {
-    const QString word = QSettings().value(kKey).toString();
+    const QString word = Store().value(kKey).toString();
     if (word == Word(WeekStart::Monday)) return WeekStart::Monday;
     if (word == Word(WeekStart::Locale)) return WeekStart::Locale;
     return WeekStart::Sunday;  // also for nothing stored or a word this version does not know
 }
 
 void StoreWeekStart(WeekStart start) {
-    QSettings settings;
+    QSettings settings = Store();
     settings.setValue(kKey, Word(start));
     settings.sync();
 }

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -224,7 +223,7 @@ TEST_F(CalendarWindowTest, LunarPhaseItemSwitchesTheIconAnimation) {
 TEST_F(CalendarWindowTest, FirstDayOfWeekMenuMovesTheDaysAndIsKept) {
     // The settings store of a test run, apart from the user's.
     QStandardPaths::setTestModeEnabled(true);
-    QSettings().remove(QStringLiteral("calendar"));
+    StoreWeekStart(WeekStart::Sunday);
     ShowChart();
     state.LunarPhaseOn = 1;
     state.LocaleFirstWeekday = 2;
@@ -259,7 +258,7 @@ TEST_F(CalendarWindowTest, FirstDayOfWeekMenuMovesTheDaysAndIsKept) {
     sunday->trigger();
     EXPECT_EQ(StoredWeekStart(), WeekStart::Sunday);
     EXPECT_EQ(fields.MonthGrid[5][3], 25);
-    QSettings().remove(QStringLiteral("calendar"));
+    StoreWeekStart(WeekStart::Sunday);
     QStandardPaths::setTestModeEnabled(false);
 }
 
