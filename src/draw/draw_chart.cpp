@@ -112,8 +112,8 @@ void DrawDayAxis(Canvas& canvas, const AppState& state, const ChartFigures& figu
 void DrawSunkenFrames(Canvas& canvas, const AppState& state, const ChartFrame& frame, Colour dark,
                       Colour light) {
     constexpr double w = 0.1;
-    const UserRect first = ToolbarIconRect(frame, 0);
-    const UserRect last = ToolbarIconRect(frame, 9);
+    const UserRect first = ToolbarIconRect(frame, ToolbarIconId::Exit);
+    const UserRect last = ToolbarIconRect(frame, ToolbarIconId::About);
     canvas.Box({first.left - w, first.top - w}, {last.right + w, last.bottom + w}, state.BackColor,
                true);
     DrawBevelLines(canvas, {first.left - w, first.top - w, last.right + w, last.bottom + w}, dark,

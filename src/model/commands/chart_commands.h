@@ -10,6 +10,7 @@
 #include "model/commands/chart_port.h"
 #include "model/core/app_state.h"
 #include "model/core/clock.h"
+#include "model/menus/menu_item.h"
 
 namespace cyc {
 
@@ -77,12 +78,8 @@ class ChartCommands {
     void OpenExport();
     void OpenReminders();
 
-    // Runs the command of a menu item by its control name; false when the name has no
-    // command of this window.
-    bool RunMenuCommand(std::string_view name);
-
-    // A click on toolbar icon `index` (the Image1 index).
-    void ToolbarClick(int index);
+    // Runs the command of a menu item; false for a menu, which has none.
+    bool RunMenuCommand(MenuItem item);
 
     const std::filesystem::path& SettingsFile() const { return settingsFile_; }
 

@@ -3,127 +3,157 @@
 
 #include "model/menus/menu_tree.h"
 
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
 namespace cyc {
 namespace {
 
-MenuEntry Menu(std::string parent, std::string name, std::string caption) {
-    return {std::move(parent), std::move(name), std::move(caption), MenuEntryKind::Menu};
+MenuEntry Menu(MenuItem parent, MenuItem item, const char* name, const char* caption) {
+    return {MenuEntryKind::Menu, parent, item, name, caption};
 }
-MenuEntry Cmd(std::string parent, std::string name, std::string caption) {
-    return {std::move(parent), std::move(name), std::move(caption), MenuEntryKind::Command};
+MenuEntry Cmd(MenuItem parent, MenuItem item, const char* name, const char* caption) {
+    return {MenuEntryKind::Command, parent, item, name, caption};
 }
-// A command item that carries a check mark.
-MenuEntry Check(std::string parent, std::string name, std::string caption) {
-    MenuEntry entry = Cmd(std::move(parent), std::move(name), std::move(caption));
-    entry.checkable = true;
+MenuEntry Cmd(MenuItem parent, MenuItem item, const char* name, const char* caption,
+              MenuGroup group, const char* shortcuts) {
+    MenuEntry entry = Cmd(parent, item, name, caption);
+    entry.group = group;
+    entry.shortcuts = shortcuts;
     return entry;
 }
-MenuEntry Sep(std::string parent, std::string name) {
-    return {std::move(parent), std::move(name), "-", MenuEntryKind::Separator};
+// A command item that carries a check mark.
+MenuEntry Check(MenuItem parent, MenuItem item, const char* name, const char* caption,
+                MenuGroup group = MenuGroup::None) {
+    MenuEntry entry = Cmd(parent, item, name, caption);
+    entry.checkable = true;
+    entry.group = group;
+    return entry;
 }
-MenuEntry Rule(std::string parent, std::string name, int hyphens) {
-    return {std::move(parent), std::move(name), std::string(static_cast<std::size_t>(hyphens), '-'),
-            MenuEntryKind::Rule};
+MenuEntry Sep(MenuItem parent) {
+    return {MenuEntryKind::Separator, parent, MenuItem::Count, "", "-"};
+}
+MenuEntry Rule(MenuItem parent, int hyphens) {
+    return {MenuEntryKind::Rule, parent, MenuItem::Count, "",
+            std::string(static_cast<std::size_t>(hyphens), '-')};
 }
 
 std::vector<MenuEntry> BuildTree() {
     return {
-        Menu("", "File", "&File"),
-        Cmd("File", "Neww", "&New"),
-        Sep("File", "spaci"),
-        Menu("File", "Printit", "&Print"),
-        Cmd("Printit", "PrSet", "Printer &Setup"),
-        Cmd("Printit", "printlarge", "P&rint HQ"),
-        Cmd("Printit", "PrII", "&Print"),
-        Cmd("Printit", "pri", "&Copy"),
-        Menu("Printit", "Entire_Year", "&Entire Year"),
-        Cmd("Entire_Year", "EntireYearPreview", "Pre&view"),
-        Cmd("File", "ExportFile", "&Export..."),
-        Cmd("File", "SaveSettings", "&Save Settings"),
-        Check("File", "SaveIni", "S&ave Settings on Exit"),
-        Cmd("File", "Exitit", "E&xit"),
+        Menu(kMenuBar, MenuItem::FileMenu, "FileMenu", "&File"),
+        Cmd(MenuItem::FileMenu, MenuItem::New, "New", "&New"),
+        Sep(MenuItem::FileMenu),
+        Menu(MenuItem::FileMenu, MenuItem::PrintMenu, "PrintMenu", "&Print"),
+        Cmd(MenuItem::PrintMenu, MenuItem::PrinterSetup, "PrinterSetup", "Printer &Setup"),
+        Cmd(MenuItem::PrintMenu, MenuItem::PrintMonths, "PrintMonths", "P&rint HQ"),
+        Cmd(MenuItem::PrintMenu, MenuItem::PrintChart, "PrintChart", "&Print"),
+        Cmd(MenuItem::PrintMenu, MenuItem::CopyChart, "CopyChart", "&Copy"),
+        Menu(MenuItem::PrintMenu, MenuItem::EntireYearMenu, "EntireYearMenu", "&Entire Year"),
+        Cmd(MenuItem::EntireYearMenu, MenuItem::EntireYearPreview, "EntireYearPreview", "Pre&view"),
+        Cmd(MenuItem::FileMenu, MenuItem::Export, "Export", "&Export..."),
+        Cmd(MenuItem::FileMenu, MenuItem::SaveSettings, "SaveSettings", "&Save Settings"),
+        Check(MenuItem::FileMenu, MenuItem::SaveSettingsOnExit, "SaveSettingsOnExit",
+              "S&ave Settings on Exit"),
+        Cmd(MenuItem::FileMenu, MenuItem::Exit, "Exit", "E&xit"),
 
-        Menu("", "Datas", "&Dates"),
-        Cmd("Datas", "Data", "&Dates"),
-        Menu("Datas", "DBase", "Data&Base"),
-        Cmd("DBase", "DBtake", "&Take"),
-        Cmd("DBase", "DBview", "&View"),
-        Cmd("DBase", "DBadd", "&Add"),
-        Cmd("DBase", "DBedit", "&Edit"),
-        Cmd("DBase", "DBdelete", "&Delete"),
+        Menu(kMenuBar, MenuItem::DatesMenu, "DatesMenu", "&Dates"),
+        Cmd(MenuItem::DatesMenu, MenuItem::Dates, "Dates", "&Dates"),
+        Menu(MenuItem::DatesMenu, MenuItem::BookMenu, "BookMenu", "Data&Base"),
+        Cmd(MenuItem::BookMenu, MenuItem::BookTake, "BookTake", "&Take"),
+        Cmd(MenuItem::BookMenu, MenuItem::BookView, "BookView", "&View"),
+        Cmd(MenuItem::BookMenu, MenuItem::BookAdd, "BookAdd", "&Add"),
+        Cmd(MenuItem::BookMenu, MenuItem::BookEdit, "BookEdit", "&Edit"),
+        Cmd(MenuItem::BookMenu, MenuItem::BookDelete, "BookDelete", "&Delete"),
 
-        Menu("", "Viewit", "&View"),
-        Cmd("Viewit", "Background", "&Background"),
-        Rule("Viewit", "sp(1)", 32),
-        Menu("Viewit", "ColCur", "&Colors of Curves"),
-        Cmd("ColCur", "PhysCol", "&Physical"),
-        Cmd("ColCur", "EmCol", "&Emotional"),
-        Cmd("ColCur", "IntCol", "&Intellectual"),
-        Cmd("ColCur", "IntuiCol", "Int&uitional"),
-        Cmd("ColCur", "AllCol", "&All"),
-        Menu("Viewit", "StCur", "&Style"),
-        Cmd("StCur", "PSt", "&Physical"),
-        Cmd("StCur", "ESt", "&Emotional"),
-        Cmd("StCur", "ISt", "&Intellectual"),
-        Cmd("StCur", "IntuiSt", "Int&uitional"),
-        Cmd("StCur", "AllSt", "&All"),
-        Rule("Viewit", "Sp1", 32),
-        Menu("Viewit", "Gr", "&Grid"),
-        Check("Gr", "Narrow", "&Narrow"),
-        Check("Gr", "Medium", "&Medium"),
-        Check("Gr", "Wide", "&Wide"),
-        Check("Viewit", "NoGrid", "&NoGrid"),
-        Cmd("Viewit", "CGrid", "C&olor"),
-        Cmd("Viewit", "StGrid", "S&tyle"),
-        Sep("Viewit", "spAhead"),
-        Cmd("Viewit", "DaysAhead", "Days &Ahead"),
+        Menu(kMenuBar, MenuItem::ViewMenu, "ViewMenu", "&View"),
+        Cmd(MenuItem::ViewMenu, MenuItem::Background, "Background", "&Background"),
+        Rule(MenuItem::ViewMenu, 32),
+        Menu(MenuItem::ViewMenu, MenuItem::CurveColoursMenu, "CurveColoursMenu",
+             "&Colors of Curves"),
+        Cmd(MenuItem::CurveColoursMenu, MenuItem::PhysicalColour, "PhysicalColour", "&Physical"),
+        Cmd(MenuItem::CurveColoursMenu, MenuItem::EmotionalColour, "EmotionalColour", "&Emotional"),
+        Cmd(MenuItem::CurveColoursMenu, MenuItem::IntellectualColour, "IntellectualColour",
+            "&Intellectual"),
+        Cmd(MenuItem::CurveColoursMenu, MenuItem::IntuitionalColour, "IntuitionalColour",
+            "Int&uitional"),
+        Cmd(MenuItem::CurveColoursMenu, MenuItem::AllColours, "AllColours", "&All"),
+        Menu(MenuItem::ViewMenu, MenuItem::CurveStylesMenu, "CurveStylesMenu", "&Style"),
+        Cmd(MenuItem::CurveStylesMenu, MenuItem::PhysicalStyle, "PhysicalStyle", "&Physical"),
+        Cmd(MenuItem::CurveStylesMenu, MenuItem::EmotionalStyle, "EmotionalStyle", "&Emotional"),
+        Cmd(MenuItem::CurveStylesMenu, MenuItem::IntellectualStyle, "IntellectualStyle",
+            "&Intellectual"),
+        Cmd(MenuItem::CurveStylesMenu, MenuItem::IntuitionalStyle, "IntuitionalStyle",
+            "Int&uitional"),
+        Cmd(MenuItem::CurveStylesMenu, MenuItem::AllStyles, "AllStyles", "&All"),
+        Rule(MenuItem::ViewMenu, 32),
+        Menu(MenuItem::ViewMenu, MenuItem::GridMenu, "GridMenu", "&Grid"),
+        Check(MenuItem::GridMenu, MenuItem::NarrowGrid, "NarrowGrid", "&Narrow", MenuGroup::Grid),
+        Check(MenuItem::GridMenu, MenuItem::MediumGrid, "MediumGrid", "&Medium", MenuGroup::Grid),
+        Check(MenuItem::GridMenu, MenuItem::WideGrid, "WideGrid", "&Wide", MenuGroup::Grid),
+        Check(MenuItem::ViewMenu, MenuItem::NoGrid, "NoGrid", "&NoGrid", MenuGroup::Grid),
+        Cmd(MenuItem::ViewMenu, MenuItem::GridColour, "GridColour", "C&olor"),
+        Cmd(MenuItem::ViewMenu, MenuItem::GridStyle, "GridStyle", "S&tyle"),
+        Sep(MenuItem::ViewMenu),
+        Cmd(MenuItem::ViewMenu, MenuItem::DaysAhead, "DaysAhead", "Days &Ahead", MenuGroup::None,
+            "Ctrl+D"),
 
-        Menu("", "Show", "&Show"),
-        Cmd("Show", "NextM", "&Next Month"),
-        Cmd("Show", "PrevM", "Pre&vious Month"),
-        Rule("Show", "Sp2", 35),
-        Check("Show", "Calendar", "&Calendar"),
-        Cmd("Show", "EntireYear", "Entire &Year"),
-        Rule("Show", "Sp3", 35),
-        Check("Show", "RDays", "&Risky Days"),
-        Check("Show", "Ampl", "A&mplitudes"),
-        Check("Show", "Compat", "C&ompatibility"),
-        Rule("Show", "spac(2)", 35),
-        Check("Show", "ShAll", "&All Curves"),
-        Cmd("Show", "MainCycles", "Main 3 &cycles only"),
-        Check("Show", "ShPh", "  &Physical"),
-        Check("Show", "ShEm", "  &Emotional"),
-        Check("Show", "ShInt", "  &Intellectual"),
-        Rule("Show", "Spa3", 10),
-        Check("Show", "ShIntu", "  Int&uitional"),
-        Rule("Show", "Spa2", 35),
-        Check("Show", "Sec", "&Secondary Biorhythms:"),
-        Check("Show", "Passion", "  &Passion"),
-        Check("Show", "Wisdom", "  &Wisdom"),
-        Check("Show", "Mastery", "  M&astery"),
-        Sep("Show", "spa"),
-        Check("Show", "Zodiak", "&Zodiac Sign"),
+        Menu(kMenuBar, MenuItem::ShowMenu, "ShowMenu", "&Show"),
+        Cmd(MenuItem::ShowMenu, MenuItem::NextMonth, "NextMonth", "&Next Month", MenuGroup::None,
+            "Alt+Right;PgDown"),
+        Cmd(MenuItem::ShowMenu, MenuItem::PreviousMonth, "PreviousMonth", "Pre&vious Month",
+            MenuGroup::None, "Alt+Left;PgUp"),
+        Rule(MenuItem::ShowMenu, 35),
+        Check(MenuItem::ShowMenu, MenuItem::Calendar, "Calendar", "&Calendar"),
+        Cmd(MenuItem::ShowMenu, MenuItem::EntireYear, "EntireYear", "Entire &Year"),
+        Rule(MenuItem::ShowMenu, 35),
+        Check(MenuItem::ShowMenu, MenuItem::RiskyDays, "RiskyDays", "&Risky Days"),
+        Check(MenuItem::ShowMenu, MenuItem::Amplitudes, "Amplitudes", "A&mplitudes"),
+        Check(MenuItem::ShowMenu, MenuItem::Compatibility, "Compatibility", "C&ompatibility"),
+        Rule(MenuItem::ShowMenu, 35),
+        Check(MenuItem::ShowMenu, MenuItem::AllCurves, "AllCurves", "&All Curves"),
+        Cmd(MenuItem::ShowMenu, MenuItem::MainCyclesOnly, "MainCyclesOnly", "Main 3 &cycles only"),
+        Check(MenuItem::ShowMenu, MenuItem::ShowPhysical, "ShowPhysical", "  &Physical"),
+        Check(MenuItem::ShowMenu, MenuItem::ShowEmotional, "ShowEmotional", "  &Emotional"),
+        Check(MenuItem::ShowMenu, MenuItem::ShowIntellectual, "ShowIntellectual",
+              "  &Intellectual"),
+        Rule(MenuItem::ShowMenu, 10),
+        Check(MenuItem::ShowMenu, MenuItem::ShowIntuitional, "ShowIntuitional", "  Int&uitional"),
+        Rule(MenuItem::ShowMenu, 35),
+        Check(MenuItem::ShowMenu, MenuItem::AllSecondaryCurves, "AllSecondaryCurves",
+              "&Secondary Biorhythms:"),
+        Check(MenuItem::ShowMenu, MenuItem::ShowPassion, "ShowPassion", "  &Passion"),
+        Check(MenuItem::ShowMenu, MenuItem::ShowWisdom, "ShowWisdom", "  &Wisdom"),
+        Check(MenuItem::ShowMenu, MenuItem::ShowMastery, "ShowMastery", "  M&astery"),
+        Sep(MenuItem::ShowMenu),
+        Check(MenuItem::ShowMenu, MenuItem::ZodiacSign, "ZodiacSign", "&Zodiac Sign"),
 
-        Menu("", "Opt", "&Options"),
-        Check("Opt", "One", "&One Person"),
-        Check("Opt", "Two", "&Two Persons"),
-        Menu("Opt", "Findcl", "&Find Closest"),
-        Cmd("Findcl", "GoodDays", "&Good Days"),
-        Cmd("Findcl", "BadDays", "&Bad Days"),
-        Check("Opt", "Similar_Day", "Find &Similar Days"),
-        Check("Opt", "Interpretations", "I&nterpretations"),
-        Cmd("Opt", "AdjustCycles", "&Adjust Cycles"),
-        Check("Opt", "ToolTips", "S&how Tool Tips"),
-        Cmd("Opt", "Reminders", "&Reminders"),
-        Sep("Opt", "Spac1"),
-        Check("Opt", "SecondaryB", "Se&condary Biorhythms"),
-        Check("Opt", "IChing", "&I-Ching Biorhythms"),
+        Menu(kMenuBar, MenuItem::OptionsMenu, "OptionsMenu", "&Options"),
+        Check(MenuItem::OptionsMenu, MenuItem::OnePerson, "OnePerson", "&One Person",
+              MenuGroup::Persons),
+        Check(MenuItem::OptionsMenu, MenuItem::TwoPersons, "TwoPersons", "&Two Persons",
+              MenuGroup::Persons),
+        Menu(MenuItem::OptionsMenu, MenuItem::FindClosestMenu, "FindClosestMenu", "&Find Closest"),
+        Cmd(MenuItem::FindClosestMenu, MenuItem::GoodDays, "GoodDays", "&Good Days"),
+        Cmd(MenuItem::FindClosestMenu, MenuItem::BadDays, "BadDays", "&Bad Days"),
+        Check(MenuItem::OptionsMenu, MenuItem::SimilarDays, "SimilarDays", "Find &Similar Days"),
+        Check(MenuItem::OptionsMenu, MenuItem::Interpretations, "Interpretations",
+              "I&nterpretations"),
+        Cmd(MenuItem::OptionsMenu, MenuItem::AdjustCycles, "AdjustCycles", "&Adjust Cycles"),
+        Check(MenuItem::OptionsMenu, MenuItem::ToolTips, "ToolTips", "S&how Tool Tips"),
+        Cmd(MenuItem::OptionsMenu, MenuItem::Reminders, "Reminders", "&Reminders"),
+        Sep(MenuItem::OptionsMenu),
+        Check(MenuItem::OptionsMenu, MenuItem::SecondaryBiorhythms, "SecondaryBiorhythms",
+              "Se&condary Biorhythms"),
+        Check(MenuItem::OptionsMenu, MenuItem::IChingBiorhythms, "IChingBiorhythms",
+              "&I-Ching Biorhythms"),
 
-        Menu("", "Help", "&Help"),
-        Cmd("Help", "About", "&About This Program"),
-        Cmd("Help", "AbBio", "A&bout Biorhythms"),
-        Sep("Help", "spacii"),
-        Cmd("Help", "HelpIndex", "&Help Index"),
+        Menu(kMenuBar, MenuItem::HelpMenu, "HelpMenu", "&Help"),
+        Cmd(MenuItem::HelpMenu, MenuItem::About, "About", "&About This Program"),
+        Cmd(MenuItem::HelpMenu, MenuItem::AboutBiorhythms, "AboutBiorhythms", "A&bout Biorhythms"),
+        Sep(MenuItem::HelpMenu),
+        Cmd(MenuItem::HelpMenu, MenuItem::HelpIndex, "HelpIndex", "&Help Index", MenuGroup::None,
+            "F1"),
     };
 }
 
@@ -134,19 +164,26 @@ const std::vector<MenuEntry>& ChartMenuTree() {
     return tree;
 }
 
-bool IsCheckItem(std::string_view name) {
-    for (const MenuEntry& entry : ChartMenuTree()) {
-        if (entry.name == name) return entry.checkable;
-    }
-    return false;
+const MenuEntry& EntryOf(MenuItem item) {
+    static const std::array<const MenuEntry*, kMenuItemCount> entries = [] {
+        std::array<const MenuEntry*, kMenuItemCount> byItem{};
+        for (const MenuEntry& entry : ChartMenuTree()) {
+            if (entry.item != MenuItem::Count) byItem[IndexOf(entry.item)] = &entry;
+        }
+        for (const MenuEntry* entry : byItem) {
+            if (!entry) throw std::logic_error("a menu item is missing from the menu tree");
+        }
+        return byItem;
+    }();
+    return *entries.at(IndexOf(item));
 }
 
-const std::vector<std::vector<std::string>>& ExclusiveMenuGroups() {
-    static const std::vector<std::vector<std::string>> groups = {
-        {"One", "Two"},
-        {"Narrow", "Medium", "Wide", "NoGrid"},
-    };
-    return groups;
+std::string ObjectNameOf(const MenuEntry& entry) {
+    if (entry.kind != MenuEntryKind::Menu) return std::string("action") + entry.name;
+    std::string_view name = entry.name;
+    constexpr std::string_view kSuffix = "Menu";
+    if (name.ends_with(kSuffix)) name.remove_suffix(kSuffix.size());
+    return "menu" + std::string(name);
 }
 
 }  // namespace cyc

@@ -4,57 +4,93 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "model/core/chart_frame.h"
+#include "model/menus/menu_item.h"
 #include "model/menus/menu_view.h"
 
 namespace cyc {
 
-// Toolbar icons of the chart window, indexed like the Image1 control array.
+// The chart window's toolbar icons. The one- and two-person icons come twice, at one place
+// each: "On" shows while its mode is the chart's, "Off" while the other mode is. The numbers
+// are the pictures' (see toolbar_pictures.h).
+enum class ToolbarIconId : std::uint8_t {
+    Exit,
+    New,
+    Print,
+    PreviousMonth,
+    NextMonth,
+    Calendar,
+    OnePersonOn,
+    TwoPersonsOn,
+    Dates,
+    About,
+    OnePersonOff,
+    TwoPersonsOff,
+    SimilarDays,
+    BookTake,
+    Interpretations,
+};
+
+constexpr int IconIndex(ToolbarIconId id) {
+    return static_cast<int>(id);
+}
+
 constexpr double kIconSizeTwips = 375;
 constexpr double kIconDesignTopTwips = 60;
 constexpr double kToolbarTop = -1.8;      // chart user units
 constexpr double kIconPressOffset = 0.2;  // chart user units
 
 struct ToolbarIcon {
-    int index;
+    ToolbarIconId id;
     double leftTwips;
     const char* designedToolTip;
+    // The menu item whose action the icon runs and shares.
+    MenuItem action;
+    // The icon's name in one word, as its widget's object name uses it ("iconExit").
+    const char* name;
+    constexpr int Index() const { return IconIndex(id); }
 };
 
 // Left to right; icons 6 and 10, and 7 and 11, share a place.
 inline constexpr std::array<ToolbarIcon, kToolbarIconCount> kToolbarIcons = {{
-    {0, 70, " Exit "},
-    {1, 445, " New "},
-    {2, 820, " Print "},
-    {8, 1195, " Enter Date "},
-    {13, 1570, " DataBase "},
-    {3, 1945, " Previous Month "},
-    {4, 2320, " Next Month "},
-    {5, 2695, " Calendar "},
-    {6, 3070, " One Person Mode "},
-    {10, 3070, " One Person Mode "},
-    {7, 3445, "  Two Persons Mode "},
-    {11, 3445, "  Two Persons Mode "},
-    {12, 3820, "  Find Similar Days "},
-    {14, 4200, "  Biorhythms Interpretations "},
-    {9, 4570, " About this Program "},
+    {ToolbarIconId::Exit, 70, " Exit ", MenuItem::Exit, "Exit"},
+    {ToolbarIconId::New, 445, " New ", MenuItem::New, "New"},
+    {ToolbarIconId::Print, 820, " Print ", MenuItem::PrintMonths, "Print"},
+    {ToolbarIconId::Dates, 1195, " Enter Date ", MenuItem::Dates, "Dates"},
+    {ToolbarIconId::BookTake, 1570, " DataBase ", MenuItem::BookTake, "BookTake"},
+    {ToolbarIconId::PreviousMonth, 1945, " Previous Month ", MenuItem::PreviousMonth,
+     "PreviousMonth"},
+    {ToolbarIconId::NextMonth, 2320, " Next Month ", MenuItem::NextMonth, "NextMonth"},
+    {ToolbarIconId::Calendar, 2695, " Calendar ", MenuItem::Calendar, "Calendar"},
+    {ToolbarIconId::OnePersonOn, 3070, " One Person Mode ", MenuItem::OnePerson, "OnePersonOn"},
+    {ToolbarIconId::OnePersonOff, 3070, " One Person Mode ", MenuItem::OnePerson, "OnePersonOff"},
+    {ToolbarIconId::TwoPersonsOn, 3445, "  Two Persons Mode ", MenuItem::TwoPersons,
+     "TwoPersonsOn"},
+    {ToolbarIconId::TwoPersonsOff, 3445, "  Two Persons Mode ", MenuItem::TwoPersons,
+     "TwoPersonsOff"},
+    {ToolbarIconId::SimilarDays, 3820, "  Find Similar Days ", MenuItem::SimilarDays,
+     "SimilarDays"},
+    {ToolbarIconId::Interpretations, 4200, "  Biorhythms Interpretations ",
+     MenuItem::Interpretations, "Interpretations"},
+    {ToolbarIconId::About, 4570, " About this Program ", MenuItem::About, "About"},
 }};
 
-const ToolbarIcon& ToolbarIconAt(int index);
+const ToolbarIcon& ToolbarIconAt(ToolbarIconId id);
 
 // An icon's rectangle in the chart's user coordinates, with its top at `top`.
 struct UserRect {
     double left, top, right, bottom;
 };
-UserRect ToolbarIconRect(const ChartFrame& frame, int index, double top = kToolbarTop);
+UserRect ToolbarIconRect(const ChartFrame& frame, ToolbarIconId id, double top = kToolbarTop);
 
 // Where an icon widget sits on the chart window's inside, in whole logical pixels; a
 // pressed icon sits a little lower.
 struct PixelRect {
     int left, top, width, height;
 };
-PixelRect ToolbarIconPlace(const ChartFrame& frame, int index, bool pressed);
+PixelRect ToolbarIconPlace(const ChartFrame& frame, ToolbarIconId id, bool pressed);
 
 }  // namespace cyc
