@@ -188,6 +188,7 @@ TEST(ColourSets, ClassicIsTheFreshDefaultsAndEachSetIsRecognised) {
     for (const ColourSet set : kColourSets) {
         AppState state;
         state.BackColor = MakeColour(1, 2, 3);
+        state.CalendarBackColor = MakeColour(4, 5, 6);
         ApplyColourSet(state, set);
         EXPECT_EQ(MatchingColourSet(state), set);
         // Styles are not colours: a set leaves them alone.
@@ -230,6 +231,12 @@ TEST(ColourSets, DarkSetHasADarkBackgroundAndTheOthersALightOne) {
     EXPECT_TRUE(IsLightColour(ColoursOf(ColourSet::Classic).back));
     EXPECT_TRUE(IsLightColour(ColoursOf(ColourSet::ColourBlindSafe).back));
     EXPECT_FALSE(IsLightColour(ColoursOf(ColourSet::Dark).back));
+    // The dark set darkens the calendar and the year as well; the others give them their
+    // own colours back.
+    EXPECT_FALSE(IsLightColour(ColoursOf(ColourSet::Dark).calendarBack));
+    EXPECT_FALSE(IsLightColour(ColoursOf(ColourSet::Dark).yearBack));
+    EXPECT_EQ(ColoursOf(ColourSet::ColourBlindSafe).calendarBack, 0);
+    EXPECT_EQ(ColoursOf(ColourSet::ColourBlindSafe).yearBack, 0);
 }
 
 TEST(InkOn, KeepsInkOnLightBackgroundsAndLiftsItOnDarkOnes) {

@@ -13,7 +13,8 @@ namespace {
 // colours back.
 ColourSetColours ClassicColours() {
     const AppState fresh;
-    return {fresh.BackColor, fresh.CurveColor, fresh.GridColor};
+    return {fresh.BackColor, fresh.CurveColor, fresh.GridColor, fresh.CalendarBackColor,
+            fresh.YearBackColor};
 }
 
 // Black, vermillion and blue of Okabe and Ito's set, with a muted teal in place of their
@@ -24,6 +25,8 @@ constexpr ColourSetColours kColourBlindSafe{
     {0, MakeColour(0, 0, 0), MakeColour(213, 94, 0), MakeColour(0, 114, 178),
      MakeColour(80, 160, 144)},
     MakeColour(176, 176, 176),
+    0,
+    0,
 };
 
 // Bright curves on a blue-black background. Each curve stands out from it with a contrast
@@ -35,6 +38,9 @@ constexpr ColourSetColours kDark{
     {0, MakeColour(96, 168, 144), MakeColour(192, 192, 24), MakeColour(64, 216, 240),
      MakeColour(0, 144, 255)},
     MakeColour(88, 92, 108),
+    // The calendar and the year go dark with the chart.
+    MakeColour(28, 28, 36),
+    MakeColour(28, 28, 36),
 };
 
 double Linear(int channel) {
@@ -75,12 +81,16 @@ void ApplyColourSet(AppState& state, ColourSet set) {
         state.CurveColor[slot] = colours.curves[slot];
     }
     state.GridColor = colours.grid;
+    state.CalendarBackColor = colours.calendarBack;
+    state.YearBackColor = colours.yearBack;
 }
 
 std::optional<ColourSet> MatchingColourSet(const AppState& state) {
     for (const ColourSet set : kColourSets) {
         const ColourSetColours colours = ColoursOf(set);
-        bool same = state.BackColor == colours.back && state.GridColor == colours.grid;
+        bool same = state.BackColor == colours.back && state.GridColor == colours.grid &&
+                    state.CalendarBackColor == colours.calendarBack &&
+                    state.YearBackColor == colours.yearBack;
         for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
             same = same && state.CurveColor[slot] == colours.curves[slot];
         }

@@ -13,7 +13,8 @@
 namespace cyc {
 
 // The colour sets the style dialog offers. Picking one writes ordinary colours into the
-// state (background, the four curves, the grid); nothing remembers which set was picked, so
+// state (the chart's background, the four curves, the grid, and the backgrounds of the
+// calendar and the year); nothing remembers which set was picked, so
 // the settings file stays as it always was and single colours can still be changed after.
 enum class ColourSet { Classic, ColourBlindSafe, Dark };
 
@@ -24,6 +25,9 @@ struct ColourSetColours {
     Colour back;
     PerSlot<Colour> curves;  // slot 0 unused
     Colour grid;
+    // 0 stands for the window's own colour, as in a fresh state.
+    Colour calendarBack;
+    Colour yearBack;
 };
 
 ColourSetColours ColoursOf(ColourSet set);
