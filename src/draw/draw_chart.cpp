@@ -11,6 +11,7 @@
 #include "draw/draw_header.h"
 #include "draw/empty_chart_hint.h"
 #include "draw/fitted_text.h"
+#include "draw/look.h"
 #include "draw/zodiac.h"
 #include "model/core/colour_sets.h"
 #include "model/menus/toolbar_layout.h"
@@ -52,7 +53,7 @@ void WriteNote(Canvas& canvas, const AppState& state) {
 }  // namespace
 
 FontSpec ChartFont() {
-    return FontSpec{"", 8.25};
+    return FontSpec{"", look::kTextPoints};
 }
 
 FontSpec ChartFontIn(const ChartFrame& frame) {
@@ -86,7 +87,7 @@ void DrawGrid(Canvas& canvas, const AppState& state, const ChartFigures& figures
     const double lineEnd = look.linesEndAtLastDay ? state.DaysShown() : figures.ChartScaleWidth;
     for (int y = 0; y <= 10; ++y) canvas.Line({0, y * 1.0}, {lineEnd, y * 1.0});
     canvas.SetLineStyle(kSolid);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
 }
 
 void DrawDayAxis(Canvas& canvas, const AppState& state, const ChartFigures& figures,
@@ -134,7 +135,7 @@ void DrawChartOnPaper(Canvas& canvas, const AppState& state, const ChartFigures&
     SetChartScale(canvas, frame);
     canvas.SetDrawColour(Palette(0));
     canvas.SetLineStyle(kSolid);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
     DrawHeader(canvas, state, figures, names, look);
     if (state.HasChart() && state.ZodiacOn) {
         DrawZodiacSigns(canvas, state, figures.zodiac, look.firstZodiacY);
@@ -162,7 +163,7 @@ void DrawChart(Canvas& canvas, const AppState& state, const ChartFigures& figure
     canvas.Clear(state.BackColor);
     canvas.SetDrawColour(InkOn(state.BackColor, Palette(0)));
     canvas.SetLineStyle(kSolid);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
     DrawGrid(canvas, state, figures);
     DrawDayAxis(canvas, state, figures);
     for (int slot = 1; slot <= kLastSlot; ++slot) DrawCurve(canvas, state, figures, slot);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draw/fitted_text.h"
+#include "draw/look.h"
 #include "draw/zodiac.h"
 #include "model/core/cycle_math.h"
 
@@ -131,7 +132,7 @@ void DrawCurve(Canvas& canvas, const AppState& state, const ChartFigures& figure
         canvas.PrintText(label);
     }
     canvas.SetLineStyle(kSolid);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
 }
 
 }  // namespace cyc

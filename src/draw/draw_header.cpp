@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "draw/look.h"
 #include "model/core/colour_sets.h"
 #include "model/core/cycle_math.h"
 #include "model/core/date_format.h"
@@ -57,7 +58,7 @@ void DrawLegend(Canvas& canvas, const AppState& state, const ChartFigures& figur
         canvas.SetPenWidth(style == kBoldSolid ? look.boldPenWidth : 1);
         canvas.Line({column.sampleFrom, look.legendSampleY}, {column.sampleTo, look.legendSampleY},
                     state.CurveColor[slot]);
-        canvas.SetPenWidth(1);
+        canvas.SetPenWidth(look::kThinPen);
         const std::string& name = figures.legendName[static_cast<std::size_t>(slot)];
         const double nameX = std::max(column.nameX, freeX);
         canvas.MoveTo({nameX, look.legendNameY});

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "draw/look.h"
 #include "model/core/twips.h"
 
 namespace cyc {
@@ -157,8 +158,7 @@ int NextReaderPage(int page) {
 
 FontSpec ReaderFont() {
     FontSpec font;
-    font.family = "MS Sans Serif";
-    font.pointSize = 8.25;
+    font.family = look::kDialogFace;
     font.bold = true;
     return font;
 }

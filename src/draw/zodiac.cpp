@@ -3,6 +3,8 @@
 
 #include "draw/zodiac.h"
 
+#include "draw/look.h"
+
 namespace cyc {
 namespace {
 
@@ -26,7 +28,7 @@ std::vector<SignPlace> SignPlaces(const Canvas& canvas, const AppState& state,
 }  // namespace
 
 FontSpec ZodiacFont() {
-    return FontSpec{"DejaVu Sans", 20};
+    return FontSpec{look::kSymbolFace, look::kSymbolPoints};
 }
 
 void DrawZodiacSigns(Canvas& canvas, const AppState& state, const ZodiacGlyphs& glyphs,

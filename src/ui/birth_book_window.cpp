@@ -12,9 +12,11 @@
 #include <QScrollBar>
 #include <string>
 
+#include "draw/look.h"
 #include "model/commands/date_steps.h"
 #include "model/commands/message_presenter.h"
 #include "model/commands/scroll_keys.h"
+#include "platform/qt_canvas.h"
 #include "platform/qt_list_keys.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
@@ -52,8 +54,8 @@ constexpr int kMonthBar = 1;
 constexpr int kDayBar = 2;
 constexpr int kHourBar = 3;
 
-const QColor kDarkBlue(0, 0, 128);
-const QColor kYellow(255, 255, 0);
+const QColor kDarkBlue = ToQColor(look::kBookListText);
+const QColor kYellow = ToQColor(look::kBookListBackground);
 
 // Colours that stay the same when the control is disabled: the boxes only display then,
 // and must stay as readable as when they can be typed into.
@@ -108,7 +110,8 @@ void BirthBookWindow::BuildControls() {
         const bool name = i == kName;
         box->setGeometry(
             TwipsRect(kBoxLeft, kRowTop[i], name ? kNameWidth : kNumberWidth, kRowHeight));
-        box->setPalette(FixedColours(box->palette(), Qt::white, name ? kDarkBlue : Qt::black));
+        box->setPalette(FixedColours(box->palette(), ToQColor(look::kBoxBackground),
+                                     name ? kDarkBlue : ToQColor(look::kBoxText)));
         // The numbers are set by the list or the scroll bars only.
         box->setEnabled(name);
         // The file holds 40 characters of a name; typing stops there, where it can be seen.

@@ -17,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+#include "draw/look.h"
 #include "model/core/colour_sets.h"
 #include "model/core/twips.h"
 #include "platform/qt_canvas.h"
@@ -94,7 +95,7 @@ StyleDialog::StyleDialog(AppState& state, DialogPort& port, QWidget* parent)
     CloseOnDeactivateOrEscape(this);
 
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    palette.setColor(QPalette::Window, ToQColor(look::kDialogGrey));
     setPalette(palette);
     setAutoFillBackground(true);
 
