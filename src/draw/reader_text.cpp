@@ -104,11 +104,11 @@ constexpr std::array<std::string_view, kReaderLineCount> kLines{
 };
 
 constexpr std::array<ReaderPage, kReaderPageCount> kPages{{
-    {1, "Hlp1", "&What are Biorhythms          ", 1, 19},
-    {2, "Hlp2", "&Reading a Biorhythms Study", 20, 30},
-    {3, "Hlp3", "&Consistency of two persons", 31, 44},
-    {4, "Hlp4", "&For more thorough interpretation", 45, 59},
-    {5, "Hlp5", "&Secondary Biorhythms", 60, 79},
+    {1, "page1Action", "&What are Biorhythms          ", 1, 19},
+    {2, "page2Action", "&Reading a Biorhythms Study", 20, 30},
+    {3, "page3Action", "&Consistency of two persons", 31, 44},
+    {4, "page4Action", "&For more thorough interpretation", 45, 59},
+    {5, "page5Action", "&Secondary Biorhythms", 60, 79},
 }};
 
 }  // namespace

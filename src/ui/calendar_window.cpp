@@ -64,7 +64,7 @@ CalendarWindow::CalendarWindow(AppState& state, const Clock& clock, const Calend
       names_(names),
       chart_(chartWindow),
       fields_(fields ? *fields : ProcessFields()) {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("calendarWindow"));
     SetHelpTopic(this, QStringLiteral("calendar.html"));
     setWindowIcon(CalendarWindowIcon());
     chooseColour_ = [this](Colour initial) {
@@ -80,7 +80,7 @@ CalendarWindow::CalendarWindow(AppState& state, const Clock& clock, const Calend
     BuildMoonPictures();
 
     timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setObjectName(QStringLiteral("moonTimer"));
     timer_->setInterval(kMoonIntervalMs);
     connect(timer_, &QTimer::timeout, this, &CalendarWindow::AnimateIcon);
 
@@ -108,41 +108,78 @@ double CalendarWindow::UnitHeight() const {
     return view_->height() / kCalendarUnits;
 }
 
+namespace {
+
+// One row of the calendar window's menus: a menu (whose object name ends in "Menu") or an
+// item, the menu it sits in (Count for the menu bar), its object name and caption.
+struct CalendarMenuEntry {
+    CalendarAction action;
+    CalendarAction parent;
+    bool menu;
+    const char* name;
+    const char* caption;
+};
+
+constexpr CalendarAction kOnMenuBar = CalendarAction::Count;
+
+constexpr std::array<CalendarMenuEntry, static_cast<std::size_t>(CalendarAction::Count)>
+    kCalendarMenus{{
+        {CalendarAction::CalendarMenu, kOnMenuBar, true, "calendarMenu", "&Calendar"},
+        {CalendarAction::EntireYear, CalendarAction::CalendarMenu, false, "entireYearAction",
+         "&Entire year"},
+        {CalendarAction::PrintMenu, CalendarAction::CalendarMenu, true, "printMenu", "&Print"},
+        {CalendarAction::PrintLarge, CalendarAction::PrintMenu, false, "printLargeAction",
+         "P&rint HQ"},
+        {CalendarAction::PrintPicture, CalendarAction::PrintMenu, false, "printAction", "&Print"},
+        {CalendarAction::Copy, CalendarAction::PrintMenu, false, "copyAction", "&Copy"},
+        {CalendarAction::Export, CalendarAction::CalendarMenu, false, "exportAction", "Expor&t..."},
+        {CalendarAction::Exit, CalendarAction::CalendarMenu, false, "exitAction", "E&xit"},
+        {CalendarAction::ViewMenu, kOnMenuBar, true, "viewMenu", "&View"},
+        {CalendarAction::Background, CalendarAction::ViewMenu, false, "backgroundAction",
+         "&Background"},
+        {CalendarAction::ShowMenu, kOnMenuBar, true, "showMenu", "&Show"},
+        {CalendarAction::MoonPhases, CalendarAction::ShowMenu, false, "moonPhasesAction",
+         "&Show Lunar Phase"},
+    }};
+
+}  // namespace
+
 void CalendarWindow::BuildMenus() {
-    auto item = [](QMenu* menu, const char* name, const char* caption) {
-        QAction* action = menu->addAction(QString::fromLatin1(caption));
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    auto submenu = [](auto* owner, const char* name, const char* caption) {
-        QMenu* menu = owner->addMenu(QString::fromLatin1(caption));
-        menu->setObjectName(QString::fromLatin1(name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(name));
-        return menu;
-    };
+    std::array<QMenu*, static_cast<std::size_t>(CalendarAction::Count)> menus{};
+    for (const CalendarMenuEntry& entry : kCalendarMenus) {
+        const QString name = QString::fromLatin1(entry.name);
+        const QString caption = QString::fromLatin1(entry.caption);
+        QAction* action = nullptr;
+        if (entry.menu) {
+            QMenu* menu = entry.parent == kOnMenuBar
+                              ? menuBar()->addMenu(caption)
+                              : menus[static_cast<std::size_t>(entry.parent)]->addMenu(caption);
+            menu->setObjectName(name);
+            menus[static_cast<std::size_t>(entry.action)] = menu;
+            action = menu->menuAction();
+        } else {
+            action = menus[static_cast<std::size_t>(entry.parent)]->addAction(caption);
+        }
+        action->setObjectName(name);
+        actions_[static_cast<std::size_t>(entry.action)] = action;
+    }
+    entireYear_ = Action(CalendarAction::EntireYear);
+    moon_ = Action(CalendarAction::MoonPhases);
 
-    QMenu* calendar = submenu(menuBar(), "Cal", "&Calendar");
-    entireYear_ = item(calendar, "Entireyearcal", "&Entire year");
-    QMenu* print = submenu(calendar, "Calpr", "&Print");
-    QAction* printHq = item(print, "PrintLarge", "P&rint HQ");
-    QAction* printPicture = item(print, "CalprI", "&Print");
-    QAction* copy = item(print, "Calcopy", "&Copy");
-    QAction* exportFile = item(calendar, "CalExport", "Expor&t...");
-    QAction* exit = item(calendar, "Calex", "E&xit");
-
-    QMenu* view = submenu(menuBar(), "ViewCal", "&View");
-    QAction* background = item(view, "BackColCal", "&Background");
-    // Three exclusive choices; the chosen one is kept for the next start.
-    QMenu* week = submenu(view, "FirstDayOfWeek", "First Day of &Week");
+    // Three exclusive choices under View; the chosen one is kept for the next start.
+    QMenu* week = menus[static_cast<std::size_t>(CalendarAction::ViewMenu)]->addMenu(
+        QStringLiteral("First Day of &Week"));
+    week->setObjectName(QStringLiteral("firstDayOfWeekMenu"));
+    week->menuAction()->setObjectName(QStringLiteral("firstDayOfWeekMenu"));
     auto* weekGroup = new QActionGroup(week);
     const struct {
         WeekStart start;
         const char* name;
         QString caption;
     } weekItems[] = {
-        {WeekStart::Sunday, "WeekStartsSunday", QStringLiteral("&Sunday")},
-        {WeekStart::Monday, "WeekStartsMonday", QStringLiteral("&Monday")},
-        {WeekStart::Locale, "WeekStartsLocale",
+        {WeekStart::Sunday, "sundayFirstAction", QStringLiteral("&Sunday")},
+        {WeekStart::Monday, "mondayFirstAction", QStringLiteral("&Monday")},
+        {WeekStart::Locale, "localeFirstAction",
          QStringLiteral("&Locale Default (%1)")
              .arg(QString::fromStdString(names_.WeekdayName(state_.LocaleFirstWeekday)))},
     };
@@ -155,10 +192,13 @@ void CalendarWindow::BuildMenus() {
         connect(action, &QAction::triggered, this,
                 [this, start = weekItem.start] { ChooseWeekStart(start); });
     }
-
-    QMenu* show = submenu(menuBar(), "LunarPhase", "&Show");
-    moon_ = item(show, "MoonA", "&Show Lunar Phase");
     moon_->setCheckable(true);
+    QAction* printHq = Action(CalendarAction::PrintLarge);
+    QAction* printPicture = Action(CalendarAction::PrintPicture);
+    QAction* copy = Action(CalendarAction::Copy);
+    QAction* exportFile = Action(CalendarAction::Export);
+    QAction* exit = Action(CalendarAction::Exit);
+    QAction* background = Action(CalendarAction::Background);
 
     connect(entireYear_, &QAction::triggered, this, [this] {
         if (state_.HasChart()) emit entireYearRequested();
@@ -225,12 +265,12 @@ void CalendarWindow::BuildChoosers() {
         box->hide();
         return box;
     };
-    monthScroll_ = makeScroll("HScroll1", kMonthScrollMin, kMonthScrollMax, kMonthScrollLargeStep,
+    monthScroll_ = makeScroll("monthBar", kMonthScrollMin, kMonthScrollMax, kMonthScrollLargeStep,
                               kMonthScrollMin);
-    yearScroll_ = makeScroll("HScroll2", kYearScrollMin, kYearScrollMax, kYearScrollLargeStep,
-                             kYearScrollMin);
-    monthText_ = makeText("Text1", QStringLiteral("1"));
-    yearText_ = makeText("Text2", QString());
+    yearScroll_ =
+        makeScroll("yearBar", kYearScrollMin, kYearScrollMax, kYearScrollLargeStep, kYearScrollMin);
+    monthText_ = makeText("monthBox", QStringLiteral("1"));
+    yearText_ = makeText("yearBox", QString());
 
     connect(monthScroll_, &QScrollBar::valueChanged, this, [this](int value) {
         OnScrollChanged(monthScroll_, monthText_, fields_.MonthScroll, value);
@@ -253,7 +293,7 @@ void CalendarWindow::BuildMoonPictures() {
     const int size = TwipsToPx(kMoonPictureTwips);
     for (int i = 0; i < kMoonPictureCount; ++i) {
         auto* picture = new QLabel(view_);
-        picture->setObjectName(QStringLiteral("Image1(%1)").arg(i));
+        picture->setObjectName(QStringLiteral("moonPicture%1").arg(i));
         picture->setPixmap(MoonPixmap(i, size, devicePixelRatioF()));
         picture->setFixedSize(size, size);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -261,10 +301,6 @@ void CalendarWindow::BuildMoonPictures() {
         picture->hide();
         moons_[static_cast<std::size_t>(i)] = picture;
     }
-}
-
-QAction* CalendarWindow::Action(const QString& name) const {
-    return findChild<QAction*>(name);
 }
 
 void CalendarWindow::Open() {

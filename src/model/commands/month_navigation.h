@@ -10,7 +10,7 @@
 namespace cyc {
 
 inline const std::string kStartBeforeBirthTitle = "Warning";
-// Line feed then carriage return between the two parts, as the message has always read.
+// Line feed then carriage return between the two parts: the message is worded so.
 inline const std::string kPreviousMonthRefusal =
     "Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!";
 
