@@ -124,6 +124,7 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     void OpenDayList();
     void OpenInterpretation();
     void BuildMenus();
+    void BuildLanguageMenu(QMenu* options);
     void BuildToolbar();
     void SyncMenus();
     void RedrawChart(bool keepReadout = false);

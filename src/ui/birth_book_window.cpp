@@ -16,6 +16,7 @@
 #include "model/commands/message_presenter.h"
 #include "model/commands/scroll_keys.h"
 #include "platform/qt_list_keys.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
 #include "ui/focus_scroll_bar.h"
@@ -44,7 +45,11 @@ constexpr int kButtonWidth = 1335;
 constexpr int kConfirmLeft = 720;
 constexpr int kCancelLeft = 2400;
 
-const std::array<const char*, 5> kLabelCaption{"Name", "Year", "Month", "Day", "Hour"};
+const std::array<const char*, 5> kLabelCaption{QT_TRANSLATE_NOOP("cyc::BirthBookWindow", "Name"),
+                                               QT_TRANSLATE_NOOP("cyc::BirthBookWindow", "Year"),
+                                               QT_TRANSLATE_NOOP("cyc::BirthBookWindow", "Month"),
+                                               QT_TRANSLATE_NOOP("cyc::BirthBookWindow", "Day"),
+                                               QT_TRANSLATE_NOOP("cyc::BirthBookWindow", "Hour")};
 
 constexpr int kName = 0;
 constexpr int kYearBar = 0;
@@ -81,7 +86,7 @@ BirthBookWindow::BirthBookWindow(AppState& state, ChartPort& port, MessagePresen
       book_(std::move(file)) {
     setObjectName(QStringLiteral("Form11"));
     SetHelpTopic(this, QStringLiteral("datebook.html"));
-    setWindowTitle(QString::fromStdString(kBookTitle));
+    setWindowTitle(TranslatedText("Message", kBookTitle));
     setModal(false);
     KeepFromMinimising(this);
 
@@ -98,7 +103,7 @@ QRect BirthBookWindow::TwipsRect(int x, int y, int width, int height) const {
 void BirthBookWindow::BuildControls() {
     for (int i = 0; i < 5; ++i) {
         const QString number = QString::number(i + 1);
-        auto* label = new QLabel(QString::fromLatin1(kLabelCaption[i]), this);
+        auto* label = new QLabel(tr(kLabelCaption[i]), this);
         label->setObjectName(QStringLiteral("Label") + number);
         label->setGeometry(TwipsRect(kLabelLeft, kRowTop[i], kLabelWidth, kRowHeight));
         labels_[i] = label;
@@ -128,7 +133,7 @@ void BirthBookWindow::BuildControls() {
         bar->setFocusPolicy(Qt::StrongFocus);
         bar->installEventFilter(this);
         bar->setGeometry(TwipsRect(kBarLeft, kRowTop[i + 1], kBarWidth, kRowHeight));
-        bar->setAccessibleName(QString::fromLatin1(kLabelCaption[i + 1]));
+        bar->setAccessibleName(tr(kLabelCaption[i + 1]));
         connect(bar, &QScrollBar::valueChanged, this, [this, bar] { OnBarChanged(bar); });
         // The day's range follows the month once a drag has ended, not while it goes on.
         connect(bar, &QScrollBar::sliderReleased, this, &BirthBookWindow::UpdateDayRange);
@@ -148,13 +153,13 @@ void BirthBookWindow::BuildControls() {
         if (mode_ == BookMode::Take) Confirm();
     });
 
-    confirm_ = new QPushButton(QStringLiteral("OK"), this);
+    confirm_ = new QPushButton(tr("OK"), this);
     confirm_->setObjectName(QStringLiteral("Command1"));
     confirm_->setGeometry(TwipsRect(kConfirmLeft, kButtonTop, kButtonWidth, kRowHeight));
     confirm_->setDefault(true);
     connect(confirm_, &QPushButton::clicked, this, &BirthBookWindow::Confirm);
 
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("Command2"));
     cancel_->setGeometry(TwipsRect(kCancelLeft, kButtonTop, kButtonWidth, kRowHeight));
     cancel_->setAutoDefault(false);
@@ -213,8 +218,8 @@ void BirthBookWindow::FillList() {
 
 void BirthBookWindow::SetUpMode() {
     const BookModeLayout layout = LayoutOf(mode_);
-    confirm_->setText(QString::fromLatin1(layout.confirmCaption));
-    cancel_->setText(QString::fromLatin1(layout.cancelCaption));
+    confirm_->setText(TranslatedText("BookButton", layout.confirmCaption));
+    cancel_->setText(TranslatedText("BookButton", layout.cancelCaption));
     const bool full = mode_ == BookMode::Add && book_.Full();
     const bool typing = layout.scrollBarsShown && !full;
     for (QScrollBar* bar : bars_) bar->setVisible(typing);
@@ -237,7 +242,7 @@ void BirthBookWindow::SetUpMode() {
     if (mode_ == BookMode::Add) {
         // The boxes show where the bars stand, so that a typed name is all an entry needs.
         if (typing) ShowBarValues();
-        if (full) boxes_[kName]->setText(QString::fromStdString(kBookFullNameText));
+        if (full) boxes_[kName]->setText(TranslatedText("Message", kBookFullNameText));
     }
     UpdateConfirm();
     if (typing && mode_ == BookMode::Add) {

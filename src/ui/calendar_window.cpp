@@ -108,31 +108,31 @@ double CalendarWindow::UnitHeight() const {
 
 void CalendarWindow::BuildMenus() {
     auto item = [](QMenu* menu, const char* name, const char* caption) {
-        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        QAction* action = menu->addAction(tr(caption));
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
     auto submenu = [](auto* owner, const char* name, const char* caption) {
-        QMenu* menu = owner->addMenu(QString::fromLatin1(caption));
+        QMenu* menu = owner->addMenu(tr(caption));
         menu->setObjectName(QString::fromLatin1(name));
         menu->menuAction()->setObjectName(QString::fromLatin1(name));
         return menu;
     };
 
-    QMenu* calendar = submenu(menuBar(), "Cal", "&Calendar");
-    entireYear_ = item(calendar, "Entireyearcal", "&Entire year");
-    QMenu* print = submenu(calendar, "Calpr", "&Print");
-    QAction* printHq = item(print, "PrintLarge", "P&rint HQ");
-    QAction* printPicture = item(print, "CalprI", "&Print");
-    QAction* copy = item(print, "Calcopy", "&Copy");
-    QAction* exportFile = item(calendar, "CalExport", "Expor&t...");
-    QAction* exit = item(calendar, "Calex", "E&xit");
+    QMenu* calendar = submenu(menuBar(), "Cal", QT_TR_NOOP("&Calendar"));
+    entireYear_ = item(calendar, "Entireyearcal", QT_TR_NOOP("&Entire year"));
+    QMenu* print = submenu(calendar, "Calpr", QT_TR_NOOP("&Print"));
+    QAction* printHq = item(print, "PrintLarge", QT_TR_NOOP("P&rint HQ"));
+    QAction* printPicture = item(print, "CalprI", QT_TR_NOOP("&Print"));
+    QAction* copy = item(print, "Calcopy", QT_TR_NOOP("&Copy"));
+    QAction* exportFile = item(calendar, "CalExport", QT_TR_NOOP("Expor&t..."));
+    QAction* exit = item(calendar, "Calex", QT_TR_NOOP("E&xit"));
 
-    QMenu* view = submenu(menuBar(), "ViewCal", "&View");
-    QAction* background = item(view, "BackColCal", "&Background");
+    QMenu* view = submenu(menuBar(), "ViewCal", QT_TR_NOOP("&View"));
+    QAction* background = item(view, "BackColCal", QT_TR_NOOP("&Background"));
 
-    QMenu* show = submenu(menuBar(), "LunarPhase", "&Show");
-    moon_ = item(show, "MoonA", "&Show Lunar Phase");
+    QMenu* show = submenu(menuBar(), "LunarPhase", QT_TR_NOOP("&Show"));
+    moon_ = item(show, "MoonA", QT_TR_NOOP("&Show Lunar Phase"));
     moon_->setCheckable(true);
 
     connect(entireYear_, &QAction::triggered, this, [this] {
@@ -147,7 +147,7 @@ void CalendarWindow::BuildMenus() {
         if (!printer_) return;
         const CalendarFigures figures = ComputeCalendarFigures(fields_, state_, clock_, names_);
         printer_->PrintDrawing(
-            "Cyclarium calendar", view_->width(), view_->height(),
+            tr("Cyclarium calendar").toStdString(), view_->width(), view_->height(),
             [&figures](Canvas& canvas) { DrawCalendar(canvas, figures, Surface::Picture); });
     });
     connect(copy, &QAction::triggered, this, [this] {
@@ -162,7 +162,7 @@ void CalendarWindow::BuildMenus() {
     connect(exportFile, &QAction::triggered, this, [this] {
         if (!exporter_) return;
         ExportSource source;
-        source.what = QStringLiteral("calendar");
+        source.what = tr("calendar");
         source.baseName = QString::fromStdString("cyclarium-calendar-" +
                                                  FormatPadded(fields_.ShownMonth.Year, 4) + "-" +
                                                  FormatPadded(fields_.ShownMonth.Month, 2));

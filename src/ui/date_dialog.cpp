@@ -17,6 +17,7 @@
 
 #include "model/commands/scroll_keys.h"
 #include "model/core/twips.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
 #include "ui/focus_scroll_bar.h"
@@ -41,7 +42,9 @@ constexpr int kButtonHeight = 315;
 constexpr int kOkLeft = 720;
 constexpr int kOkWidth = 1335;
 
-const std::array<const char*, kDateRowCount> kRowCaption{"Year", "Month", "Day", "Hour"};
+const std::array<const char*, kDateRowCount> kRowCaption{
+    QT_TRANSLATE_NOOP("cyc::DateDialog", "Year"), QT_TRANSLATE_NOOP("cyc::DateDialog", "Month"),
+    QT_TRANSLATE_NOOP("cyc::DateDialog", "Day"), QT_TRANSLATE_NOOP("cyc::DateDialog", "Hour")};
 // Text1 starts empty: the set-up fills it before the dialog is first seen.
 const std::array<const char*, kDateRowCount> kRowInitialText{"", "1", "1", "0"};
 
@@ -83,7 +86,7 @@ void DateDialog::BuildControls() {
         const QString number = QString::number(i + 1);
         const DateRowRange& range = kDateRowRanges[i];
 
-        auto* label = new QLabel(QString::fromLatin1(kRowCaption[i]), this);
+        auto* label = new QLabel(tr(kRowCaption[i]), this);
         label->setObjectName(QStringLiteral("Label") + number);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setGeometry(TwipsRect(kLabelLeft, kRowTop[i], kLabelWidth, kBarHeight));
@@ -130,13 +133,13 @@ void DateDialog::BuildControls() {
     connect(bars_[Index(DateRow::Hour)], &QScrollBar::valueChanged, this,
             [this] { ShowValue(DateRow::Hour); });
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("Command1"));
     ok_->setGeometry(TwipsRect(kOkLeft, kButtonTop, kOkWidth, kButtonHeight));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &DateDialog::Ok);
 
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("Command2"));
     if (mode_ == DateDialogMode::Single) {
         cancel_->setGeometry(TwipsRect(2400, kButtonTop, 1335, kButtonHeight));
@@ -173,7 +176,7 @@ void DateDialog::UpdateDayRange() {
 
 void DateDialog::RunStepSetup() {
     const DateStepSetup setup = SetUpDateStep(run_, clock_, mode_);
-    setWindowTitle(QString::fromStdString(setup.caption));
+    setWindowTitle(TranslatedText("DateDialog", setup.caption));
 
     // Month before day, so that the day is judged against its own month.
     bars_[Index(DateRow::Year)]->setValue(setup.year);

@@ -13,6 +13,7 @@
 #include "model/commands/day_pick.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_fonts.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
 
@@ -84,7 +85,7 @@ void InterpretationWindow::BuildControls() {
     }
     text_->setPalette(colours);
 
-    close_ = new QPushButton(QStringLiteral("Close"), this);
+    close_ = new QPushButton(tr("Close"), this);
     close_->setObjectName(QStringLiteral("Command1"));
     close_->setGeometry(TwipsRect(kCloseLeft, kCloseTop, kButtonWidth, kButtonHeight));
     close_->setFont(ControlFont());
@@ -111,9 +112,8 @@ void InterpretationWindow::Open() {
 
     RedrawSurface();
     const std::optional<InterpretationEntry> entry = InterpretationOfPick(pick_);
-    text_->setPlainText(
-        entry ? QString::fromUtf8(entry->text.data(), static_cast<qsizetype>(entry->text.size()))
-              : QString());
+    text_->setPlainText(entry ? TranslatedText("Interpretation", std::string(entry->text))
+                              : QString());
     close_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -46,13 +46,13 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
     : QDialog(chartWindow, SmallWindowFlags()), state_(state), clock_(clock), names_(names) {
     SubstituteClassicFonts();
     setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("Print Months"));
+    setWindowTitle(tr("Print Months"));
     SetHelpTopic(this, QStringLiteral("printing.html#print-hq"));
     setModal(false);
     CloseOnDeactivateOrEscape(this, [this] { Cancel(); });
     ApplyClassicDialogLook(this, QStringLiteral("MS Sans Serif"));
 
-    frame_ = new QGroupBox(QStringLiteral("Months"), this);
+    frame_ = new QGroupBox(tr("Months"), this);
     frame_->setObjectName(QStringLiteral("Frame1"));
     frame_->setGeometry(Px(2820), Px(120), Px(1275), Px(1815));
     auto* group = new QButtonGroup(this);
@@ -78,7 +78,7 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
     noteCheck_ = new QCheckBox(this);
     noteCheck_->setObjectName(QStringLiteral("Check1"));
     noteCheck_->setGeometry(Px(120), Px(1380), Px(255), Px(255));
-    noteLabel_ = new QLabel(QStringLiteral("Include a note?"), this);
+    noteLabel_ = new QLabel(tr("Include a note?"), this);
     noteLabel_->setObjectName(QStringLiteral("Label5"));
     noteLabel_->setGeometry(Px(420), Px(1440), Px(2300), Px(255));
     noteCheck_->setAccessibleName(noteLabel_->text());
@@ -87,7 +87,7 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
     namesCheck_ = new QCheckBox(this);
     namesCheck_->setObjectName(QStringLiteral("Check2"));
     namesCheck_->setGeometry(Px(120), Px(1680), Px(255), Px(255));
-    namesLabel_ = new QLabel(QStringLiteral("Add Name(s)?"), this);
+    namesLabel_ = new QLabel(tr("Add Name(s)?"), this);
     namesLabel_->setObjectName(QStringLiteral("Label6"));
     namesLabel_->setGeometry(Px(420), Px(1680), Px(2300), Px(255));
     namesCheck_->setAccessibleName(namesLabel_->text());
@@ -102,12 +102,12 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
     note_->setFont(noteFont);
     connect(note_, &QPlainTextEdit::textChanged, this, &PrintMonthsDialog::LimitNote);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("Command1"));
     ok_->setGeometry(Px(240), Px(kButtonTop), Px(1335), Px(315));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &PrintMonthsDialog::Confirm);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("Command2"));
     cancel_->setGeometry(Px(2820), Px(kButtonTop), Px(1275), Px(315));
     connect(cancel_, &QPushButton::clicked, this, &PrintMonthsDialog::Cancel);

@@ -57,7 +57,7 @@ ReaderWindow::ReaderWindow(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     SubstituteClassicFonts();
     setObjectName(QStringLiteral("Form7"));
-    setWindowTitle(QStringLiteral("About Biorhythms"));
+    setWindowTitle(tr("About Biorhythms"));
     SetHelpTopic(this, QStringLiteral("reader.html"));
 
     view_ = new PictureViewWidget(QStringLiteral("ReaderPage"), this);
@@ -85,7 +85,7 @@ QRect ReaderWindow::TwipsRect(int x, int y, int width, int height) const {
 }
 
 void ReaderWindow::BuildMenus() {
-    QMenu* pages = menuBar()->addMenu(QStringLiteral("&About Biorhythms..."));
+    QMenu* pages = menuBar()->addMenu(tr("&About Biorhythms..."));
     pages->setObjectName(QStringLiteral("HlpAbout"));
     pages->menuAction()->setObjectName(QStringLiteral("HlpAbout"));
     for (const ReaderPage& page : ReaderPages()) {
@@ -97,10 +97,10 @@ void ReaderWindow::BuildMenus() {
         pageActions_[static_cast<std::size_t>(page.number - 1)] = action;
     }
 
-    QMenu* printMenu = menuBar()->addMenu(QStringLiteral("&Print"));
+    QMenu* printMenu = menuBar()->addMenu(tr("&Print"));
     printMenu->setObjectName(QStringLiteral("Hlpprnieko"));
     printMenu->menuAction()->setObjectName(QStringLiteral("Hlpprnieko"));
-    print_ = printMenu->addAction(QStringLiteral("&Print"));
+    print_ = printMenu->addAction(tr("&Print"));
     print_->setObjectName(QStringLiteral("Hlppr"));
     // The whole text goes to paper, whatever page is shown, and the reader closes.
     connect(print_, &QAction::triggered, this, [this] {
@@ -108,7 +108,7 @@ void ReaderWindow::BuildMenus() {
         close();
     });
 
-    QAction* exit = menuBar()->addAction(QStringLiteral("&Exit"));
+    QAction* exit = menuBar()->addAction(tr("&Exit"));
     exit->setObjectName(QStringLiteral("HlpExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
@@ -130,13 +130,13 @@ void ReaderWindow::BuildButtons() {
     previous_ = new QPushButton(QStringLiteral("<<"), view_);
     previous_->setObjectName(QStringLiteral("Command1"));
     previous_->setGeometry(TwipsRect(kPreviousLeft, kButtonTop, kButtonWidth, kButtonHeight));
-    previous_->setToolTip(QStringLiteral("Previous page"));
+    previous_->setToolTip(tr("Previous page"));
     connect(previous_, &QPushButton::clicked, this, &ReaderWindow::ShowPreviousPage);
 
     next_ = new QPushButton(QStringLiteral(">>"), view_);
     next_->setObjectName(QStringLiteral("Command2"));
     next_->setGeometry(TwipsRect(kNextLeft, kButtonTop, kButtonWidth, kButtonHeight));
-    next_->setToolTip(QStringLiteral("Next page"));
+    next_->setToolTip(tr("Next page"));
     connect(next_, &QPushButton::clicked, this, &ReaderWindow::ShowNextPage);
 }
 

@@ -87,7 +87,7 @@ StyleDialog::StyleDialog(AppState& state, DialogPort& port, QWidget* parent)
     : QDialog(parent, SmallWindowFlags()), state_(state), port_(port) {
     setObjectName(QStringLiteral("Form2"));
     SetHelpTopic(this, QStringLiteral("colours.html"));
-    setWindowTitle(QStringLiteral("Style"));
+    setWindowTitle(tr("Style"));
     setModal(false);
     CloseOnDeactivateOrEscape(this);
 

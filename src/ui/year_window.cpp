@@ -82,27 +82,26 @@ void YearWindow::BuildMenus() {
         return action;
     };
     auto submenu = [&](QMenu* parent, const char* caption, const char* name) {
-        QMenu* menu = parent ? parent->addMenu(QString::fromLatin1(caption))
-                             : menuBar()->addMenu(QString::fromLatin1(caption));
+        QMenu* menu = parent ? parent->addMenu(tr(caption)) : menuBar()->addMenu(tr(caption));
         menu->setObjectName(QString::fromLatin1(name));
         keep(menu->menuAction(), name);
         return menu;
     };
 
-    QMenu* year = submenu(nullptr, "&Entire Year", "EntireYear_Form13");
-    QMenu* show = submenu(year, "&Show", "ShowEntireYear");
-    QAction* charts = keep(show->addAction(QStringLiteral("C&harts")), "ShowCharts");
-    QAction* calendar = keep(show->addAction(QStringLiteral("&Calendar")), "ShowCalendar");
+    QMenu* year = submenu(nullptr, QT_TR_NOOP("&Entire Year"), "EntireYear_Form13");
+    QMenu* show = submenu(year, QT_TR_NOOP("&Show"), "ShowEntireYear");
+    QAction* charts = keep(show->addAction(tr("C&harts")), "ShowCharts");
+    QAction* calendar = keep(show->addAction(tr("&Calendar")), "ShowCalendar");
     charts->setCheckable(true);
     calendar->setCheckable(true);
     charts->setChecked(true);
-    QMenu* print = submenu(year, "&Print", "PrintEY");
-    QAction* printYear = keep(print->addAction(QStringLiteral("&Print")), "Print_Form13");
-    QAction* copy = keep(print->addAction(QStringLiteral("&Copy")), "Copy_Form13");
-    QAction* exportFile = keep(year->addAction(QStringLiteral("Expor&t...")), "ExportYear");
-    QAction* exit = keep(year->addAction(QStringLiteral("E&xit")), "Exit_Form13");
-    QMenu* view = submenu(nullptr, "&View", "ViewEntYear");
-    QAction* background = keep(view->addAction(QStringLiteral("&Background")), "BackColEntYear");
+    QMenu* print = submenu(year, QT_TR_NOOP("&Print"), "PrintEY");
+    QAction* printYear = keep(print->addAction(tr("&Print")), "Print_Form13");
+    QAction* copy = keep(print->addAction(tr("&Copy")), "Copy_Form13");
+    QAction* exportFile = keep(year->addAction(tr("Expor&t...")), "ExportYear");
+    QAction* exit = keep(year->addAction(tr("E&xit")), "Exit_Form13");
+    QMenu* view = submenu(nullptr, QT_TR_NOOP("&View"), "ViewEntYear");
+    QAction* background = keep(view->addAction(tr("&Background")), "BackColEntYear");
 
     connect(charts, &QAction::triggered, this, [=, this] { ClickMode(charts, calendar); });
     connect(calendar, &QAction::triggered, this, [=, this] { ClickMode(calendar, charts); });
@@ -113,7 +112,7 @@ void YearWindow::BuildMenus() {
     connect(exportFile, &QAction::triggered, this, [this] {
         if (!exporter_ || !state_.HasChart()) return;
         ExportSource source;
-        source.what = QStringLiteral("year");
+        source.what = tr("year");
         source.baseName =
             QString::fromStdString("cyclarium-year-" + FormatPadded(state_.ChartMonth.Year, 4));
         source.windowSize = view_->size();

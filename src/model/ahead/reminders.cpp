@@ -8,6 +8,7 @@
 #include "model/ahead/days_ahead.h"
 #include "model/ahead/days_ahead_text.h"
 #include "model/core/date_format.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 namespace {
@@ -28,7 +29,9 @@ Reminder ReminderOf(const AppState& persons, Date day, bool today, const Calenda
     if (days.empty()) return {};
     const std::string when =
         names.WeekdayName(WeekdayOf(day)) + " " + FormatYearMonthDay(day, names);
-    return {day, today, today ? "Risky day today" : "Risky day tomorrow",
+    return {day, today,
+            today ? Translate("Message", "Risky day today")
+                  : Translate("Message", "Risky day tomorrow"),
             when + "\n" + DayBody(persons, days)};
 }
 
@@ -71,7 +74,8 @@ std::string TodayStateText(const std::optional<AppState>& persons, const Moment&
     const Date today = DateOf(now);
     std::string text = "Cyclarium: " + names.WeekdayName(WeekdayOf(today)) + " " +
                        FormatYearMonthDay(today, names);
-    if (!persons) return text + "\nNo birth date entered yet (Dates > Dates)";
+    if (!persons)
+        return text + "\n" + Translate("Message", "No birth date entered yet (Dates > Dates)");
     std::vector<RiskyDayAhead> risky = RiskyDaysAhead(*persons, today, 1);
     for (const Person person : {Person::First, Person::Second}) {
         if (person == Person::Second && !persons->TwoPersons()) break;

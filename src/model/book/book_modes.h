@@ -11,6 +11,7 @@
 #include "model/book/birth_record.h"
 #include "model/commands/date_steps.h"
 #include "model/core/app_state.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 
@@ -21,8 +22,8 @@ enum class BookMode { Take = 1, View = 2, Add = 3, Delete = 4, Edit = 5 };
 // which changes nothing.
 BookMode BookModeOf(int dateBookMode);
 
-inline const std::string kBookTitle = "Birth Dates";
-inline const std::string kBookFullNameText = "No more room...";
+inline const std::string kBookTitle = CYC_TRANSLATABLE("Message", "Birth Dates");
+inline const std::string kBookFullNameText = CYC_TRANSLATABLE("Message", "No more room...");
 
 // How a mode sets up the window.
 struct BookModeLayout {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/core/app_state.h"
+#include "model/core/translate.h"
 #include "model/menus/menu_view.h"
 
 namespace cyc {
@@ -31,7 +32,8 @@ struct MenuEntry {
 const std::vector<MenuEntry>& ChartMenuTree();
 
 // The tool tip of a disabled item that needs the main three cycles alone on the chart.
-inline constexpr const char* kNeedsMainCyclesHint = "Needs Show \u2192 Main 3 cycles only";
+inline constexpr const char* kNeedsMainCyclesHint =
+    CYC_TRANSLATABLE("Menu", "Needs Show \u2192 Main 3 cycles only");
 
 // Everything the chart window's menus and toolbar show for `state`: check marks, enabled
 // and visible items, captions, why an item is disabled, the icons shown and their tips.

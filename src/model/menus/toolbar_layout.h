@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/core/chart_frame.h"
+#include "model/core/translate.h"
 #include "model/menus/menu_view.h"
 
 namespace cyc {
@@ -25,21 +26,21 @@ struct ToolbarIcon {
 
 // Left to right; icons 6 and 10, and 7 and 11, share a place.
 inline constexpr std::array<ToolbarIcon, kToolbarIconCount> kToolbarIcons = {{
-    {0, 70, " Exit "},
-    {1, 445, " New "},
-    {2, 820, " Print "},
-    {8, 1195, " Enter Date "},
-    {13, 1570, " DataBase "},
-    {3, 1945, " Previous Month "},
-    {4, 2320, " Next Month "},
-    {5, 2695, " Calendar "},
-    {6, 3070, " One Person Mode "},
-    {10, 3070, " One Person Mode "},
-    {7, 3445, "  Two Persons Mode "},
-    {11, 3445, "  Two Persons Mode "},
-    {12, 3820, "  Find Similar Days "},
-    {14, 4200, "  Biorhythms Interpretations "},
-    {9, 4570, " About this Program "},
+    {0, 70, CYC_TRANSLATABLE("Toolbar", " Exit ")},
+    {1, 445, CYC_TRANSLATABLE("Toolbar", " New ")},
+    {2, 820, CYC_TRANSLATABLE("Toolbar", " Print ")},
+    {8, 1195, CYC_TRANSLATABLE("Toolbar", " Enter Date ")},
+    {13, 1570, CYC_TRANSLATABLE("Toolbar", " DataBase ")},
+    {3, 1945, CYC_TRANSLATABLE("Toolbar", " Previous Month ")},
+    {4, 2320, CYC_TRANSLATABLE("Toolbar", " Next Month ")},
+    {5, 2695, CYC_TRANSLATABLE("Toolbar", " Calendar ")},
+    {6, 3070, CYC_TRANSLATABLE("Toolbar", " One Person Mode ")},
+    {10, 3070, CYC_TRANSLATABLE("Toolbar", " One Person Mode ")},
+    {7, 3445, CYC_TRANSLATABLE("Toolbar", "  Two Persons Mode ")},
+    {11, 3445, CYC_TRANSLATABLE("Toolbar", "  Two Persons Mode ")},
+    {12, 3820, CYC_TRANSLATABLE("Toolbar", "  Find Similar Days ")},
+    {14, 4200, CYC_TRANSLATABLE("Toolbar", "  Biorhythms Interpretations ")},
+    {9, 4570, CYC_TRANSLATABLE("Toolbar", " About this Program ")},
 }};
 
 const ToolbarIcon& ToolbarIconAt(int index);
