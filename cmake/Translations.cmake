@@ -14,7 +14,8 @@ set(qt_tool_hints ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS} ${QT6_INSTALL_PR
     /usr/lib/qt6/bin)
 find_program(CYCLARIUM_LUPDATE NAMES lupdate lupdate-qt6 HINTS ${qt_tool_hints} REQUIRED)
 find_program(CYCLARIUM_LRELEASE NAMES lrelease lrelease-qt6 HINTS ${qt_tool_hints} REQUIRED)
-set(CYCLARIUM_LUPDATE_OPTIONS -locations relative -tr-function-alias
+# No line numbers in the .ts files: moving code does not change them.
+set(CYCLARIUM_LUPDATE_OPTIONS -locations none -tr-function-alias
     "QT_TRANSLATE_NOOP+=CYC_TRANSLATABLE,QT_TRANSLATE_NOOP3+=CYC_TRANSLATABLE3,translate+=Translate"
     -extensions cpp,h)
 
@@ -35,7 +36,7 @@ endforeach()
 
 # lupdate writes into the source tree, so it runs only when asked for.
 add_custom_target(cyclarium_lupdate
-  COMMAND ${CYCLARIUM_LUPDATE} ${CYCLARIUM_LUPDATE_OPTIONS} ${PROJECT_SOURCE_DIR}/src
+  COMMAND ${CYCLARIUM_LUPDATE} ${CYCLARIUM_LUPDATE_OPTIONS} -no-obsolete ${PROJECT_SOURCE_DIR}/src
           -ts ${ts_files}
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   VERBATIM)

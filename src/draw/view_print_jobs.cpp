@@ -77,7 +77,7 @@ PrintJob ReaderTextJob() {
             font.underline = IsReaderTitleLine(line);
             page.SetFont(font);
             page.MoveTo({kReaderLeft, page.Position().y});
-            page.PrintText(ReaderLine(line));
+            page.PrintText(ReaderLineText(line));
         }
     };
     return job;

@@ -21,6 +21,7 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_printer_session.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
 #include "ui/picture_view_widget.h"
@@ -89,7 +90,7 @@ void ReaderWindow::BuildMenus() {
     pages->setObjectName(QStringLiteral("HlpAbout"));
     pages->menuAction()->setObjectName(QStringLiteral("HlpAbout"));
     for (const ReaderPage& page : ReaderPages()) {
-        QAction* action = pages->addAction(Q(page.caption));
+        QAction* action = pages->addAction(TranslatedText("Reader", std::string(page.caption)));
         action->setObjectName(Q(page.menuItem));
         action->setCheckable(true);
         connect(action, &QAction::triggered, this,

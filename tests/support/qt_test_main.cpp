@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <clocale>
 
 namespace {
 
@@ -27,5 +28,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     qtDefaultHandler = qInstallMessageHandler(FailOnPainterWarnings);
     QApplication app(argc, argv);
+    // As the programs do: numbers keep their point under any locale.
+    std::setlocale(LC_NUMERIC, "C");
     return RUN_ALL_TESTS();
 }

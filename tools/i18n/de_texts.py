@@ -123,6 +123,155 @@ TEXTS = {
             "aufgenommen. Das gilt für die aus der Nahrung ebenso wie für Nahrungsergänzungen. "
             "Auch in dieser Zeit eingenommene Arzneimittel wirken besser.",
     },
+    "Reader": {
+        "&What are Biorhythms          ": "&Was sind Biorhythmen",
+        "&Reading a Biorhythms Study": "Ein Biorhythmus-Diagramm &lesen",
+        "&Consistency of two persons": "&Kompatibilität zweier Personen",
+        "&For more thorough interpretation": "&Für eine gründlichere Deutung",
+        "&Secondary Biorhythms": "&Sekundäre Biorhythmen",
+        'What are Biorhythms':
+            'Was sind Biorhythmen',
+        'Everybody has days of good form and days of poor form, often for no':
+            'Jeder kennt Tage guter und Tage schlechter Form, oft ohne einen Grund,',
+        'reason that anyone can see. One day everything goes well; on another':
+            'den irgendwer sehen könnte. An einem Tag gelingt alles; an einem anderen',
+        'the same work is tiring, moods change quickly and ideas come slowly.':
+            'ermüdet dieselbe Arbeit, die Stimmung schwankt und Ideen kommen langsam.',
+        'The theory of biorhythms offers an explanation for these ups and':
+            'Die Lehre von den Biorhythmen bietet eine Erklärung für dieses Auf und',
+        'downs. It dates from the beginning of the twentieth century and has':
+            'Ab. Sie stammt aus dem Anfang des zwanzigsten Jahrhunderts, wird seither',
+        'been researched ever since, and it is applied mainly in the U.S.A.':
+            'erforscht und vor allem in den USA angewandt.',
+        'According to the theory, our activity goes through regular periods':
+            'Nach dieser Lehre durchläuft unsere Aktivität regelmäßige Zeiten hoher',
+        'of high and of low levels. They start on the day we are born and':
+            'und niedriger Leistung. Sie beginnen am Tag unserer Geburt und kehren',
+        'repeat with a fixed length all through life. There are three cycles:':
+            'das ganze Leben lang in fester Länge wieder. Es gibt drei Zyklen:',
+        '        - 23-Day Cycle For Physical Strength And Endurance':
+            '        - 23-Tage-Zyklus für körperliche Kraft und Ausdauer',
+        '        - 28-Day Cycle For Emotional Activity':
+            '        - 28-Tage-Zyklus für die seelische Aktivität',
+        '        - 33-Day Cycle For Intellectual Activity':
+            '        - 33-Tage-Zyklus für die geistige Aktivität',
+        'Each cycle rises from its starting point to a high, falls back':
+            'Jeder Zyklus steigt von seinem Ausgangspunkt zu einem Hoch, fällt durch',
+        'through the starting point to a low and returns, like a wave. As the':
+            'den Ausgangspunkt zurück zu einem Tief und kehrt wieder, wie eine Welle.',
+        'three lengths differ, the cycles meet in ever new combinations, and':
+            'Da die drei Längen verschieden sind, treffen die Zyklen in immer neuen',
+        'that is what makes one day so different from the next.':
+            'Verbindungen zusammen; das macht einen Tag so anders als den nächsten.',
+        'Reading a Biorhythms Study':
+            'Ein Biorhythmus-Diagramm lesen',
+        'A biorhythm chart shows one month. Each cycle is drawn as a curve,':
+            'Ein Biorhythmus-Diagramm zeigt einen Monat. Jeder Zyklus ist als Kurve',
+        'marked P for Physical, E for Emotional and I for Intellectual. The':
+            'gezeichnet, mit K für körperlich, S für seelisch und G für geistig. Die',
+        'horizontal line across the middle of the chart is the axis.':
+            'waagerechte Linie durch die Mitte des Diagramms ist die Achse.',
+        'While a curve is above the axis, its cycle is in the positive phase:':
+            'Solange eine Kurve über der Achse liegt, ist ihr Zyklus in der positiven',
+        'strength, mood or mental sharpness are high. Below the axis the cycle':
+            'Phase: Kraft, Stimmung oder geistige Schärfe sind hoch. Unter der Achse',
+        'is in its recovery phase, when body and mind gather new energy.':
+            'ist er in der Erholungsphase, in der Körper und Geist neue Kraft sammeln.',
+        'Reading the curves on a date, you can forecast good or mediocre form':
+            'Liest man die Kurven an einem Datum ab, kann man gute oder mäßige Form',
+        'for that day and plan the important things in your life accordingly.':
+            'für diesen Tag vorhersehen und das Wichtige im Leben danach planen.',
+        'Consistency of two persons':
+            'Kompatibilität zweier Personen',
+        'Biorhythms can also compare two persons. When the curves of the two':
+            'Biorhythmen können auch zwei Personen vergleichen. Laufen die Kurven der',
+        'run in the same phase, rising and falling together, they are likely':
+            'beiden in derselben Phase, steigen und fallen sie gemeinsam, verstehen',
+        'to understand each other well in that part of life. When the curves':
+            'sie sich in diesem Lebensbereich wahrscheinlich gut. Laufen die Kurven',
+        'run in opposite phases, one high while the other is low, disharmony':
+            'gegenläufig, die eine hoch und die andere tief, werden Unstimmigkeiten',
+        'and misunderstanding become more likely.':
+            'und Missverständnisse wahrscheinlicher.',
+        'The program computes this compatibility for you. Choose Two Persons,':
+            'Das Programm berechnet diese Kompatibilität für Sie. Wählen Sie Zwei',
+        'enter both birth dates and check Compatibility under Show: the value':
+            'Personen, geben Sie beide Geburtsdaten ein und aktivieren Sie unter',
+        'of each cycle is written at the bottom of the chart, from 100% (the':
+            'Anzeigen Kompatibilität: Der Wert jedes Zyklus steht unten im Diagramm,',
+        'curves run together, high compatibility) down to 0% (the curves are':
+            'von 100 % (gleichlaufende Kurven, hohe Kompatibilität) bis 0 % (genau',
+        'exact opposites, low compatibility). The values depend only on the':
+            'entgegengesetzte Kurven, geringe Kompatibilität). Die Werte hängen nur',
+        'two birth moments, so they are the same in every month you look at.':
+            'von den beiden Geburtszeitpunkten ab und sind in jedem Monat gleich.',
+        'For more thorough interpretation...':
+            'Für eine gründlichere Deutung...',
+        'The days to watch in a chart are not the lowest points of the curves,':
+            'Beachtenswert sind nicht die tiefsten Punkte der Kurven, wie viele',
+        'as many people think, but the critical days: the days on which a':
+            'meinen, sondern die kritischen Tage: die Tage, an denen eine Kurve die',
+        'curve crosses the axis, passing from the positive phase into the':
+            'Achse kreuzt und von der positiven Phase in die Erholungsphase wechselt',
+        'recovery phase or back. On such a day the cycle is unstable, and':
+            'oder zurück. An einem solchen Tag ist der Zyklus unbeständig, und die',
+        'reactions in its field may be less reliable than usual.':
+            'Reaktionen in seinem Bereich sind womöglich weniger verlässlich.',
+        'A day with one crossing is common, and the risk it brings is small.':
+            'Ein Tag mit einem Achsenwechsel ist häufig, und sein Risiko ist gering.',
+        'When two curves cross the axis on the same day, take more care: avoid':
+            'Kreuzen zwei Kurven die Achse am selben Tag, seien Sie vorsichtiger:',
+        'needless risks, drive carefully and put off hard decisions if you can.':
+            'Meiden Sie unnötige Risiken, fahren Sie umsichtig und vertagen Sie',
+        'A day on which all three curves cross is rare and calls for the most':
+            'schwere Entscheidungen. Ein Tag, an dem alle drei Kurven kreuzen, ist',
+        'caution. The theory is backed up by statistics of accidents and of':
+            'selten und verlangt die größte Vorsicht. Statistiken über Unfälle und',
+        'mistakes made on critical days. The program lists the critical days':
+            'Fehler an kritischen Tagen stützen die Lehre. Das Programm nennt die',
+        'of the month under the chart as Risky Days, and the calendar marks':
+            'kritischen Tage des Monats unter dem Diagramm, und der Kalender markiert',
+        'them with + or -, as the cycle enters its positive or negative phase.':
+            'sie mit + oder -, je nachdem, ob der Zyklus positiv oder negativ wird.',
+        'Secondary Biorhythms':
+            'Sekundäre Biorhythmen',
+        'Besides the three primary cycles there are secondary biorhythms. Each':
+            'Neben den drei Hauptzyklen gibt es sekundäre Biorhythmen. Jeder von',
+        'of them is derived from two primary cycles: its curve is the average':
+            'ihnen leitet sich aus zwei Hauptzyklen ab: Seine Kurve ist der',
+        'of their curves, so it is high only when both of them are high.':
+            'Mittelwert ihrer Kurven, also nur hoch, wenn beide hoch sind.',
+        'Passion comes from the Physical and the Emotional cycles. It affects':
+            'Leidenschaft entsteht aus dem körperlichen und dem seelischen Zyklus.',
+        'drive and enthusiasm, desire and the warmth you show to others, and':
+            'Sie wirkt auf Antrieb und Begeisterung, Verlangen und die Wärme, die',
+        'also the risk of acting on impulse while it is at its peak.':
+            'Sie anderen zeigen, und auf die Gefahr, im Hoch unbedacht zu handeln.',
+        'Wisdom comes from the Emotional and the Intellectual cycles. It':
+            'Weisheit entsteht aus dem seelischen und dem geistigen Zyklus. Sie',
+        'affects judgement, the feeling for people and the ability to see a':
+            'wirkt auf das Urteil, das Gespür für Menschen und die Fähigkeit, eine',
+        'situation as a whole: a high Wisdom is a good time to give advice.':
+            'Lage als Ganzes zu sehen: Hohe Weisheit ist gut, um Rat zu geben.',
+        'Mastery comes from the Physical and the Intellectual cycles. It':
+            'Meisterschaft entsteht aus dem körperlichen und dem geistigen Zyklus.',
+        'affects skill and the coordination of body and mind, as in sports,':
+            'Sie wirkt auf Geschick und das Zusammenspiel von Körper und Geist, wie',
+        'crafts, driving or music, where a thought must turn into action.':
+            'bei Sport, Handwerk, Autofahren oder Musik, wo Denken zu Tun wird.',
+        'The secondary cycles add detail to the primary ones but do not':
+            'Die sekundären Zyklen ergänzen die Hauptzyklen, ersetzen sie aber',
+        'replace them. To see them, choose Secondary Biorhythms in the Options':
+            'nicht. Wählen Sie dazu Sekundäre Biorhythmen im Menü Optionen; im Menü',
+        'menu; the Show menu then lets you pick Passion, Wisdom and Mastery.':
+            'Anzeigen können Sie dann Leidenschaft, Weisheit und Meisterschaft wählen.',
+        'While the secondary cycles are shown, the chart gives no risky days':
+            'Solange die sekundären Zyklen gezeigt werden, nennt das Diagramm keine',
+        'and no compatibility; choose Secondary Biorhythms again to go back':
+            'kritischen Tage und keine Kompatibilität; wählen Sie erneut Sekundäre',
+        'to the primary cycles.':
+            'Biorhythmen, um zu den Hauptzyklen zurückzukehren.',
+    },
     "DateDialog": {
         "When Start Showing Biorhythms?": "Ab wann Biorhythmen anzeigen?",
         "Birth Date": "Geburtsdatum",
