@@ -241,6 +241,57 @@
     </message>
 </context>
 <context>
+    <name>DaysAhead</name>
+    <message>
+        <source> rising</source>
+        <translation> steigend</translation>
+    </message>
+    <message>
+        <source> falling</source>
+        <translation> fallend</translation>
+    </message>
+    <message>
+        <source>double critical day</source>
+        <translation>doppelter kritischer Tag</translation>
+    </message>
+    <message>
+        <source>triple critical day</source>
+        <translation>dreifacher kritischer Tag</translation>
+    </message>
+    <message>
+        <source>quadruple critical day</source>
+        <translation>vierfacher kritischer Tag</translation>
+    </message>
+    <message>
+        <source>Double critical day</source>
+        <translation>Doppelter kritischer Tag</translation>
+    </message>
+    <message>
+        <source>Triple critical day</source>
+        <translation>Dreifacher kritischer Tag</translation>
+    </message>
+    <message>
+        <source>Quadruple critical day</source>
+        <translation>Vierfacher kritischer Tag</translation>
+    </message>
+    <message>
+        <source>born %1</source>
+        <translation>geboren %1</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>steigend</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>fallend</translation>
+    </message>
+    <message>
+        <source>, risky day</source>
+        <translation>, kritischer Tag</translation>
+    </message>
+</context>
+<context>
     <name>Interpretation</name>
     <message>
         <source>     Physical: + , Emotional: +, Intellectual: +</source>
@@ -1923,6 +1974,17 @@ existiert bereits. Möchten Sie die Datei ersetzen?</translation>
 %1</source>
         <translation>Einige Einstellungen konnten nicht gespeichert werden:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>cyc::SplashWindow</name>
+    <message>
+        <source>Biorhythm charts</source>
+        <translation>Biorhythmus-Diagramme</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>

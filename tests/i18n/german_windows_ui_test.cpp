@@ -31,6 +31,7 @@
 #include "draw/interpretation.h"
 #include "draw/reader_text.h"
 #include "draw/recording_canvas.h"
+#include "model/ahead/days_ahead_text.h"
 #include "model/calendar/calendar_figures.h"
 #include "model/calendar/year_figures.h"
 #include "model/core/translate.h"
@@ -322,6 +323,15 @@ TEST_F(GermanWindowsTest, HelpWindowOpensTheGermanPages) {
 // once it is removed.
 TEST_F(GermanWindowsTest, TheQtFreeHookFollowsTheInstalledLanguage) {
     EXPECT_EQ(Translate("Chart", "Cycles:"), "Zyklen:");
+    // The risky days ahead, as the list and the reminders word them.
+    EnterFirstPerson(2026, 12);
+    const std::vector<RiskyDayAhead> days = RiskyDaysAhead(state, MakeDate(2026, 12, 1), 60);
+    ASSERT_FALSE(days.empty());
+    const std::string crossing = CrossingsText(days.front());
+    EXPECT_TRUE(crossing.find(" steigend") != std::string::npos ||
+                crossing.find(" fallend") != std::string::npos)
+        << crossing;
+    EXPECT_EQ(SeveralCriticalDay(3), "dreifacher kritischer Tag");
     InstallLanguage(QStringLiteral("en"));
     EXPECT_EQ(Translate("Chart", "Cycles:"), "Cycles:");
     EXPECT_EQ(LanguageInUse(), "en");

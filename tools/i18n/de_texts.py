@@ -272,6 +272,18 @@ TEXTS = {
         'to the primary cycles.':
             'Biorhythmen, um zu den Hauptzyklen zurückzukehren.',
     },
+    "DaysAhead": {
+        " rising": " steigend", " falling": " fallend", "rising": "steigend",
+        "falling": "fallend", ", risky day": ", kritischer Tag",
+        "double critical day": "doppelter kritischer Tag",
+        "triple critical day": "dreifacher kritischer Tag",
+        "quadruple critical day": "vierfacher kritischer Tag",
+        "Double critical day": "Doppelter kritischer Tag",
+        "Triple critical day": "Dreifacher kritischer Tag",
+        "Quadruple critical day": "Vierfacher kritischer Tag",
+        "born %1": "geboren %1",
+    },
+    "cyc::SplashWindow": {"Biorhythm charts": "Biorhythmus-Diagramme", "Version %1": "Version %1"},
     "DateDialog": {
         "When Start Showing Biorhythms?": "Ab wann Biorhythmen anzeigen?",
         "Birth Date": "Geburtsdatum",

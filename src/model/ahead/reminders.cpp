@@ -19,7 +19,7 @@ std::string DayBody(const AppState& persons, const std::vector<RiskyDayAhead>& d
         if (!body.empty()) body += "\n";
         if (persons.TwoPersons()) body += PersonLabel(persons, day.person) + ": ";
         body += CrossingsText(day);
-        if (day.Several()) body += " (" + SeveralName(day.crossings.size()) + " critical day)";
+        if (day.Several()) body += " (" + SeveralCriticalDay(day.crossings.size()) + ")";
     }
     return body;
 }
@@ -98,9 +98,12 @@ std::string TodayStateText(const std::optional<AppState>& persons, const Moment&
                 for (const CycleCrossing& c : day.crossings)
                     crossing = crossing || (c.person == person && c.slot == slot);
             }
-            text += "\n" + persons->CycleName[static_cast<std::size_t>(slot)] + " " +
-                    std::to_string(static_cast<int>(std::lround(100 * middle))) + "% " +
-                    (rising ? "rising" : "falling") + (crossing ? ", risky day" : "");
+            text +=
+                "\n" +
+                Translate("Cycle", persons->CycleName[static_cast<std::size_t>(slot)].c_str()) +
+                " " + std::to_string(static_cast<int>(std::lround(100 * middle))) + "% " +
+                (rising ? Translate("DaysAhead", "rising") : Translate("DaysAhead", "falling")) +
+                (crossing ? Translate("DaysAhead", ", risky day") : "");
         }
     }
     return text;
