@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/app_icon_pictures.h"
 
@@ -160,7 +161,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
-    splitter->setSizes({kContentsWidth, kDefaultWidth - kContentsWidth});
+    // Room for the longest title, which is longer in some languages than in English.
+    const int contentsWidth =
+        std::max(kContentsWidth, contents_->sizeHintForColumn(0) + 2 * contents_->frameWidth() +
+                                     contents_->spacing() * 2 + 4);
+    splitter->setSizes({contentsWidth, kDefaultWidth - kContentsWidth});
     setCentralWidget(splitter);
 
     BuildToolBar();
@@ -174,7 +179,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     connect(browser_, &QTextBrowser::sourceChanged, this,
             [this](const QUrl& url) { SyncContents(FileOf(url)); });
 
-    resize(kDefaultWidth, kDefaultHeight);
+    resize(kDefaultWidth + contentsWidth - kContentsWidth, kDefaultHeight);
     browser_->setSource(PageUrl(kStartPage));
 }
 
