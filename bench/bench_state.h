@@ -13,10 +13,10 @@ namespace cyc::bench {
 inline AppState ChartState(int persons) {
     AppState state;
     state.PersonMode = persons == 2 ? Persons::Two : Persons::One;
-    state.FirstBirthDate = MakeDate(1964, 11, 18);
+    state.FirstBirthEntered = true;
     if (persons == 2) {
         state.SecondBirth = {1971, 4, 2, 20};
-        state.SecondBirthDate = MakeDate(1971, 4, 2);
+        state.SecondBirthEntered = true;
         state.RiskyDaysChecked = false;
         state.CompatibilityOn = true;
     }

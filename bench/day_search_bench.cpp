@@ -12,7 +12,7 @@ namespace {
 // The default first person and a chart month well after the birth, as the searches meet it.
 AppState SearchState(SearchKind kind) {
     AppState state;
-    state.FirstBirthDate = MakeDate(1964, 11, 18);
+    state.FirstBirthEntered = true;
     SetChartMonth(state, 2026, 12);
     if (kind == SearchKind::Similar) {
         // A moment picked late in a day, all three slots compared (all curves shown).

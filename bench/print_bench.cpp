@@ -19,7 +19,7 @@ namespace {
 // drawing twelve pages, and writing the file.
 void PrintTwelveMonthsToPdf(benchmark::State& bench) {
     AppState state;
-    state.FirstBirthDate = MakeDate(1964, 11, 18);
+    state.FirstBirthEntered = true;
     state.ZodiacOn = true;
     state.PrintNote = "Printed by bench on 12-13-2026";
     SetChartMonth(state, 2026, 1);
@@ -33,7 +33,7 @@ void PrintTwelveMonthsToPdf(benchmark::State& bench) {
         printer.setOutputFileName(file);
         PaintPrintJob(printer, ChartPagesJob(MonthPages(printed, {12, "", ""}), names, true));
         StepPastPrintedMonths(printed, 12);
-        benchmark::DoNotOptimize(printed.ChartStart);
+        benchmark::DoNotOptimize(printed.ChartStart());
     }
 }
 BENCHMARK(PrintTwelveMonthsToPdf)->Unit(benchmark::kMillisecond);

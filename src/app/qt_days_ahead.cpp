@@ -32,9 +32,6 @@ DaysAheadFeature::DaysAheadFeature(ChartWindow& chart, AppState& state, const Cl
       clock_(clock),
       names_(names),
       reminders_(std::make_unique<TrayReminders>(state, clock, names, ReminderFile(dataFolder))) {
-    if (QAction* action = chart.Action("DaysAhead")) {
-        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    }
     chart.SetWindowOpener(ChartWindowId::DaysAhead, [this] { OpenDaysAhead(); });
     chart.SetWindowOpener(ChartWindowId::Reminders, [this] { OpenReminders(); });
     chart.SetKeepRunningOnClose([this] { return reminders_->KeepsRunningOnClose(); });

@@ -143,7 +143,7 @@ int RunFind(Session& session, const Request& request, std::ostream& out) {
     SearchKind kind = SearchKind::Good;
     if (request.findKind == FindKind::Similar) {
         kind = SearchKind::Similar;
-        const double t = ParsePosition(Required(request.at, "--at T"), state.DaysShown);
+        const double t = ParsePosition(Required(request.at, "--at T"), state.DaysShown());
         // Pick the moment as a click on the chart does.
         ChartCommands& commands = session.Commands();
         commands.FindSimilarDays();

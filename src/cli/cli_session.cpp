@@ -201,7 +201,7 @@ void Session::SetPersons(const Request& request, const std::filesystem::path& bi
     }
     // Names show in the chart's header only when every person came from the book, as
     // after a Take in the program.
-    state_.DateBookMode = (firstFromBook && (!twoPersons || secondFromBook)) ? 1 : 0;
+    state_.NamesFromBook = firstFromBook && (!twoPersons || secondFromBook);
 }
 
 void Session::SetCycleSet(const Request& request) {

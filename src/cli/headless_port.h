@@ -20,6 +20,7 @@ class HeadlessPort final : public ChartPort {
         messages.push_back(text);
     }
     void OpenWindow(ChartWindowId window) override { opened.push_back(window); }
+    void OpenDateBook(BookMode) override {}
     void OpenDateDialog(const DateRun&) override {}
     void OpenStyleDialog(int) override {}
     void CalendarToToday() override {}

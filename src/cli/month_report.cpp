@@ -37,14 +37,14 @@ MonthReport MakeMonthReport(const AppState& state) {
     MonthReport report;
     report.month =
         FormatPadded(state.ChartMonth.Year, 4) + "-" + FormatPadded(state.ChartMonth.Month, 2);
-    report.days = state.DaysShown;
+    report.days = state.DaysShown();
     report.family = state.SecondaryShown()                ? "secondary"
                     : state.Family == CycleFamily::IChing ? "iching"
                                                           : "primary";
     const bool twoPersons = state.SecondPersonEntered();
     const auto valuesOf = [&state](int slot, Person person) {
         std::vector<double> values;
-        for (int i = 0; i <= state.DaysShown; ++i)
+        for (int i = 0; i <= state.DaysShown(); ++i)
             values.push_back(std::round(PlottedValue(state, slot, person, i) * 1e4) / 1e4);
         return values;
     };
@@ -61,19 +61,19 @@ MonthReport MakeMonthReport(const AppState& state) {
         if (twoPersons) (*report.secondValues)[label] = valuesOf(slot, Person::Second);
         if (state.RiskyDaysListed() && state.SlotShown(slot)) {
             std::vector<int>& days = report.risky[label];
-            for (int i = 0; i < state.DaysShown && i < kDayArraySize; ++i) {
+            for (int i = 0; i < state.DaysShown() && i < kDayArraySize; ++i) {
                 if (figures.RiskyDay[s][static_cast<std::size_t>(i)] != -1) days.push_back(i + 1);
             }
         }
     }
-    for (int day = 1; day <= state.DaysShown; ++day) {
+    for (int day = 1; day <= state.DaysShown(); ++day) {
         report.labels.push_back(CalendarDayLabel(state, figures, day));
         report.moon.push_back(
             MoonPhaseIndex(MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, day)));
     }
     // Names are the book's only when the chart shows them, as after a Take.
     const auto nameShown = [&state](const std::string& name) {
-        return state.NamesFromBook() ? name : std::string();
+        return state.NamesFromBook ? name : std::string();
     };
     report.persons.push_back({state.FirstBirth, nameShown(state.FirstName)});
     if (twoPersons) report.persons.push_back({state.SecondBirth, nameShown(state.SecondName)});
@@ -87,8 +87,8 @@ MonthReport MakeMonthReport(const AppState& state) {
         report.compatibility = percentages;
     }
     // The signs are reported whether or not the chart shows them.
-    report.zodiac.push_back(ZodiacSignName(ZodiacGlyphOf(state.FirstBirthDate)));
-    if (twoPersons) report.zodiac.push_back(ZodiacSignName(ZodiacGlyphOf(state.SecondBirthDate)));
+    report.zodiac.push_back(ZodiacSignName(ZodiacGlyphOf(state.FirstBirthDate())));
+    if (twoPersons) report.zodiac.push_back(ZodiacSignName(ZodiacGlyphOf(state.SecondBirthDate())));
     return report;
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "draw/look.h"
 #include "model/core/cycle_math.h"
 
 namespace cyc {
@@ -131,9 +132,9 @@ void DrawHourScale(Canvas& canvas) {
     using L = HourScaleLayout;
     canvas.SetDrawColour(0);
     canvas.SetLineStyle(kSolid);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
     // The dialog's face, without its bold.
-    canvas.SetFont(FontSpec{"Arial", 8.25, false});
+    canvas.SetFont(FontSpec{look::kSansFace, look::kTextPoints, false});
 
     const double right = L::kLeft + L::kStep * (L::kTicks - 1);
     canvas.Line({L::kLeft, L::kLineY}, {right, L::kLineY});

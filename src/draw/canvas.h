@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "draw/look.h"
 #include "model/core/colour.h"
 
 namespace cyc {
@@ -20,7 +21,7 @@ struct UserPoint {
 
 struct FontSpec {
     std::string family;  // empty: the desktop's user-interface font
-    double pointSize = 8.25;
+    double pointSize = look::kTextPoints;
     bool bold = false;
     bool underline = false;
     bool strikethrough = false;

@@ -16,9 +16,9 @@ PrintJob ChartPagesJob(std::vector<AppState> months, const CalendarNames& names,
     job.landscape = landscape;
     job.pageCount = static_cast<int>(months.size());
     if (!months.empty()) {
-        job.title = "Cyclarium " + FormatMonthYear(months.front().ChartStart, names);
+        job.title = "Cyclarium " + FormatMonthYear(months.front().ChartStart(), names);
         if (months.size() > 1)
-            job.title += " - " + FormatMonthYear(months.back().ChartStart, names);
+            job.title += " - " + FormatMonthYear(months.back().ChartStart(), names);
     }
     // A preview paints its pages again whenever it needs them, so the job keeps the months
     // with their figures.

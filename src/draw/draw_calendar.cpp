@@ -7,6 +7,7 @@
 #include <array>
 
 #include "draw/fitted_text.h"
+#include "draw/look.h"
 #include "model/calendar/month_grid.h"
 #include "model/core/calendar_marks.h"
 #include "model/core/translate.h"
@@ -23,38 +24,38 @@ constexpr std::array<const char*, 8> kWeekdayHeader = {"",
                                                        CYC_TRANSLATABLE("Chart", "Fri"),
                                                        CYC_TRANSLATABLE("Chart", "Sat")};
 
-constexpr double kDefaultPointSize = 8.25;
+constexpr double kDefaultPointSize = look::kTextPoints;
 constexpr double kLargestPointSize = 15;
-const FontSpec kPaperFont{"", 10};
+const FontSpec kPaperFont{"", look::kPaperTextPoints};
 
 void DrawGrid(Canvas& canvas) {
     constexpr double d = kCalendarGridShift;
     const Colour dark = Palette(8);
     const Colour light = Palette(15);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
     for (int i = 1; i <= 7; ++i) canvas.Line({i - d, 1 - d}, {i - d, 7 - d}, dark);
     for (int i = 1; i <= 6; ++i) canvas.Line({1 - d, i - d}, {8 - d, i - d}, dark);
     // Dark on the upper left, white on the lower right: the grid looks pressed in.
-    canvas.SetPenWidth(2);
+    canvas.SetPenWidth(look::kBoldPen);
     canvas.Line({1 - d, 1 - d}, {1 - d, 7 - d}, dark);
     canvas.Line({1 - d, 1 - d}, {8 - d, 1 - d}, dark);
     canvas.Line({1, 7 - d}, {8 - d, 7 - d}, light);
     canvas.Line({8 - d, 1 - d}, {8 - d, 7 - d}, light);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
 }
 
 // Paper has no light to fall on it: lines on the whole numbers, the border twice as wide.
 void DrawPaperGrid(Canvas& canvas) {
     const Colour grey = Palette(8);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
     for (int i = 1; i <= 7; ++i) canvas.Line({i * 1.0, 1}, {i * 1.0, 7}, grey);
     for (int i = 1; i <= 6; ++i) canvas.Line({1, i * 1.0}, {8, i * 1.0}, grey);
-    canvas.SetPenWidth(2);
+    canvas.SetPenWidth(look::kBoldPen);
     canvas.Line({1, 1}, {1, 7}, grey);
     canvas.Line({1, 1}, {8, 1}, grey);
     canvas.Line({1, 7}, {8, 7}, grey);
     canvas.Line({8, 1}, {8, 7}, grey);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
 }
 
 void DrawWeekdayHeader(Canvas& canvas) {
@@ -104,7 +105,7 @@ void DrawCalendar(Canvas& canvas, const CalendarFigures& figures, Surface surfac
     if (!onPaper) canvas.Clear(figures.background);
     canvas.SetDrawColour(Palette(0));
     canvas.SetLineStyle(kSolid);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
 
     if (onPaper) {
         DrawPaperGrid(canvas);

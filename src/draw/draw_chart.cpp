@@ -11,6 +11,7 @@
 #include "draw/draw_header.h"
 #include "draw/empty_chart_hint.h"
 #include "draw/fitted_text.h"
+#include "draw/look.h"
 #include "draw/zodiac.h"
 #include "model/menus/toolbar_layout.h"
 
@@ -27,7 +28,7 @@ bool UsableSpacing(int spacing) {
 constexpr double kNoteFontSize = 9;
 
 void WriteNamesBlock(Canvas& canvas, const AppState& state) {
-    if (!state.NamesFromBook() || state.PrintNamesText.empty()) return;
+    if (!state.NamesFromBook || state.PrintNamesText.empty()) return;
     canvas.MoveTo({0, 10.1});
     canvas.SetBold(true);
     std::istringstream lines(state.PrintNamesText);
@@ -51,7 +52,7 @@ void WriteNote(Canvas& canvas, const AppState& state) {
 }  // namespace
 
 FontSpec ChartFont() {
-    return FontSpec{"", 8.25};
+    return FontSpec{"", look::kTextPoints};
 }
 
 FontSpec ChartFontIn(const ChartFrame& frame) {
@@ -76,48 +77,48 @@ void DrawGrid(Canvas& canvas, const AppState& state, const ChartFigures& figures
     canvas.SetLineStyle(state.GridStyle);
     canvas.SetPenWidth(state.GridStyle == kBoldSolid ? look.boldPenWidth : 1);
     if (UsableSpacing(state.GridSpacing)) {
-        for (int x = 0; x <= state.DaysShown; x += state.GridSpacing)
+        for (int x = 0; x <= state.DaysShown(); x += state.GridSpacing)
             canvas.Line({x * 1.0, 0}, {x * 1.0, 10});
     } else {
         canvas.Line({0, 0}, {0, 10});
     }
-    canvas.Line({state.DaysShown * 1.0, 0}, {state.DaysShown * 1.0, 10});
-    const double lineEnd = look.linesEndAtLastDay ? state.DaysShown : figures.ChartScaleWidth;
+    canvas.Line({state.DaysShown() * 1.0, 0}, {state.DaysShown() * 1.0, 10});
+    const double lineEnd = look.linesEndAtLastDay ? state.DaysShown() : figures.ChartScaleWidth;
     for (int y = 0; y <= 10; ++y) canvas.Line({0, y * 1.0}, {lineEnd, y * 1.0});
     canvas.SetLineStyle(kSolid);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
 }
 
 void DrawDayAxis(Canvas& canvas, const AppState& state, const ChartFigures& figures,
                  const ChartLook& look) {
     if (!state.HasChart()) return;
     canvas.SetDrawColour(Palette(0));
-    const double axisEnd = look.linesEndAtLastDay ? state.DaysShown : figures.ChartScaleWidth;
+    const double axisEnd = look.linesEndAtLastDay ? state.DaysShown() : figures.ChartScaleWidth;
     canvas.Line({0, 5}, {axisEnd, 5});
-    for (int x = 0; x <= state.DaysShown; ++x) canvas.Line({x * 1.0, 5}, {x * 1.0, 4.75});
+    for (int x = 0; x <= state.DaysShown(); ++x) canvas.Line({x * 1.0, 5}, {x * 1.0, 4.75});
     if (!UsableSpacing(state.GridSpacing)) return;
-    for (int x = 0; x <= state.DaysShown; x += state.GridSpacing) {
+    for (int x = 0; x <= state.DaysShown(); x += state.GridSpacing) {
         // Day 0's number would start left of the window's edge, where none of it shows.
         if (x - 1.0 < canvas.ScaleLeft()) continue;
         canvas.MoveTo({x - 1.0, 5});
         canvas.Print({x});
     }
-    if (look.labelOddLastDay && state.DaysShown % 2 == 1) {
-        canvas.MoveTo({state.DaysShown - 1.0, 5});
-        canvas.Print({state.DaysShown});
+    if (look.labelOddLastDay && state.DaysShown() % 2 == 1) {
+        canvas.MoveTo({state.DaysShown() - 1.0, 5});
+        canvas.Print({state.DaysShown()});
     }
 }
 
 void DrawSunkenFrames(Canvas& canvas, const AppState& state, const ChartFrame& frame, Colour dark,
                       Colour light) {
     constexpr double w = 0.1;
-    const UserRect first = ToolbarIconRect(frame, 0);
-    const UserRect last = ToolbarIconRect(frame, 9);
+    const UserRect first = ToolbarIconRect(frame, ToolbarIconId::Exit);
+    const UserRect last = ToolbarIconRect(frame, ToolbarIconId::About);
     canvas.Box({first.left - w, first.top - w}, {last.right + w, last.bottom + w}, state.BackColor,
                true);
     DrawBevelLines(canvas, {first.left - w, first.top - w, last.right + w, last.bottom + w}, dark,
                    light);
-    DrawBevelLines(canvas, {0.3 - w, 10.2 - w, state.DaysShown - 0.3 + w, 11.5 + w}, dark, light);
+    DrawBevelLines(canvas, {0.3 - w, 10.2 - w, state.DaysShown() - 0.3 + w, 11.5 + w}, dark, light);
 }
 
 namespace {
@@ -133,7 +134,7 @@ void DrawChartOnPaper(Canvas& canvas, const AppState& state, const ChartFigures&
     SetChartScale(canvas, frame);
     canvas.SetDrawColour(Palette(0));
     canvas.SetLineStyle(kSolid);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
     DrawHeader(canvas, state, figures, names, look);
     if (state.HasChart() && state.ZodiacOn) {
         DrawZodiacSigns(canvas, state, figures.zodiac, look.firstZodiacY);
@@ -161,7 +162,7 @@ void DrawChart(Canvas& canvas, const AppState& state, const ChartFigures& figure
     canvas.Clear(state.BackColor);
     canvas.SetDrawColour(Palette(0));
     canvas.SetLineStyle(kSolid);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
     DrawGrid(canvas, state, figures);
     DrawDayAxis(canvas, state, figures);
     for (int slot = 1; slot <= kLastSlot; ++slot) DrawCurve(canvas, state, figures, slot);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draw/fitted_text.h"
+#include "draw/look.h"
 #include "draw/zodiac.h"
 #include "model/core/cycle_math.h"
 
@@ -41,7 +42,7 @@ bool CurveDrawn(const AppState& state, int slot) {
 std::vector<TextBox> DayLabelBoxes(const Canvas& canvas, const AppState& state) {
     std::vector<TextBox> boxes;
     if (state.GridSpacing < 1) return boxes;
-    for (int x = 0; x <= state.DaysShown; x += state.GridSpacing) {
+    for (int x = 0; x <= state.DaysShown(); x += state.GridSpacing) {
         if (x - 1.0 >= canvas.ScaleLeft()) {
             boxes.push_back(TextBoxAt(canvas, {x - 1.0, 5}, FormatPrintedNumber(x)));
         }
@@ -63,10 +64,10 @@ std::array<UserPoint, kLastSlot + 1> LabelPlaces(Canvas& canvas, const AppState&
     if (state.TwoPersons()) {
         // The second person's line under the axis (a date line of the widest form).
         const std::string line =
-            state.NamesFromBook() ? state.SecondName : " Born on: 0000 Mmm 00  00 h";
+            state.NamesFromBook ? state.SecondName : " Born on: 0000 Mmm 00  00 h";
         taken.push_back(TextBoxAt(canvas, {0.2, std::max(5.3, 5 + canvas.TextHeight())}, line));
     }
-    const int days = state.DaysShown;
+    const int days = state.DaysShown();
     const double height = canvas.TextHeight();
     for (int slot = 1; slot <= kLastSlot; ++slot) {
         if (!CurveDrawn(state, slot)) continue;
@@ -106,7 +107,7 @@ void DrawCurve(Canvas& canvas, const AppState& state, const ChartFigures& figure
     canvas.SetLineStyle(style);
     canvas.SetPenWidth(style == kBoldSolid ? look.boldPenWidth : 1);
     const std::string& label = figures.curveLabel[static_cast<std::size_t>(slot)];
-    const int days = state.DaysShown;
+    const int days = state.DaysShown();
 
     const int persons = state.SecondPersonEntered() ? 2 : 1;
     for (int p = 1; p <= persons; ++p) {
@@ -131,7 +132,7 @@ void DrawCurve(Canvas& canvas, const AppState& state, const ChartFigures& figure
         canvas.PrintText(label);
     }
     canvas.SetLineStyle(kSolid);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
 }
 
 }  // namespace cyc

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "draw/look.h"
 #include "model/core/cycle_math.h"
 #include "model/core/date_format.h"
 #include "model/core/translate.h"
@@ -25,7 +26,7 @@ int LastLegendSlot(const AppState& state) {
 // A person's line: the name from the date book in bold dark blue, or the birth date.
 void WritePersonLine(Canvas& canvas, const AppState& state, const CalendarNames& names,
                      Person person, const ChartLook& look) {
-    if (state.NamesFromBook() && !look.birthDatesAlways) {
+    if (state.NamesFromBook && !look.birthDatesAlways) {
         canvas.SetBold(true);
         canvas.SetDrawColour(Palette(1));
         canvas.PrintText(person == Person::First ? state.FirstName : state.SecondName);
@@ -33,7 +34,7 @@ void WritePersonLine(Canvas& canvas, const AppState& state, const CalendarNames&
         canvas.SetDrawColour(Palette(0));
         return;
     }
-    const Date birth = person == Person::First ? state.FirstBirthDate : state.SecondBirthDate;
+    const Date birth = person == Person::First ? state.FirstBirthDate() : state.SecondBirthDate();
     const int hour = person == Person::First ? state.FirstBirth.Hour : state.SecondBirth.Hour;
     // Paper starts the first line at the page's edge, without the blank.
     const std::string lead = look.birthDatesAlways && person == Person::First
@@ -58,7 +59,7 @@ void DrawLegend(Canvas& canvas, const AppState& state, const ChartFigures& figur
         canvas.SetPenWidth(style == kBoldSolid ? look.boldPenWidth : 1);
         canvas.Line({column.sampleFrom, look.legendSampleY}, {column.sampleTo, look.legendSampleY},
                     state.CurveColor[slot]);
-        canvas.SetPenWidth(1);
+        canvas.SetPenWidth(look::kThinPen);
         const std::string name =
             Translate("Cycle", figures.legendName[static_cast<std::size_t>(slot)].c_str());
         const double nameX = std::max(column.nameX, freeX);
@@ -71,10 +72,10 @@ void DrawLegend(Canvas& canvas, const AppState& state, const ChartFigures& figur
 
 void DrawBandAxes(Canvas& canvas, const AppState& state, const ChartFigures& figures,
                   const ChartLook& look) {
-    const double width = look.linesEndAtLastDay ? state.DaysShown : figures.ChartScaleWidth;
+    const double width = look.linesEndAtLastDay ? state.DaysShown() : figures.ChartScaleWidth;
     canvas.Line({0, 2}, {width, 2});
     canvas.Line({0, 8}, {width, 8});
-    for (int x = 0; x <= state.DaysShown; ++x) {
+    for (int x = 0; x <= state.DaysShown(); ++x) {
         canvas.Line({x * 1.0, 2}, {x * 1.0, 1.8});
         canvas.Line({x * 1.0, 8}, {x * 1.0, 7.8});
     }
@@ -91,7 +92,7 @@ void DrawRiskyDays(Canvas& canvas, const AppState& state, const ChartFigures& fi
         if (!state.SlotShown(slot)) continue;
         const DayArray& risky = figures.RiskyDay[static_cast<std::size_t>(slot)];
         double p = kColumns[slot].riskyX - 1;
-        for (int i = 0; i <= state.DaysShown && i < kDayArraySize; ++i) {
+        for (int i = 0; i <= state.DaysShown() && i < kDayArraySize; ++i) {
             if (risky[static_cast<std::size_t>(i)] == -1) continue;
             p = std::max(p + 1, freeX);
             canvas.MoveTo({p, 11});
@@ -122,7 +123,7 @@ void DrawHeader(Canvas& canvas, const AppState& state, const ChartFigures& figur
     if (!state.HasChart()) return;
     canvas.MoveTo({15, -0.6});
     canvas.SetBold(true);
-    canvas.PrintText(FormatMonthYear(state.ChartStart, names));
+    canvas.PrintText(FormatMonthYear(state.ChartStart(), names));
     canvas.SetBold(false);
 
     canvas.MoveTo({look.personLineX, -0.5});
@@ -134,8 +135,8 @@ void DrawHeader(Canvas& canvas, const AppState& state, const ChartFigures& figur
         // Below the day numbers of the axis, which reach lower than 5.3 in most fonts.
         canvas.MoveTo({look.personLineX, std::max(5.3, 5 + canvas.TextHeight())});
         canvas.SetBold(false);
-        const bool nameWritten = state.NamesFromBook() && !look.birthDatesAlways;
-        if (nameWritten || state.SecondBirthDate != 0) {
+        const bool nameWritten = state.NamesFromBook && !look.birthDatesAlways;
+        if (nameWritten || state.SecondBirthEntered) {
             WritePersonLine(canvas, state, names, Person::Second, look);
         }
         DrawBandAxes(canvas, state, figures, look);

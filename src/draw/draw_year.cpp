@@ -5,6 +5,7 @@
 
 #include "draw/draw_year_parts.h"
 #include "draw/fitted_text.h"
+#include "draw/look.h"
 #include "model/core/date_format.h"
 #include "model/core/translate.h"
 
@@ -15,9 +16,9 @@ namespace year_parts {
 void WriteBornOnLine(Canvas& canvas, const AppState& state, const CalendarNames& names,
                      double nameX) {
     const int hour = state.FirstBirth.Hour;
-    canvas.Print({Translate("Chart", "Born on: "), FormatYearMonthDay(state.FirstBirthDate, names),
-                  " ", hour, "h"});
-    if (state.NamesFromBook()) {
+    canvas.Print({Translate("Chart", "Born on: "),
+                  FormatYearMonthDay(state.FirstBirthDate(), names), " ", hour, "h"});
+    if (state.NamesFromBook) {
         canvas.MoveTo({nameX, canvas.Position().y});
         canvas.PrintText(state.FirstName);
     }
@@ -26,7 +27,7 @@ void WriteBornOnLine(Canvas& canvas, const AppState& state, const CalendarNames&
 }  // namespace year_parts
 
 FontSpec YearFont() {
-    return FontSpec{"Times New Roman", 8};
+    return FontSpec{look::kSerifFace, look::kYearTextPoints};
 }
 
 std::string YearCaption(const AppState& state) {
@@ -44,7 +45,7 @@ void DrawYear(Canvas& canvas, const YearFigures& figures, const AppState& state,
     canvas.SetFont(font);
     if (!onPaper) canvas.Clear(figures.background);
     canvas.SetLineStyle(kSolid);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
     if (mode == YearMode::Charts) {
         year_parts::DrawYearCharts(canvas, figures, state, names, onPaper);
     } else {

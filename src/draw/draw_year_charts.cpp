@@ -6,6 +6,7 @@
 
 #include "draw/draw_year.h"
 #include "draw/draw_year_parts.h"
+#include "draw/look.h"
 #include "model/core/date_format.h"
 #include "model/core/translate.h"
 
@@ -90,7 +91,7 @@ void DrawCurves(Canvas& canvas, const YearFigures& figures, const AppState& stat
             };
             // Thin in every style: a bold pen would fill these small boxes.
             canvas.SetLineStyle(state.CurveStyle[curve.slot]);
-            canvas.SetPenWidth(1);
+            canvas.SetPenWidth(look::kThinPen);
             // The first segment is drawn with both ends given: a pen position set by
             // MoveTo would count as the end of the previous curve's run and get joined.
             const Colour colour = state.CurveColor[curve.slot];
@@ -134,7 +135,7 @@ void DrawYearCharts(Canvas& canvas, const YearFigures& figures, const AppState& 
     DrawCurves(canvas, figures, state);
 
     canvas.SetLineStyle(kSolid);
-    canvas.SetPenWidth(1);
+    canvas.SetPenWidth(look::kThinPen);
     canvas.SetDrawColour(state.SecondaryShown() || onPaper ? Palette(1) : Palette(0));
     canvas.MoveTo({0, kFooterY});
     WriteBornOnLine(canvas, state, names, canvas.ScaleLeft());

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "draw/look.h"
 #include "model/core/translate.h"
 #include "model/search/day_search.h"
 
@@ -86,7 +87,7 @@ std::string InterpretationTitle(Date pickedDate, const CalendarNames& names) {
 }
 
 FontSpec InterpretationLineFont() {
-    return FontSpec{"MS Sans Serif", 8.25, false};
+    return FontSpec{look::kDialogFace, look::kTextPoints, false};
 }
 
 void DrawInterpretationLines(Canvas& canvas, const DayPickRecord& pick) {

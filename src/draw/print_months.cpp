@@ -31,12 +31,12 @@ std::vector<std::string> PrintMonthsSummary(const AppState& state, const Calenda
         return Translate("Chart", "Born on: ") + FormatYearMonthDay(birth, names) + " " +
                FormatPrintedNumber(hour) + "h";
     };
-    std::vector<std::string> lines{bornOn(state.FirstBirthDate, state.FirstBirth.Hour), ""};
-    if (state.TwoPersons() && state.SecondBirthDate != 0) {
-        lines.push_back(bornOn(state.SecondBirthDate, state.SecondBirth.Hour));
+    std::vector<std::string> lines{bornOn(state.FirstBirthDate(), state.FirstBirth.Hour), ""};
+    if (state.TwoPersons() && state.SecondBirthEntered) {
+        lines.push_back(bornOn(state.SecondBirthDate(), state.SecondBirth.Hour));
     }
     lines.emplace_back("");
-    lines.push_back(Translate("Chart", "Start on: ") + FormatMonthYear(state.ChartStart, names));
+    lines.push_back(Translate("Chart", "Start on: ") + FormatMonthYear(state.ChartStart(), names));
     return lines;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "draw/look.h"
 #include "model/core/translate.h"
 #include "model/core/twips.h"
 
@@ -208,8 +209,7 @@ int NextReaderPage(int page) {
 
 FontSpec ReaderFont() {
     FontSpec font;
-    font.family = "MS Sans Serif";
-    font.pointSize = 8.25;
+    font.family = look::kDialogFace;
     font.bold = true;
     return font;
 }

@@ -124,7 +124,7 @@ PickStep PickStepOfPress(const ChartFrame& frame, const ReadoutContext& context,
     if (!state.HasChart()) return PickStep::None;
     if (PressCancelsPick(state, y)) return PickStep::Cancel;
     if (button == MouseButton::Left && frame.InPlot(x, y)) {
-        state.DayPick.daysLived = static_cast<std::int32_t>(state.FirstDaysLived + std::floor(x));
+        state.DayPick.daysLived = static_cast<std::int32_t>(state.FirstDaysLived() + std::floor(x));
     }
     return context.state.PickPending && button == MouseButton::Left ? PickStep::Complete
                                                                     : PickStep::None;

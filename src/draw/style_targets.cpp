@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "draw/look.h"
 #include "model/core/cycle_model.h"
 
 namespace cyc {
@@ -78,12 +79,12 @@ void DrawStyleSample(Canvas& canvas, const AppState& state, int target, int box)
     canvas.Clear(state.BackColor);
     canvas.SetDrawColour(StyleSampleColour(state, target));
     canvas.SetLineStyle(box);
-    canvas.SetPenWidth(box == kBoldSolid ? 2 : 1);
+    canvas.SetPenWidth(box == kBoldSolid ? look::kBoldPen : look::kThinPen);
     canvas.Line({0, 100}, {2000, 100});
 }
 
 FontSpec StyleDialogFont() {
-    return FontSpec{"Arial", 8.25, true};
+    return FontSpec{look::kSansFace, look::kTextPoints, true};
 }
 
 void DrawStyleMarker(Canvas& canvas, const AppState& state, int target) {

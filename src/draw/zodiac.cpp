@@ -3,6 +3,8 @@
 
 #include "draw/zodiac.h"
 
+#include "draw/look.h"
+
 namespace cyc {
 namespace {
 
@@ -14,11 +16,11 @@ struct SignPlace {
 // Measured in the chart's font, which the canvas holds when this is called.
 std::vector<SignPlace> SignPlaces(const Canvas& canvas, const AppState& state,
                                   const ZodiacGlyphs& glyphs) {
-    std::vector<SignPlace> places{{{state.DaysShown - 2.0, -1.2}, ZodiacSymbol(glyphs[1])}};
+    std::vector<SignPlace> places{{{state.DaysShown() - 2.0, -1.2}, ZodiacSymbol(glyphs[1])}};
     if (state.SecondPersonEntered()) {
         // The second sign stands below the day labels of the axis, not on them.
         places.push_back(
-            {{state.DaysShown - 2.0, 5 + canvas.TextHeight()}, ZodiacSymbol(glyphs[2])});
+            {{state.DaysShown() - 2.0, 5 + canvas.TextHeight()}, ZodiacSymbol(glyphs[2])});
     }
     return places;
 }
@@ -26,7 +28,7 @@ std::vector<SignPlace> SignPlaces(const Canvas& canvas, const AppState& state,
 }  // namespace
 
 FontSpec ZodiacFont() {
-    return FontSpec{"DejaVu Sans", 20};
+    return FontSpec{look::kSymbolFace, look::kSymbolPoints};
 }
 
 void DrawZodiacSigns(Canvas& canvas, const AppState& state, const ZodiacGlyphs& glyphs,

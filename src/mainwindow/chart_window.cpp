@@ -112,61 +112,39 @@ int ChartWindow::TwipsToPx(double twips) const {
 }
 
 void ChartWindow::BuildMenus() {
-    std::map<std::string, QMenu*, std::less<>> menus;
+    std::map<MenuItem, QMenu*> menus;
     for (const MenuEntry& entry : ChartMenuTree()) {
-        QMenu* parentMenu = entry.parent.empty() ? nullptr : menus.at(entry.parent);
-        QAction* action = nullptr;
+        QMenu* parentMenu = entry.parent == kMenuBar ? nullptr : menus.at(entry.parent);
         switch (entry.kind) {
             case MenuEntryKind::Menu: {
                 const QString caption = MenuCaption(entry.caption, parentMenu == nullptr);
                 QMenu* menu =
                     parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
-                menu->setObjectName(Q(entry.name));
+                menu->setObjectName(Q(ObjectNameOf(entry)));
                 menu->setToolTipsVisible(true);  // says why an item is disabled
-                menus[entry.name] = menu;
-                action = menu->menuAction();
+                menus[entry.item] = menu;
+                actions_[IndexOf(entry.item)] = menu->menuAction();
                 break;
             }
             case MenuEntryKind::Separator:
-                action = parentMenu->addSeparator();
+                parentMenu->addSeparator();
                 break;
             case MenuEntryKind::Rule:
+                parentMenu->addAction(Q(entry.caption))->setEnabled(false);
+                break;
             case MenuEntryKind::Command:
-                action = parentMenu->addAction(MenuCaption(entry.caption, false));
-                action->setCheckable(IsCheckItem(entry.name));
-                if (entry.name == "HelpIndex") {
-                    // F1 opens the help from every window of the program, also while
-                    // the chart rests with its menus disabled: the window itself carries
-                    // the shortcut as well as its menu.
-                    action->setShortcut(QKeySequence(Qt::Key_F1));
-                    action->setShortcutContext(Qt::ApplicationShortcut);
-                    addAction(action);
-                }
-                // Month stepping from the keyboard; the menu shows the first key.
-                if (entry.name == "NextM") {
-                    action->setShortcuts(
-                        {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_PageDown)});
-                } else if (entry.name == "PrevM") {
-                    action->setShortcuts(
-                        {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_PageUp)});
-                }
-                if (entry.kind == MenuEntryKind::Command) {
-                    const std::string name = entry.name;
-                    connect(action, &QAction::triggered, this, [this, name] {
-                        commands_.RunMenuCommand(name);
-                        SyncMenus();
-                    });
-                }
+                actions_[IndexOf(entry.item)] = AddCommand(*parentMenu, entry);
                 break;
         }
-        action->setObjectName(Q(entry.name));
-        actions_[entry.name] = action;
     }
-    BuildLanguageMenu(menus.at("Opt"));
+    BuildLanguageMenu(menus.at(MenuItem::OptionsMenu));
     // Qt keeps a single mark in each group between two views of the state as well.
-    for (const std::vector<std::string>& items : ExclusiveMenuGroups()) {
-        auto* group = new QActionGroup(this);
-        for (const std::string& item : items) group->addAction(actions_.at(item));
+    std::map<MenuGroup, QActionGroup*> groups;
+    for (const MenuEntry& entry : ChartMenuTree()) {
+        if (entry.group == MenuGroup::None) continue;
+        QActionGroup*& group = groups[entry.group];
+        if (!group) group = new QActionGroup(this);
+        group->addAction(Action(entry.item));
     }
 }
 
@@ -200,24 +178,52 @@ void ChartWindow::BuildLanguageMenu(QMenu* options) {
     add(QStringLiteral("de"), QStringLiteral("&Deutsch"));
 }
 
+QAction* ChartWindow::AddCommand(QMenu& menu, const MenuEntry& entry) {
+    QAction* action = menu.addAction(MenuCaption(entry.caption, false));
+    action->setObjectName(Q(ObjectNameOf(entry)));
+    action->setCheckable(entry.checkable);
+    QList<QKeySequence> keys;
+    for (const QString& key : QString::fromLatin1(entry.shortcuts).split(u';', Qt::SkipEmptyParts))
+        keys.append(QKeySequence::fromString(key, QKeySequence::PortableText));
+    action->setShortcuts(keys);
+    if (entry.item == MenuItem::HelpIndex) {
+        // F1 opens the help from every window of the program, also while the chart rests
+        // with its menus disabled: the window itself carries the shortcut as well as its
+        // menu.
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(action);
+    }
+    connect(action, &QAction::triggered, this, [this, item = entry.item] {
+        commands_.RunMenuCommand(item);
+        SyncMenus();
+    });
+    return action;
+}
+
 void ChartWindow::BuildToolbar() {
     for (const ToolbarIcon& icon : kToolbarIcons) {
-        auto* widget = new ToolbarIconWidget(icon.index, view_);
-        icons_[static_cast<std::size_t>(icon.index)] = widget;
+        auto* widget = new ToolbarIconWidget(icon.Index(), view_);
+        widget->setObjectName(QStringLiteral("icon") + QString::fromLatin1(icon.name));
+        icons_[static_cast<std::size_t>(icon.Index())] = widget;
         connect(widget, &ToolbarIconWidget::pressedDown, this, [this](int index, bool down) {
             iconPressed_[static_cast<std::size_t>(index)] = down;
             PlaceToolbarIcons();
         });
-        connect(widget, &QAbstractButton::clicked, this, [this, index = icon.index] {
-            commands_.ToolbarClick(index);
-            SyncMenus();
-        });
+        // The icon runs its menu item's action and rests when the item does.
+        QAction* action = Action(icon.action);
+        connect(widget, &QAbstractButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::changed, widget,
+                [widget, action] { widget->setEnabled(action->isEnabled()); });
+        widget->setEnabled(action->isEnabled());
     }
 }
 
-QAction* ChartWindow::Action(const std::string& name) const {
-    const auto it = actions_.find(name);
-    return it == actions_.end() ? nullptr : it->second;
+QAction* ChartWindow::Action(MenuItem item) const {
+    return actions_.at(IndexOf(item));
+}
+
+ToolbarIconWidget* ChartWindow::Icon(ToolbarIconId id) const {
+    return icons_.at(static_cast<std::size_t>(IconIndex(id)));
 }
 
 MenuView ChartWindow::Menus() const {
@@ -227,10 +233,10 @@ MenuView ChartWindow::Menus() const {
 void ChartWindow::SyncMenus() {
     const MenuView view = Menus();
     for (const MenuEntry& entry : ChartMenuTree()) {
-        QAction* action = actions_.at(entry.name);
-        const MenuItemState& item = view.Item(entry.name);
-        if (entry.kind != MenuEntryKind::Separator)
-            action->setText(MenuCaption(item.caption, entry.parent.empty()));
+        if (entry.item == MenuItem::Count) continue;
+        QAction* action = Action(entry.item);
+        const MenuItemState& item = view.Item(entry.item);
+        action->setText(MenuCaption(item.caption, entry.parent == kMenuBar));
         if (action->isCheckable()) action->setChecked(item.checked);
         action->setEnabled(item.enabled);
         action->setVisible(item.visible);
@@ -391,8 +397,8 @@ void ChartWindow::RedrawChart(bool keepReadout) {
 void ChartWindow::PlaceToolbarIcons() {
     const ChartFrame frame = Frame();
     for (const ToolbarIcon& icon : kToolbarIcons) {
-        const auto i = static_cast<std::size_t>(icon.index);
-        const PixelRect place = ToolbarIconPlace(frame, icon.index, iconPressed_[i]);
+        const auto i = static_cast<std::size_t>(icon.Index());
+        const PixelRect place = ToolbarIconPlace(frame, icon.id, iconPressed_[i]);
         icons_[i]->setGeometry(place.left, place.top, place.width, place.height);
     }
 }
@@ -448,15 +454,6 @@ void ChartWindow::OpenWindow(ChartWindowId window) {
             break;
         case ChartWindowId::Export:
             OpenExport(this, ChartExport());
-            break;
-        case ChartWindowId::DateBook:
-            // The book's file lives beside the settings file.
-            if (!bookWindow_) {
-                bookWindow_ = std::make_unique<BirthBookWindow>(
-                    state_, *this, messages_, BirthListPath(commands_.SettingsFile().parent_path()),
-                    this);
-            }
-            bookWindow_->Open(commands_.DateBookModeBeforeBook());
             break;
         default:
             if (const auto opener = openers_.find(window); opener != openers_.end()) {
@@ -570,6 +567,15 @@ void ChartWindow::SetPointer(PointerShape shape) {
             view_->setCursor(Qt::SizeAllCursor);
             break;
     }
+}
+
+void ChartWindow::OpenDateBook(BookMode mode) {
+    // The book's file lives beside the settings file.
+    if (!bookWindow_) {
+        bookWindow_ = std::make_unique<BirthBookWindow>(
+            state_, *this, messages_, BirthListPath(commands_.SettingsFile().parent_path()), this);
+    }
+    bookWindow_->Open(mode);
 }
 
 void ChartWindow::OpenDateDialog(const DateRun& run) {

@@ -21,7 +21,9 @@
 #include "model/core/app_state.h"
 #include "model/core/calendar_names.h"
 #include "model/core/clock.h"
+#include "model/menus/menu_tree.h"
 #include "model/menus/menu_view.h"
+#include "model/menus/toolbar_layout.h"
 
 class QAction;
 class QMenu;
@@ -67,8 +69,8 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     // What the menus and the toolbar show now.
     MenuView Menus() const;
     ChartCommands& Commands() { return commands_; }
-    QAction* Action(const std::string& name) const;
-    ToolbarIconWidget* Icon(int index) const { return icons_.at(static_cast<std::size_t>(index)); }
+    QAction* Action(MenuItem item) const;
+    ToolbarIconWidget* Icon(ToolbarIconId id) const;
     PictureViewWidget* View() const { return view_; }
     DateDialog* CurrentDateDialog() const;
     HelpWindow* Help() const { return helpWindow_.get(); }
@@ -116,6 +118,7 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void OpenDateBook(BookMode mode) override;
     void OpenDateDialog(const DateRun& run) override;
     void OpenStyleDialog(int target) override;
     void CalendarToToday() override;
@@ -126,6 +129,8 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     void BuildMenus();
     void BuildLanguageMenu(QMenu* options);
     void BuildToolbar();
+    // A command item of `menu`, as its entry describes it.
+    QAction* AddCommand(QMenu& menu, const MenuEntry& entry);
     void SyncMenus();
     void RedrawChart(bool keepReadout = false);
     void PlaceToolbarIcons();
@@ -159,7 +164,8 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     PictureViewWidget* view_ = nullptr;
     std::array<ToolbarIconWidget*, kToolbarIconCount> icons_{};
     std::array<bool, kToolbarIconCount> iconPressed_{};
-    std::map<std::string, QAction*, std::less<>> actions_;
+    // The action of each menu and menu item, by item.
+    std::array<QAction*, kMenuItemCount> actions_{};
     std::unique_ptr<DateDialog> birthDialog_;
     std::unique_ptr<DateDialog> pairDialog_;
     std::unique_ptr<AdjustCyclesDialog> adjustDialog_;

@@ -7,12 +7,14 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "draw/look.h"
+
 namespace cyc {
 
 void SubstituteClassicFonts() {
     // Without this, fontconfig hands out a much wider face for "MS Sans Serif" and the
     // lines of the reader and the adjust dialog run past their windows.
-    const QString family = QStringLiteral("MS Sans Serif");
+    const QString family = QString::fromLatin1(look::kDialogFace);
     if (QFontDatabase::hasFamily(family) || !QFont::substitutes(family).isEmpty()) return;
     QFont::insertSubstitutions(
         family, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),

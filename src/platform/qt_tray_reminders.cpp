@@ -106,7 +106,7 @@ void TrayReminders::CheckNow() {
     if (tray_) tray_->setToolTip(QString::fromStdString(TodayStateText(persons, now, names_)));
     bool changed = false;
     // The chart's persons are the ones to remind of after the next start at login too.
-    if (state_.FirstBirthDate != 0 && settings_.persons != ChartPersons(state_) &&
+    if (state_.FirstBirthEntered && settings_.persons != ChartPersons(state_) &&
         (settings_.notify || settings_.keepInTray)) {
         settings_.persons = ChartPersons(state_);
         changed = true;

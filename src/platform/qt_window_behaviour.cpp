@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "draw/look.h"
+#include "platform/qt_canvas.h"
 #include "platform/qt_window_placement.h"
 
 namespace cyc {
@@ -176,11 +178,11 @@ bool MinimumSizeSnap::eventFilter(QObject* watched, QEvent* event) {
 
 void ApplyClassicDialogLook(QWidget* window, const QString& fontFamily) {
     QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    palette.setColor(QPalette::Window, ToQColor(look::kDialogGrey));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     QFont font(fontFamily);
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(look::kTextPoints);
     font.setBold(true);
     window->setFont(font);
 }

@@ -8,6 +8,8 @@
 #include <Qt>
 #include <functional>
 
+#include "draw/look.h"
+
 class QDialog;
 class QWidget;
 
@@ -34,7 +36,8 @@ void KeepFromMinimising(QWidget* window);
 
 // The look the program's small windows share: a light grey surface and bold 8.25 pt text in
 // `fontFamily` (Arial unless the window is designed with another).
-void ApplyClassicDialogLook(QWidget* window, const QString& fontFamily = QStringLiteral("Arial"));
+void ApplyClassicDialogLook(QWidget* window,
+                            const QString& fontFamily = QString::fromLatin1(look::kSansFace));
 
 // For a window that closes when another window takes activation, called when the help
 // window has taken it: what the user typed stays while they read the help, and the window

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "draw/look.h"
 #include "model/commands/scroll_keys.h"
 #include "model/core/twips.h"
 #include "platform/qt_canvas.h"
@@ -62,8 +63,8 @@ const char* const kShowLess = QT_TRANSLATE_NOOP("cyc::AdjustCyclesDialog", "Show
 // Not bold, said outright: a child's font takes every property it leaves open from the
 // dialog's bold Arial.
 QFont SansSerifFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
+    QFont font(QString::fromLatin1(look::kDialogFace));
+    font.setPointSizeF(look::kTextPoints);
     font.setBold(false);
     return font;
 }
@@ -94,8 +95,8 @@ void AdjustCyclesDialog::BuildControls() {
     QPalette boxPalette = palette();
     for (const QPalette::ColorGroup group :
          {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        boxPalette.setColor(group, QPalette::Base, Qt::white);
-        boxPalette.setColor(group, QPalette::Text, Qt::black);
+        boxPalette.setColor(group, QPalette::Base, ToQColor(look::kBoxBackground));
+        boxPalette.setColor(group, QPalette::Text, ToQColor(look::kBoxText));
     }
 
     for (int i = 0; i < kSlotCount; ++i) {

@@ -12,9 +12,11 @@
 #include <QScrollBar>
 #include <string>
 
+#include "draw/look.h"
 #include "model/commands/date_steps.h"
 #include "model/commands/message_presenter.h"
 #include "model/commands/scroll_keys.h"
+#include "platform/qt_canvas.h"
 #include "platform/qt_list_keys.h"
 #include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
@@ -57,8 +59,8 @@ constexpr int kMonthBar = 1;
 constexpr int kDayBar = 2;
 constexpr int kHourBar = 3;
 
-const QColor kDarkBlue(0, 0, 128);
-const QColor kYellow(255, 255, 0);
+const QColor kDarkBlue = ToQColor(look::kBookListText);
+const QColor kYellow = ToQColor(look::kBookListBackground);
 
 // Colours that stay the same when the control is disabled: the boxes only display then,
 // and must stay as readable as when they can be typed into.
@@ -113,7 +115,8 @@ void BirthBookWindow::BuildControls() {
         const bool name = i == kName;
         box->setGeometry(
             TwipsRect(kBoxLeft, kRowTop[i], name ? kNameWidth : kNumberWidth, kRowHeight));
-        box->setPalette(FixedColours(box->palette(), Qt::white, name ? kDarkBlue : Qt::black));
+        box->setPalette(FixedColours(box->palette(), ToQColor(look::kBoxBackground),
+                                     name ? kDarkBlue : ToQColor(look::kBoxText)));
         // The numbers are set by the list or the scroll bars only.
         box->setEnabled(name);
         // The file holds 40 characters of a name; typing stops there, where it can be seen.
@@ -176,14 +179,13 @@ void BirthBookWindow::BuildControls() {
     }
 }
 
-void BirthBookWindow::Open(int modeBefore) {
+void BirthBookWindow::Open(BookMode mode) {
     if (isVisible()) {
         raise();
         activateWindow();
         return;
     }
-    modeBefore_ = modeBefore;
-    mode_ = BookModeOf(state_.DateBookMode);
+    mode_ = mode;
     run_ = StartDateRun(state_, true);
     finished_ = false;
 
@@ -326,7 +328,6 @@ void BirthBookWindow::Confirm() {
             ConfirmTake();
             break;
         case BookMode::View:
-            LeaveBookUntaken(state_, modeBefore_);
             Finish(false);
             break;
         case BookMode::Add:
@@ -346,7 +347,6 @@ void BirthBookWindow::ConfirmTake() {
         return;
     }
     // The chart goes on showing its persons until the chart month is answered with OK.
-    LeaveBookUntaken(state_, modeBefore_);
     Finish(true);
 }
 
@@ -377,13 +377,12 @@ void BirthBookWindow::ConfirmWrite() {
         messages_.ShowMessage(this, kBookTitle, BookNotSavedMessage(book_.File(), written.reason));
         return;
     }
-    LeaveBookUntaken(state_, modeBefore_);
     Finish(false);
 }
 
 void BirthBookWindow::Cancel() {
     if (finished_) return;
-    Finish(CancelBook(state_, mode_, run_, modeBefore_));
+    Finish(CancelBook(mode_, run_));
 }
 
 void BirthBookWindow::Finish(bool askChartMonth) {

@@ -34,9 +34,8 @@ class BirthBookWindow final : public QDialog {
     BirthBookWindow(AppState& state, ChartPort& port, MessagePresenter& messages,
                     std::filesystem::path file, QWidget* chartWindow);
 
-    // Reads the file and shows the book in the mode DateBookMode holds. `modeBefore` is
-    // DateBookMode from before the command that opened the book.
-    void Open(int modeBefore);
+    // Reads the file and shows the book for `mode`.
+    void Open(BookMode mode);
 
     BookMode Mode() const { return mode_; }
     // From Open until OK, Cancel or a close ends it.
@@ -72,7 +71,6 @@ class BirthBookWindow final : public QDialog {
     MessagePresenter& messages_;
     BirthBook book_;
     BookMode mode_ = BookMode::View;
-    int modeBefore_ = 0;
     // The persons taken so far, handed to the date dialog when the book closes.
     DateRun run_{};
     bool filling_ = false;  // the bars are being set from the list: they write no boxes

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "draw/look.h"
 #include "model/commands/scroll_keys.h"
 #include "model/core/twips.h"
+#include "platform/qt_canvas.h"
 #include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
@@ -78,8 +80,8 @@ void DateDialog::BuildControls() {
     QPalette boxPalette = palette();
     for (const QPalette::ColorGroup group :
          {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        boxPalette.setColor(group, QPalette::Base, Qt::white);
-        boxPalette.setColor(group, QPalette::Text, Qt::black);
+        boxPalette.setColor(group, QPalette::Base, ToQColor(look::kBoxBackground));
+        boxPalette.setColor(group, QPalette::Text, ToQColor(look::kBoxText));
     }
 
     for (int i = 0; i < kDateRowCount; ++i) {

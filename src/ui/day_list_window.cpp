@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "draw/look.h"
 #include "model/commands/day_pick.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_list_keys.h"
@@ -111,7 +112,7 @@ void DayListWindow::Open() {
     QPalette colours = list_->palette();
     for (const QPalette::ColorGroup group :
          {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        colours.setColor(group, QPalette::Base, Qt::white);
+        colours.setColor(group, QPalette::Base, ToQColor(look::kBoxBackground));
         colours.setColor(group, QPalette::Text, ToQColor(SearchListColour(*kind)));
     }
     list_->setPalette(colours);

@@ -76,7 +76,7 @@ void DaysAheadWindow::Open() {
 void DaysAheadWindow::Relist() {
     const Date today = DateOf(clock_.Now());
     const int days = span_->currentData().toInt();
-    if (state_.FirstBirthDate == 0) {
+    if (!state_.FirstBirthEntered) {
         listed_.clear();
         list_->clear();
         note_->setText(tr("Enter a birth date first: Dates > Dates."));
@@ -130,12 +130,12 @@ void DaysAheadWindow::Relist() {
 void DaysAheadWindow::ShowMonthOf(QTreeWidgetItem* item) {
     if (!item) return;
     const auto index = static_cast<std::size_t>(item->data(0, Qt::UserRole).toInt());
-    if (index >= listed_.size() || state_.FirstBirthDate == 0) return;
+    if (index >= listed_.size() || !state_.FirstBirthEntered) return;
     const CivilDate civil = CivilFromDate(listed_[index].date);
     const Date start = MakeDate(civil.year, civil.month, 1);
     // The chart shows no month that begins before a birth, as the date dialog refuses it.
-    if (start < state_.FirstBirthDate ||
-        (state_.TwoPersons() && state_.SecondBirthDate != 0 && start < state_.SecondBirthDate)) {
+    if (start < state_.FirstBirthDate() ||
+        (state_.TwoPersons() && state_.SecondBirthEntered && start < state_.SecondBirthDate())) {
         port_.ShowMessage(tr("Days Ahead").toStdString(),
                           tr("That month begins before a birth date.").toStdString());
         return;

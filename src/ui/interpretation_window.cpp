@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "draw/interpretation.h"
+#include "draw/look.h"
 #include "model/commands/day_pick.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_fonts.h"
@@ -37,8 +38,8 @@ constexpr double kAboveChartBottomTwips = 300;
 constexpr Colour kBackground = MakeColour(224, 224, 224);
 
 QFont ControlFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
+    QFont font(QString::fromLatin1(look::kSansFace));
+    font.setPointSizeF(look::kTextPoints);
     font.setBold(true);
     return font;
 }
@@ -80,8 +81,8 @@ void InterpretationWindow::BuildControls() {
     QPalette colours = text_->palette();
     for (const QPalette::ColorGroup group :
          {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        colours.setColor(group, QPalette::Base, Qt::white);
-        colours.setColor(group, QPalette::Text, Qt::black);
+        colours.setColor(group, QPalette::Base, ToQColor(look::kBoxBackground));
+        colours.setColor(group, QPalette::Text, ToQColor(look::kBoxText));
     }
     text_->setPalette(colours);
 

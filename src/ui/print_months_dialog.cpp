@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTextCursor>
 
+#include "draw/look.h"
 #include "draw/print_months.h"
 #include "model/core/dates.h"
 #include "model/core/twips.h"
@@ -50,7 +51,7 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
     SetHelpTopic(this, QStringLiteral("printing.html#print-hq"));
     setModal(false);
     CloseOnDeactivateOrEscape(this, [this] { Cancel(); });
-    ApplyClassicDialogLook(this, QStringLiteral("MS Sans Serif"));
+    ApplyClassicDialogLook(this, QString::fromLatin1(look::kDialogFace));
 
     frame_ = new QGroupBox(tr("Months"), this);
     frame_->setObjectName(QStringLiteral("Frame1"));
@@ -143,8 +144,8 @@ void PrintMonthsDialog::Open() {
     namesCheck_->setChecked(false);
     note_->clear();
     note_->hide();
-    namesCheck_->setVisible(state_.NamesFromBook());
-    namesLabel_->setVisible(state_.NamesFromBook());
+    namesCheck_->setVisible(state_.NamesFromBook);
+    namesLabel_->setVisible(state_.NamesFromBook);
     request_ = {};
     SetInsideHeight(kOpenHeight);
     ShowCentredOnOwner(this);

@@ -110,7 +110,7 @@ void ReminderDialog::accept() {
     if (tray_->isEnabled()) settings.keepInTray = tray_->isChecked();
     if (notify_->isEnabled()) settings.notify = notify_->isChecked();
     settings.hour = hour_->value();
-    if (state_.FirstBirthDate != 0) settings.persons = ChartPersons(state_);
+    if (state_.FirstBirthEntered) settings.persons = ChartPersons(state_);
     std::string problem;
     if (login_->isEnabled() && login_->isChecked() != settings.startAtLogin) {
         std::error_code error;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <utility>
 
+#include "draw/look.h"
 #include "model/core/twips.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_window_behaviour.h"
@@ -92,7 +93,7 @@ StyleDialog::StyleDialog(AppState& state, DialogPort& port, QWidget* parent)
     CloseOnDeactivateOrEscape(this);
 
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    palette.setColor(QPalette::Window, ToQColor(look::kDialogGrey));
     setPalette(palette);
     setAutoFillBackground(true);
 

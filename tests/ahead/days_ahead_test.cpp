@@ -62,12 +62,12 @@ Listed ChartRiskyDays(BirthMoment birth, CycleFamily family, bool intuitional, i
         SetChartMonth(chart, fromYear + k / 12, k % 12 + 1);
         const ChartFigures figures = ComputeChartFigures(chart);
         for (int slot = 1; slot <= 4; ++slot) {
-            for (int i = 0; i < chart.DaysShown; ++i) {
+            for (int i = 0; i < chart.DaysShown(); ++i) {
                 if (figures.RiskyDay[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)] ==
                     -1)
                     continue;
                 const bool rising = CycleValue(chart, slot, Person::First, i + 1) > 0;
-                listed.insert({chart.ChartStart + i, slot, rising});
+                listed.insert({chart.ChartStart() + i, slot, rising});
             }
         }
     }
@@ -185,7 +185,7 @@ TEST(DaysAhead, LinesNameTheWeekdayThePersonAndSeveralCrossings) {
     EXPECT_EQ(RiskyDayLine(state, days[0], names),
               "Wednesday 1964 Nov 18: born 1964-11-18, Physical rising, Emotional rising, "
               "Intellectual rising (triple critical day)");
-    state.DateBookMode = 1;
+    state.NamesFromBook = true;
     state.FirstName = "Ann";
     EXPECT_EQ(PersonLabel(state, Person::First), "Ann");
     EXPECT_EQ(IsoDate(MakeDate(2026, 3, 5)), "2026-03-05");

@@ -69,8 +69,8 @@ TEST_F(DaysAheadWindowTest, DoubleClickOrEnterShowsThatMonthInTheChart) {
     EXPECT_TRUE(messages.shown.empty()) << messages.AllShown();
     EXPECT_EQ(state.ChartMonth.Year, last.year);
     EXPECT_EQ(state.ChartMonth.Month, last.month);
-    EXPECT_EQ(state.ChartStart, MakeDate(last.year, last.month, 1));
-    EXPECT_EQ(state.FirstDaysLived, state.ChartStart - state.FirstBirthDate);
+    EXPECT_EQ(state.ChartStart(), MakeDate(last.year, last.month, 1));
+    EXPECT_EQ(state.FirstDaysLived(), state.ChartStart() - state.FirstBirthDate());
 }
 
 TEST_F(DaysAheadWindowTest, TwoPersonsGetAPersonColumnAndWithoutABirthDateTheWindowSaysSo) {

@@ -107,7 +107,7 @@ TEST(Reminders, PersonsComeFromTheChartOrElseFromTheSettings) {
     const std::optional<AppState> kept = ReminderPersons(chart, settings);
     ASSERT_TRUE(kept.has_value());
     EXPECT_TRUE(kept->TwoPersons());
-    EXPECT_EQ(kept->SecondBirthDate, MakeDate(1966, 3, 3));
+    EXPECT_EQ(kept->SecondBirthDate(), MakeDate(1966, 3, 3));
     const AppState entered = OnePerson();
     const std::optional<AppState> live = ReminderPersons(entered, settings);
     ASSERT_TRUE(live.has_value());

@@ -30,6 +30,7 @@
 #include "platform/qt_canvas.h"
 #include "support/date_dialog_driver.h"
 #include "support/fake_chart_port.h"
+#include "support/menu_items.h"
 #include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
 #include "ui/date_dialog.h"
@@ -65,15 +66,15 @@ class DayAnalysisTest : public ::testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    void Trigger(const char* name) {
-        QAction* action = window->Action(name);
-        ASSERT_NE(action, nullptr) << name;
+    void Trigger(MenuItem item) {
+        QAction* action = window->Action(item);
+        ASSERT_NE(action, nullptr) << item;
         action->trigger();
     }
 
     // Dates: the birth moment, then the chart month, through the real dialog.
     void EnterDates(BirthMoment birth, int year, int month) {
-        Trigger("Data");
+        Trigger(MenuItem::Dates);
         test::EnterDatesInDialog(*window->CurrentDateDialog(), {birth}, year, month);
         window->RefreshChartWindow();
     }
@@ -82,7 +83,7 @@ class DayAnalysisTest : public ::testing::Test {
     // chart takes from the click's whole pixel.
     double ClickChartAt(double x) {
         PictureViewWidget* view = window->View();
-        const double units = state.DaysShown + kChartRightMargin;
+        const double units = state.DaysShown() + kChartRightMargin;
         const int px = qRound(x * view->width() / units);
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(px, view->height() * 6 / 14));
         return px * units / view->width();
@@ -120,7 +121,7 @@ class DayAnalysisTest : public ::testing::Test {
 
     void ExpectBackAtTheChart() {
         EXPECT_EQ(state.Analysis, DayAnalysis::None);
-        EXPECT_FALSE(window->Action("Similar_Day")->isChecked());
+        EXPECT_FALSE(window->Action(MenuItem::SimilarDays)->isChecked());
         EXPECT_TRUE(window->View()->isEnabled());
         EXPECT_TRUE(window->menuBar()->isEnabled());
         EXPECT_EQ(window->View()->cursor().shape(), Qt::ArrowCursor);
@@ -135,7 +136,7 @@ class DayAnalysisTest : public ::testing::Test {
 };
 
 struct ListKind {
-    const char* menuItem;
+    MenuItem menuItem;
     SearchKind kind;
     const char* title;
     Colour colour;
@@ -143,9 +144,10 @@ struct ListKind {
 
 TEST_F(DayAnalysisTest, GoodAndBadDaysOpenTheListWithTheFoundDays) {
     EnterDates({1964, 11, 18, 9}, 2024, 5);
-    Trigger("MainCycles");
-    for (const ListKind& c : {ListKind{"GoodDays", SearchKind::Good, "Good Days", Palette(1)},
-                              ListKind{"BadDays", SearchKind::Bad, "Bad Days", Palette(4)}}) {
+    Trigger(MenuItem::MainCyclesOnly);
+    for (const ListKind& c :
+         {ListKind{MenuItem::GoodDays, SearchKind::Good, "Good Days", Palette(1)},
+          ListKind{MenuItem::BadDays, SearchKind::Bad, "Bad Days", Palette(4)}}) {
         SCOPED_TRACE(c.title);
         TitleAtShow seen;
         qApp->installEventFilter(&seen);
@@ -174,13 +176,13 @@ TEST_F(DayAnalysisTest, GoodAndBadDaysOpenTheListWithTheFoundDays) {
 
 TEST_F(DayAnalysisTest, AListWithNothingFoundStillGetsItsTitle) {
     EnterDates({1964, 11, 18, 9}, 2024, 5);
-    Trigger("MainCycles");
-    Trigger("Similar_Day");
+    Trigger(MenuItem::MainCyclesOnly);
+    Trigger(MenuItem::SimilarDays);
     ClickChartAt(9.8);
     ASSERT_NE(List(), nullptr);
     List()->close();
     // A pick no day can match: the first cycle never reaches 5.
-    Trigger("Similar_Day");
+    Trigger(MenuItem::SimilarDays);
     state.Analysis = DayAnalysis::SimilarDays;
     state.DayPick.values[1] = 5;
     window->OpenWindow(ChartWindowId::DayList);
@@ -191,7 +193,7 @@ TEST_F(DayAnalysisTest, AListWithNothingFoundStillGetsItsTitle) {
 
 TEST_F(DayAnalysisTest, ShowMovesTheChartAndEveryWayOfClosingBringsBackTheMonthBefore) {
     EnterDates({1964, 11, 18, 9}, 2024, 5);
-    Trigger("MainCycles");
+    Trigger(MenuItem::MainCyclesOnly);
     const AppState before = state;
     const std::vector<std::function<void()>> ways{
         [this] { QTest::mouseClick(List()->findChild<QPushButton*>("Command2"), Qt::LeftButton); },
@@ -200,7 +202,7 @@ TEST_F(DayAnalysisTest, ShowMovesTheChartAndEveryWayOfClosingBringsBackTheMonthB
     };
     for (std::size_t way = 0; way < ways.size(); ++way) {
         SCOPED_TRACE(way);
-        Trigger("GoodDays");
+        Trigger(MenuItem::GoodDays);
         const std::vector<FoundDay> found = List()->Found();
         ASSERT_GE(found.size(), 8u);
 
@@ -216,9 +218,9 @@ TEST_F(DayAnalysisTest, ShowMovesTheChartAndEveryWayOfClosingBringsBackTheMonthB
             const CivilDate shown = CivilFromDate(found[static_cast<std::size_t>(row)].date);
             EXPECT_EQ(state.ChartMonth.Year, shown.year);
             EXPECT_EQ(state.ChartMonth.Month, shown.month);
-            EXPECT_EQ(state.ChartStart, MakeDate(shown.year, shown.month, 1));
-            EXPECT_EQ(state.DaysShown, DaysInMonth(shown.year, shown.month));
-            EXPECT_EQ(state.FirstDaysLived, state.ChartStart - state.FirstBirthDate);
+            EXPECT_EQ(state.ChartStart(), MakeDate(shown.year, shown.month, 1));
+            EXPECT_EQ(state.DaysShown(), DaysInMonth(shown.year, shown.month));
+            EXPECT_EQ(state.FirstDaysLived(), state.ChartStart() - state.FirstBirthDate());
             EXPECT_FALSE(window->View()->isEnabled()) << "the chart keeps resting";
             EXPECT_TRUE(List()->isVisible());
         }
@@ -228,11 +230,11 @@ TEST_F(DayAnalysisTest, ShowMovesTheChartAndEveryWayOfClosingBringsBackTheMonthB
         EXPECT_FALSE(List()->isVisible());
         EXPECT_EQ(state.ChartMonth.Year, before.ChartMonth.Year);
         EXPECT_EQ(state.ChartMonth.Month, before.ChartMonth.Month);
-        EXPECT_EQ(state.ChartStart, before.ChartStart);
-        EXPECT_EQ(state.DaysShown, before.DaysShown);
-        EXPECT_EQ(state.FirstDaysLived, before.FirstDaysLived);
+        EXPECT_EQ(state.ChartStart(), before.ChartStart());
+        EXPECT_EQ(state.DaysShown(), before.DaysShown());
+        EXPECT_EQ(state.FirstDaysLived(), before.FirstDaysLived());
         EXPECT_EQ(state.FirstBirth, before.FirstBirth);
-        EXPECT_EQ(state.FirstBirthDate, before.FirstBirthDate);
+        EXPECT_EQ(state.FirstBirthDate(), before.FirstBirthDate());
         EXPECT_EQ(state.PersonMode, Persons::One);
         ExpectBackAtTheChart();
         EXPECT_EQ(window->View()->Picture(), chartBefore) << "the month before is drawn again";
@@ -241,8 +243,8 @@ TEST_F(DayAnalysisTest, ShowMovesTheChartAndEveryWayOfClosingBringsBackTheMonthB
 
 TEST_F(DayAnalysisTest, TheChartHandsTheFocusBackAndStaysDisabledWhileTheListIsOpen) {
     EnterDates({1964, 11, 18, 9}, 2024, 5);
-    Trigger("MainCycles");
-    Trigger("BadDays");
+    Trigger(MenuItem::MainCyclesOnly);
+    Trigger(MenuItem::BadDays);
     window->SetChartEnabled(true);  // something enabled the chart meanwhile
     window->activateWindow();
     window->RefreshChartWindow();  // as the chart's activation does
@@ -255,8 +257,8 @@ TEST_F(DayAnalysisTest, TheChartHandsTheFocusBackAndStaysDisabledWhileTheListIsO
 // own help and the list stays; the interpretation window's F1 does the same.
 TEST_F(DayAnalysisTest, KeyboardFindsTheFirstDayAndEachWindowsHelp) {
     EnterDates({1964, 11, 18, 9}, 2024, 5);
-    Trigger("MainCycles");
-    Trigger("GoodDays");
+    Trigger(MenuItem::MainCyclesOnly);
+    Trigger(MenuItem::GoodDays);
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == List(); }));
     auto* list = List()->findChild<QListWidget*>("List1");
     ASSERT_TRUE(list->hasFocus());
@@ -275,7 +277,7 @@ TEST_F(DayAnalysisTest, KeyboardFindsTheFirstDayAndEachWindowsHelp) {
     window->Help()->close();
     List()->close();
 
-    Trigger("Interpretations");
+    Trigger(MenuItem::Interpretations);
     ClickChartAt(9.8);
     ASSERT_NE(Interpretation(), nullptr);
     ASSERT_TRUE(
@@ -292,8 +294,8 @@ TEST_F(DayAnalysisTest, KeyboardFindsTheFirstDayAndEachWindowsHelp) {
 // activated; with nothing left to rest for, the chart's activation enables it.
 TEST_F(DayAnalysisTest, ARestingChartAlwaysHasAWayBack) {
     EnterDates({1964, 11, 18, 9}, 2024, 5);
-    Trigger("MainCycles");
-    Trigger("BadDays");
+    Trigger(MenuItem::MainCyclesOnly);
+    Trigger(MenuItem::BadDays);
     ASSERT_NE(List(), nullptr);
     const Qt::WindowFlags flags = List()->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -318,8 +320,8 @@ TEST_F(DayAnalysisTest, ARestingChartAlwaysHasAWayBack) {
 
 TEST_F(DayAnalysisTest, ASimilarDayPickListsTheDaysForThePickedMoment) {
     EnterDates({1964, 11, 18, 9}, 2024, 5);
-    Trigger("MainCycles");
-    Trigger("Similar_Day");
+    Trigger(MenuItem::MainCyclesOnly);
+    Trigger(MenuItem::SimilarDays);
     const double x = ClickChartAt(9.8);  // late on May 10
     ASSERT_NE(List(), nullptr);
     EXPECT_EQ(state.DayPick.date, MakeDate(2024, 5, 10));
@@ -335,7 +337,7 @@ TEST_F(DayAnalysisTest, ASimilarDayPickListsTheDaysForThePickedMoment) {
     EXPECT_EQ(List()->findChild<QListWidget*>("List1")->palette().color(QPalette::Text),
               ToQColor(Palette(5)));
     EXPECT_EQ(state.Analysis, DayAnalysis::SimilarDays);
-    EXPECT_TRUE(window->Action("Similar_Day")->isChecked());
+    EXPECT_TRUE(window->Action(MenuItem::SimilarDays)->isChecked());
 
     ShowEntry(1);
     QTest::mouseClick(List()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
@@ -345,24 +347,25 @@ TEST_F(DayAnalysisTest, ASimilarDayPickListsTheDaysForThePickedMoment) {
 
 TEST_F(DayAnalysisTest, AnInterpretationAtTheBirthMomentIsAllRising) {
     EnterDates({1964, 11, 1, 9}, 1964, 11);
-    // With all four curves shown the menu item is disabled; the toolbar icon still reaches
-    // the command, which refuses with the reason.
-    EXPECT_FALSE(window->Action("Interpretations")->isEnabled());
-    QTest::mouseClick(window->Icon(14), Qt::LeftButton);
+    // With all four curves shown the menu item and its toolbar icon, which shares it, still
+    // reach the command, which refuses with the reason.
+    EXPECT_TRUE(window->Action(MenuItem::Interpretations)->isEnabled());
+    QTest::mouseClick(window->Icon(ToolbarIconId::Interpretations), Qt::LeftButton);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], kInterpretationsTitle + "|" + kInterpretationsNeedMainCycles);
     // The message names the menu item as the menu shows it.
-    const std::string item = window->Action("MainCycles")->text().remove('&').toStdString();
+    const std::string item =
+        window->Action(MenuItem::MainCyclesOnly)->text().remove('&').toStdString();
     EXPECT_EQ(item, "Main 3 cycles only");
     EXPECT_NE(messages.shown[0].find("(Select '" + item + "' under menu item Show)"),
               std::string::npos);
     EXPECT_EQ(messages.shown[0].find('&'), std::string::npos);
     EXPECT_NE(kSimilarDaysNeedMainCycles.find("(Select '" + item + "' under menu item Show)"),
               std::string::npos);
-    EXPECT_FALSE(window->Action("Similar_Day")->isChecked());
+    EXPECT_FALSE(window->Action(MenuItem::SimilarDays)->isChecked());
 
-    Trigger("MainCycles");
-    Trigger("Interpretations");
+    Trigger(MenuItem::MainCyclesOnly);
+    Trigger(MenuItem::Interpretations);
     const double x = ClickChartAt(9.0 / 24);  // November 1, 9 o'clock
     ASSERT_NE(Interpretation(), nullptr);
     InterpretationWindow& form = *Interpretation();
@@ -393,7 +396,7 @@ TEST_F(DayAnalysisTest, AnInterpretationAtTheBirthMomentIsAllRising) {
     EXPECT_GT(written, 100);
 
     EXPECT_EQ(state.Analysis, DayAnalysis::Interpretation);
-    EXPECT_TRUE(window->Action("Similar_Day")->isChecked());
+    EXPECT_TRUE(window->Action(MenuItem::SimilarDays)->isChecked());
     EXPECT_FALSE(window->View()->isEnabled());
 
     QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
@@ -406,8 +409,8 @@ TEST_F(DayAnalysisTest, DaysPassedIgnoreTheBirthHour) {
     // Born late in the evening: early on December 1 the person has lived 12.2 exact days,
     // but 13 days have passed since the birthday.
     EnterDates({1964, 11, 18, 23}, 1964, 12);
-    Trigger("MainCycles");
-    Trigger("Interpretations");
+    Trigger(MenuItem::MainCyclesOnly);
+    Trigger(MenuItem::Interpretations);
     const double x = ClickChartAt(0.2);
     ASSERT_LT(PhaseDays(state, Person::First, x), 13);
     ASSERT_NE(Interpretation(), nullptr);
@@ -427,7 +430,7 @@ TEST_F(DayAnalysisTest, DaysPassedIgnoreTheBirthHour) {
 
 TEST_F(DayAnalysisTest, AFlatCycleGivesNoSignLineAndNoText) {
     // A pick exactly at a peak cannot be clicked; the window shows what the pick holds.
-    state.FirstBirthDate = MakeDate(1964, 11, 18);
+    state.FirstBirthEntered = true;
     SetChartMonth(state, 1964, 11);
     state.Analysis = DayAnalysis::Interpretation;
     state.DayPick.date = MakeDate(1964, 11, 25);

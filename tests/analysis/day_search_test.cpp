@@ -22,6 +22,7 @@ namespace cyc {
 namespace {
 
 using test::ChartFor;
+using test::SetFirstDaysLived;
 using DayTest = std::function<bool(int)>;
 
 int SignOf(double v) {
@@ -57,7 +58,7 @@ bool BadDay(const AppState& s, int i) {
 // cosine; a secondary curve (P, W, M) is the mean of two primaries (P+E, E+In, In+P), and
 // so is its slope.
 double SlopeOf(const AppState& s, int slot, double t) {
-    const double days = s.FirstDaysLived + t - s.FirstBirth.Hour / 24.0;
+    const double days = s.FirstDaysLived() + t - s.FirstBirth.Hour / 24.0;
     const auto cosine = [&](int of) { return std::cos(6.283186 / s.CyclePeriod[of] * days); };
     if (!s.SecondaryShown()) return cosine(slot);
     const int partner[] = {0, 2, 3, 1};
@@ -89,7 +90,7 @@ int ExpectFirstPassingDaysWithSkips(const AppState& s, const std::vector<FoundDa
     for (const FoundDay& day : found) {
         EXPECT_GE(day.offset, from);
         EXPECT_LE(day.offset, 7300);
-        EXPECT_EQ(day.date, s.ChartStart + day.offset);
+        EXPECT_EQ(day.date, s.ChartStart() + day.offset);
         EXPECT_TRUE(passes(day.offset)) << day.offset;
         for (int i = from; i < day.offset; ++i) EXPECT_FALSE(passes(i)) << "missed " << i;
         for (int i = day.offset + 1; i < day.offset + skip; ++i) skippedOver += passes(i);
@@ -104,7 +105,7 @@ int ExpectFirstPassingDaysWithSkips(const AppState& s, const std::vector<FoundDa
 AppState Born(BirthMoment birth, int year, int month) {
     AppState s;
     s.FirstBirth = birth;
-    s.FirstBirthDate = MakeDate(birth.Year, birth.Month, birth.Day);
+    s.FirstBirthEntered = true;
     SetChartMonth(s, year, month);
     return s;
 }
@@ -126,7 +127,7 @@ TEST(FindDays, GoodAndBadListTheFirstPassingDaysAndSkipAfterEach) {
     int goodSkipped = 0;
     int badSkipped = 0;
     for (const AppState& s : Charts()) {
-        SCOPED_TRACE(s.ChartStart);
+        SCOPED_TRACE(s.ChartStart());
         const auto good = FindDays(s, SearchKind::Good);
         const auto bad = FindDays(s, SearchKind::Bad);
         EXPECT_EQ(good.size(), 10u);
@@ -157,9 +158,9 @@ TEST(FindDays, TheSearchEndsExactlyAtOffset7300) {
         int lived = -9000;
         while (firstGood(lived) != target && lived < 0) ++lived;
         ASSERT_EQ(firstGood(lived), target);
-        s.FirstDaysLived = lived;
+        SetFirstDaysLived(s, lived);
         const std::vector<FoundDay> expected =
-            target == 7300 ? std::vector<FoundDay>{{s.ChartStart + 7300, 7300}}
+            target == 7300 ? std::vector<FoundDay>{{s.ChartStart() + 7300, 7300}}
                            : std::vector<FoundDay>{};
         EXPECT_EQ(FindDays(s, SearchKind::Good), expected);
     }
@@ -171,7 +172,7 @@ TEST(FindDays, ListStopsAtOffset7300) {
     AppState s = ChartFor(2000, 1);
     s.CyclePeriod = {0, 10000, 10000, 10000, 38};
     s.FirstBirth.Hour = 0;
-    s.FirstDaysLived = -6061;
+    SetFirstDaysLived(s, -6061);
     int expected = -1;
     for (int i = 0; i <= 7300 && expected < 0; ++i) {
         if (std::sin(6.283186 / 10000 * (i - 6061)) > 0.7) expected = i;
@@ -179,7 +180,7 @@ TEST(FindDays, ListStopsAtOffset7300) {
     ASSERT_GT(expected, 7292);
     ASSERT_LE(expected, 7300);
     EXPECT_EQ(FindDays(s, SearchKind::Good),
-              (std::vector<FoundDay>{{s.ChartStart + expected, expected}}));
+              (std::vector<FoundDay>{{s.ChartStart() + expected, expected}}));
 }
 
 // No search lists a day past December 31, 3001, the last day of the program's years.
@@ -188,7 +189,7 @@ TEST(FindDays, NoListedDayLiesPastTheLastYear) {
     for (const auto& [year, month] : {std::pair{3001, 12}, {3001, 1}, {3000, 12}, {2990, 6}}) {
         SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month));
         AppState s = ChartFor(year, month);
-        EXPECT_EQ(LastSearchOffsetFrom(s.ChartStart),
+        EXPECT_EQ(LastSearchOffsetFrom(s.ChartStart()),
                   std::min(7300, lastDay - MakeDate(year, month, 1)));
         s.DayPick.values = {0, 0.5, 0.5, 0.5};
         s.DayPick.slopes = {0, 1, 1, 1};
@@ -205,7 +206,7 @@ TEST(FindDays, NoListedDayLiesPastTheLastYear) {
 // A state whose chart month starts `lived` days after the birth, default birth hour.
 AppState Lived(int lived) {
     AppState s = ChartFor(2020, 1);
-    s.FirstDaysLived = lived;
+    SetFirstDaysLived(s, lived);
     return s;
 }
 
@@ -245,7 +246,7 @@ TEST(FindDays, IChingSearchesUseTheIChingPeriods) {
     SetCycleFamily(s, CycleFamily::IChing);
     const auto iChing = FindDays(s, SearchKind::Good);
     EXPECT_NE(iChing, primary);
-    const double phase0 = s.FirstDaysLived - s.FirstBirth.Hour / 24.0;
+    const double phase0 = s.FirstDaysLived() - s.FirstBirth.Hour / 24.0;
     for (const FoundDay& day : iChing) {
         for (double period : {43.0, 48.0, 53.0}) {
             EXPECT_GT(std::sin(6.283186 / period * (phase0 + day.offset)), 0.7) << day.offset;
@@ -271,7 +272,7 @@ TEST_F(SimilarDays, ListFromOffset30TheDaysLikeThePickedMoment) {
                 s.Secondary = secondary != 0;
                 s.AllCurvesShown = secondary == 1;
                 s.CurveShown = {false, true, false, true, false};
-                SCOPED_TRACE(std::to_string(s.ChartStart) + " x " + std::to_string(x) +
+                SCOPED_TRACE(std::to_string(s.ChartStart()) + " x " + std::to_string(x) +
                              " secondary " + std::to_string(secondary));
                 Pick(s, x);
                 skipped +=
@@ -298,7 +299,7 @@ TEST_F(SimilarDays, ReferenceIsTheExactPickedPositionCandidatesTheStartsOfDays) 
 
 TEST_F(SimilarDays, LastDayOfA31DayMonthCanBeListedEarlierDaysNever) {
     AppState s = ChartFor(2024, 7);
-    ASSERT_EQ(s.DaysShown, 31);
+    ASSERT_EQ(s.DaysShown(), 31);
     Pick(s, 30.0);  // the start of 31 July: offset 30 is the picked moment itself
     const auto found = FindDays(s, SearchKind::Similar);
     ASSERT_FALSE(found.empty());
@@ -354,16 +355,16 @@ TEST(ShowFoundMonth, MovesTheChartAndCloseReturnsToTheMonthBefore) {
         ShowFoundMonth(s, c.date);
         EXPECT_EQ(s.ChartMonth.Year, c.year);
         EXPECT_EQ(s.ChartMonth.Month, c.month);
-        EXPECT_EQ(s.ChartStart, MakeDate(c.year, c.month, 1));
-        EXPECT_EQ(s.DaysShown, c.days);
-        EXPECT_EQ(s.FirstDaysLived, MakeDate(c.year, c.month, 1) - MakeDate(1964, 11, 18));
+        EXPECT_EQ(s.ChartStart(), MakeDate(c.year, c.month, 1));
+        EXPECT_EQ(s.DaysShown(), c.days);
+        EXPECT_EQ(s.FirstDaysLived(), MakeDate(c.year, c.month, 1) - MakeDate(1964, 11, 18));
 
         EndDayAnalysis(s, port);
-        EXPECT_EQ(s.ChartStart, before.ChartStart);
+        EXPECT_EQ(s.ChartStart(), before.ChartStart());
         EXPECT_EQ(s.ChartMonth.Month, before.ChartMonth.Month);
-        EXPECT_EQ(s.DaysShown, before.DaysShown);
-        EXPECT_EQ(s.FirstDaysLived, before.FirstDaysLived);
-        EXPECT_EQ(s.SecondDaysLived, before.SecondDaysLived);
+        EXPECT_EQ(s.DaysShown(), before.DaysShown());
+        EXPECT_EQ(s.FirstDaysLived(), before.FirstDaysLived());
+        EXPECT_EQ(s.SecondDaysLived(), before.SecondDaysLived());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "model/menus/toolbar_layout.h"
 #include "support/chart_fixture.h"
 #include "support/fake_chart_port.h"
+#include "support/menu_items.h"
 #include "support/scratch_folder.h"
 
 namespace cyc {
@@ -37,13 +38,14 @@ class ChartCommandsTest : public ::testing::Test {
 };
 
 TEST_F(ChartCommandsTest, StartsInTheOnePersonLookWithNothingToNavigate) {
-    EXPECT_TRUE(Menus().Checked("One"));
-    EXPECT_TRUE(Menus().Checked("ShAll"));
-    EXPECT_TRUE(Menus().Checked("Narrow"));
-    EXPECT_TRUE(Menus().Checked("RDays"));
-    EXPECT_FALSE(Menus().Enabled("Compat"));
-    for (const char* item :
-         {"Neww", "Findcl", "Similar_Day", "Interpretations", "EntireYear", "EntireYearPreview"}) {
+    EXPECT_TRUE(Menus().Checked(MenuItem::OnePerson));
+    EXPECT_TRUE(Menus().Checked(MenuItem::AllCurves));
+    EXPECT_TRUE(Menus().Checked(MenuItem::NarrowGrid));
+    EXPECT_TRUE(Menus().Checked(MenuItem::RiskyDays));
+    EXPECT_FALSE(Menus().Enabled(MenuItem::Compatibility));
+    for (const MenuItem item :
+         {MenuItem::New, MenuItem::FindClosestMenu, MenuItem::SimilarDays,
+          MenuItem::Interpretations, MenuItem::EntireYear, MenuItem::EntireYearPreview}) {
         EXPECT_FALSE(Menus().Enabled(item)) << item;
     }
     EXPECT_TRUE(Menus().iconVisible[6] && Menus().iconVisible[11]);
@@ -85,20 +87,21 @@ TEST_F(ChartCommandsTest, PersonModesSwapIconsAndOptions) {
     commands.ShowMainCycles();
     commands.TwoPersons();
     EXPECT_EQ(state.PersonMode, Persons::Two);
-    EXPECT_TRUE(Menus().Checked("Two"));
-    EXPECT_FALSE(Menus().Checked("One"));
-    EXPECT_FALSE(Menus().Enabled("RDays"));
+    EXPECT_TRUE(Menus().Checked(MenuItem::TwoPersons));
+    EXPECT_FALSE(Menus().Checked(MenuItem::OnePerson));
+    EXPECT_FALSE(Menus().Enabled(MenuItem::RiskyDays));
     EXPECT_FALSE(state.RiskyDaysListed());
-    EXPECT_TRUE(Menus().Enabled("Compat") && Menus().Checked("Compat") && state.CompatibilityOn);
-    EXPECT_FALSE(Menus().Enabled("Ampl"));
+    EXPECT_TRUE(Menus().Enabled(MenuItem::Compatibility) &&
+                Menus().Checked(MenuItem::Compatibility) && state.CompatibilityOn);
+    EXPECT_FALSE(Menus().Enabled(MenuItem::Amplitudes));
     EXPECT_TRUE(Menus().iconVisible[10] && Menus().iconVisible[7]);
     EXPECT_FALSE(Menus().iconVisible[6] || Menus().iconVisible[11]);
 
     commands.OnePerson();
     EXPECT_EQ(state.PersonMode, Persons::One);
     EXPECT_TRUE(state.RiskyDaysListed());  // RDays stayed checked
-    EXPECT_FALSE(Menus().Enabled("Compat"));
-    EXPECT_TRUE(Menus().Enabled("Findcl"));
+    EXPECT_FALSE(Menus().Enabled(MenuItem::Compatibility));
+    EXPECT_TRUE(Menus().Enabled(MenuItem::FindClosestMenu));
     EXPECT_TRUE(Menus().iconVisible[6] && Menus().iconVisible[11]);
     EXPECT_EQ(port.refreshes, 3);
 }
@@ -106,12 +109,12 @@ TEST_F(ChartCommandsTest, PersonModesSwapIconsAndOptions) {
 TEST_F(ChartCommandsTest, PersonModesInSecondaryModeKeepRiskyDaysAndCompatibilityOff) {
     state.Secondary = true;
     commands.TwoPersons();
-    EXPECT_FALSE(Menus().Checked("Compat"));
-    EXPECT_FALSE(Menus().Enabled("Compat"));
+    EXPECT_FALSE(Menus().Checked(MenuItem::Compatibility));
+    EXPECT_FALSE(Menus().Enabled(MenuItem::Compatibility));
     EXPECT_FALSE(state.CompatibilityOn);
-    EXPECT_FALSE(Menus().Enabled("AdjustCycles"));
+    EXPECT_FALSE(Menus().Enabled(MenuItem::AdjustCycles));
     commands.OnePerson();
-    EXPECT_FALSE(Menus().Enabled("RDays"));
+    EXPECT_FALSE(Menus().Enabled(MenuItem::RiskyDays));
     EXPECT_FALSE(state.RiskyDaysListed());
 }
 
@@ -124,17 +127,17 @@ TEST_F(ChartCommandsTest, NewForgetsTheChartButKeepsTheOptions) {
     EXPECT_EQ(port.calendarsToToday, 1);
     EXPECT_EQ(state.FirstBirth, (BirthMoment{2026, 12, 13, 15}));
     EXPECT_EQ(state.PersonMode, Persons::Two);
-    EXPECT_FALSE(Menus().Enabled("Neww"));
+    EXPECT_FALSE(Menus().Enabled(MenuItem::New));
 }
 
 TEST_F(ChartCommandsTest, DatesOpensTheDialogAtItsFirstStep) {
-    state.DateBookMode = 1;
+    state.NamesFromBook = true;
     state.FirstBirth = {1950, 5, 6, 7};
     commands.Dates();
     ASSERT_EQ(port.dateRuns.size(), 1U);
     EXPECT_EQ(port.dateRuns[0].step, DateStepKind::FirstBirth);
     // Typed dates will take the names out of the header, but only with the last OK.
-    EXPECT_EQ(state.DateBookMode, 1);
+    EXPECT_TRUE(state.NamesFromBook);
     EXPECT_FALSE(port.dateRuns[0].persons.NamesFromBook);
     EXPECT_EQ(port.dateRuns[0].persons.FirstBirth, (BirthMoment{1950, 5, 6, 7}));
     state.PersonMode = Persons::Two;
@@ -148,13 +151,13 @@ TEST_F(ChartCommandsTest, ExitAsksAndClosesOnlyOnYes) {
     EXPECT_EQ(port.questions, (std::vector<std::string>{"Exit Biorhythms?|        Are you sure?"}));
     EXPECT_EQ(port.closes, 0);
     port.answerYes = true;
-    commands.ToolbarClick(0);
+    commands.RunMenuCommand(MenuItem::Exit);
     EXPECT_EQ(port.closes, 1);
 }
 
 TEST_F(ChartCommandsTest, SaveSettingsWritesAndReportsAFailure) {
     commands.ToggleSaveOnExit();
-    EXPECT_TRUE(Menus().Checked("SaveIni"));
+    EXPECT_TRUE(Menus().Checked(MenuItem::SaveSettingsOnExit));
     EXPECT_TRUE(state.SaveOnExit);
     commands.SaveSettings();
     EXPECT_TRUE(std::filesystem::exists(directory / "wavedays.ini"));
@@ -180,52 +183,56 @@ TEST_F(ChartCommandsTest, SaveSettingsWritesAndReportsAFailure) {
         << port.messages[1];
 }
 
-TEST_F(ChartCommandsTest, APendingPickLetsOnlyItsOwnIconThrough) {
+TEST_F(ChartCommandsTest, APendingPickLetsOnlyItsOwnToolbarCommandThrough) {
     state = test::ChartFor(2024, 5);
-    state.Analysis = DayAnalysis::SimilarDays;
-    commands.ToolbarClick(4);
-    commands.ToolbarClick(1);
-    EXPECT_EQ(state.ChartMonth.Month, 5);
-    EXPECT_EQ(port.refreshes, 0);
+    commands.ShowMainCycles();
+    for (const auto& [analysis, own] :
+         {std::pair{DayAnalysis::SimilarDays, MenuItem::SimilarDays},
+          std::pair{DayAnalysis::Interpretation, MenuItem::Interpretations}}) {
+        state.Analysis = analysis;
+        for (const ToolbarIcon& icon : kToolbarIcons) {
+            EXPECT_EQ(Menus().Enabled(icon.action), icon.action == own) << icon.action;
+        }
+        // The items no icon offers stay as they were.
+        EXPECT_TRUE(Menus().Enabled(MenuItem::HelpIndex));
+        EXPECT_TRUE(Menus().Enabled(MenuItem::Background));
+    }
     state.Analysis = DayAnalysis::None;
-    commands.ToolbarClick(4);
-    EXPECT_EQ(state.ChartMonth.Month, 6);
+    EXPECT_TRUE(Menus().Enabled(MenuItem::NextMonth));
 }
 
-TEST_F(ChartCommandsTest, NewIconWorksWhileTheMenuItemIsDisabled) {
-    ASSERT_FALSE(Menus().Enabled("Neww"));
-    commands.ToolbarClick(1);
-    EXPECT_EQ(state.FirstBirth, (BirthMoment{2026, 12, 13, 15}));
-}
-
-TEST(MenuViewRules, SlotFourShownDisablesTheSearchesUntilMainCyclesOnly) {
+TEST(MenuViewRules, SlotFourShownDisablesFindClosestUntilMainCyclesOnly) {
     AppState state = test::ChartFor(2024, 5);
     state.AllCurvesShown = true;
     MenuView menus = DeriveMenuView(state);
-    EXPECT_FALSE(menus.Enabled("Findcl"));
-    EXPECT_FALSE(menus.Enabled("Interpretations"));
-    EXPECT_TRUE(menus.Enabled("EntireYear"));
-    EXPECT_TRUE(menus.Enabled("Neww"));
+    EXPECT_FALSE(menus.Enabled(MenuItem::FindClosestMenu));
+    // The picks stay open: their commands say to show the main three cycles.
+    EXPECT_TRUE(menus.Enabled(MenuItem::SimilarDays));
+    EXPECT_TRUE(menus.Enabled(MenuItem::Interpretations));
+    EXPECT_TRUE(menus.Enabled(MenuItem::EntireYear));
+    EXPECT_TRUE(menus.Enabled(MenuItem::New));
     state.AllCurvesShown = false;
     state.CurveShown = {false, true, true, true, false};
     menus = DeriveMenuView(state);
-    EXPECT_TRUE(menus.Enabled("Findcl"));
-    EXPECT_TRUE(menus.Enabled("Similar_Day"));
-    EXPECT_TRUE(menus.Enabled("Interpretations"));
+    EXPECT_TRUE(menus.Enabled(MenuItem::FindClosestMenu));
+    EXPECT_TRUE(menus.Enabled(MenuItem::SimilarDays));
+    EXPECT_TRUE(menus.Enabled(MenuItem::Interpretations));
     SetCycleFamily(state, CycleFamily::IChing);
     menus = DeriveMenuView(state);
-    EXPECT_FALSE(menus.Enabled("Interpretations"));
-    EXPECT_TRUE(menus.Enabled("Findcl"));
+    EXPECT_FALSE(menus.Enabled(MenuItem::Interpretations));
+    EXPECT_TRUE(menus.Enabled(MenuItem::FindClosestMenu));
 }
 
 TEST(MenuViewRules, SecondaryModeShowsItsOwnItemsAndNoSearch) {
     AppState state = test::ChartFor(2024, 5);
     state.Secondary = true;
     const MenuView menus = DeriveMenuView(state);
-    EXPECT_TRUE(menus.Checked("Sec") && menus.Visible("Sec"));
-    EXPECT_FALSE(menus.Checked("Passion") || menus.Checked("Wisdom") || menus.Checked("Mastery"));
-    EXPECT_FALSE(menus.Visible("MainCycles") || menus.Visible("ShAll"));
-    EXPECT_FALSE(menus.Enabled("Findcl"));
+    EXPECT_TRUE(menus.Checked(MenuItem::AllSecondaryCurves) &&
+                menus.Visible(MenuItem::AllSecondaryCurves));
+    EXPECT_FALSE(menus.Checked(MenuItem::ShowPassion) || menus.Checked(MenuItem::ShowWisdom) ||
+                 menus.Checked(MenuItem::ShowMastery));
+    EXPECT_FALSE(menus.Visible(MenuItem::MainCyclesOnly) || menus.Visible(MenuItem::AllCurves));
+    EXPECT_FALSE(menus.Enabled(MenuItem::FindClosestMenu));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include "model/core/cycle_math.h"
 #include "model/core/twips.h"
 #include "model/files/settings_file.h"
+#include "support/menu_items.h"
 #include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
 #include "ui/calendar_window.h"
@@ -46,9 +48,9 @@ class ChartWindowTest : public ::testing::Test {
         return *window;
     }
 
-    void Trigger(const std::string& name) {
-        QAction* action = window->Action(name);
-        ASSERT_NE(action, nullptr) << name;
+    void Trigger(MenuItem item) {
+        QAction* action = window->Action(item);
+        ASSERT_NE(action, nullptr) << item;
         action->trigger();
     }
 
@@ -69,18 +71,24 @@ TEST_F(ChartWindowTest, FirstStartShowsTheGridAndToolbarButNoChart) {
     EXPECT_EQ(w.windowTitle(), "Cyclarium");
     EXPECT_EQ(w.objectName(), "Form1");
     EXPECT_TRUE(w.FirstShowDone());
-    EXPECT_FALSE(w.Action("Neww")->isEnabled());
-    EXPECT_TRUE(w.Action("One")->isChecked());
-    EXPECT_TRUE(w.Action("ShAll")->isChecked());
-    EXPECT_FALSE(w.Action("Sec")->isVisible());
-    EXPECT_EQ(w.Action("Exitit")->text(), "E&xit");
-    EXPECT_EQ(w.Action("spac(2)")->text(), QString(35, '-'));
-    EXPECT_FALSE(w.Action("spac(2)")->isEnabled());
-    EXPECT_TRUE(w.Icon(6)->isVisible());
-    EXPECT_FALSE(w.Icon(7)->isVisible());
-    EXPECT_EQ(w.Icon(8)->toolTip(), " Enter Date ");
-    EXPECT_EQ(w.Icon(0)->width(), TwipsToPx(375));
-    EXPECT_EQ(w.Icon(4)->x(), TwipsToPx(2320));
+    EXPECT_FALSE(w.Action(MenuItem::New)->isEnabled());
+    EXPECT_TRUE(w.Action(MenuItem::OnePerson)->isChecked());
+    EXPECT_TRUE(w.Action(MenuItem::AllCurves)->isChecked());
+    EXPECT_FALSE(w.Action(MenuItem::AllSecondaryCurves)->isVisible());
+    EXPECT_EQ(w.Action(MenuItem::Exit)->text(), "E&xit");
+    // The Show menu's rules are rows of hyphens that cannot be chosen.
+    int rules = 0;
+    for (const QAction* action : w.Action(MenuItem::ShowMenu)->menu()->actions()) {
+        if (action->text() != QString(35, '-')) continue;
+        ++rules;
+        EXPECT_FALSE(action->isEnabled());
+    }
+    EXPECT_EQ(rules, 4);
+    EXPECT_TRUE(w.Icon(ToolbarIconId::OnePersonOn)->isVisible());
+    EXPECT_FALSE(w.Icon(ToolbarIconId::TwoPersonsOn)->isVisible());
+    EXPECT_EQ(w.Icon(ToolbarIconId::Dates)->toolTip(), " Enter Date ");
+    EXPECT_EQ(w.Icon(ToolbarIconId::Exit)->width(), TwipsToPx(375));
+    EXPECT_EQ(w.Icon(ToolbarIconId::NextMonth)->x(), TwipsToPx(2320));
     // The chart picture shows the default grid colour somewhere in the plot.
     const QImage picture = w.View()->Picture();
     ASSERT_FALSE(picture.isNull());
@@ -107,7 +115,7 @@ TEST_F(ChartWindowTest, UndersizedWindowSnapsToTheMinimum) {
 
 TEST_F(ChartWindowTest, DatesThroughTheDialogDrawTheMonth) {
     ChartWindow& w = Open();
-    Trigger("Data");
+    Trigger(MenuItem::Dates);
     DateDialog* dialog = w.CurrentDateDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->isVisible());
@@ -118,54 +126,54 @@ TEST_F(ChartWindowTest, DatesThroughTheDialogDrawTheMonth) {
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(state.ChartMonth.Year, 1964);
-    EXPECT_EQ(state.FirstDaysLived, 13);
+    EXPECT_EQ(state.FirstDaysLived(), 13);
     w.RefreshChartWindow();
-    EXPECT_TRUE(w.Action("Neww")->isEnabled());
+    EXPECT_TRUE(w.Action(MenuItem::New)->isEnabled());
 
-    Trigger("NextM");
+    Trigger(MenuItem::NextMonth);
     EXPECT_EQ(state.ChartMonth.Year, 1965);
     EXPECT_EQ(state.ChartMonth.Month, 1);
-    Trigger("PrevM");
-    Trigger("PrevM");  // the birth month itself is shown
+    Trigger(MenuItem::PreviousMonth);
+    Trigger(MenuItem::PreviousMonth);  // the birth month itself is shown
     EXPECT_EQ(messages.beeps, 0);
-    Trigger("PrevM");
+    Trigger(MenuItem::PreviousMonth);
     EXPECT_EQ(messages.beeps, 1);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(state.ChartMonth.Month, 11);
-    QTest::mouseClick(w.Icon(4), Qt::LeftButton);
+    QTest::mouseClick(w.Icon(ToolbarIconId::NextMonth), Qt::LeftButton);
     EXPECT_EQ(state.ChartMonth.Month, 12);
 }
 
 TEST_F(ChartWindowTest, PersonIconsSwapPlaces) {
     ChartWindow& w = Open();
-    QTest::mouseClick(w.Icon(11), Qt::LeftButton);
+    QTest::mouseClick(w.Icon(ToolbarIconId::TwoPersonsOff), Qt::LeftButton);
     EXPECT_EQ(state.PersonMode, Persons::Two);
-    EXPECT_TRUE(w.Action("Two")->isChecked());
-    EXPECT_TRUE(w.Icon(7)->isVisible());
-    EXPECT_TRUE(w.Icon(10)->isVisible());
-    EXPECT_FALSE(w.Icon(11)->isVisible());
-    QTest::mouseClick(w.Icon(10), Qt::LeftButton);
+    EXPECT_TRUE(w.Action(MenuItem::TwoPersons)->isChecked());
+    EXPECT_TRUE(w.Icon(ToolbarIconId::TwoPersonsOn)->isVisible());
+    EXPECT_TRUE(w.Icon(ToolbarIconId::OnePersonOff)->isVisible());
+    EXPECT_FALSE(w.Icon(ToolbarIconId::TwoPersonsOff)->isVisible());
+    QTest::mouseClick(w.Icon(ToolbarIconId::OnePersonOff), Qt::LeftButton);
     EXPECT_EQ(state.PersonMode, Persons::One);
-    EXPECT_TRUE(w.Icon(11)->isVisible());
+    EXPECT_TRUE(w.Icon(ToolbarIconId::TwoPersonsOff)->isVisible());
 }
 
 TEST_F(ChartWindowTest, PressingAnIconMovesItDownUntilRelease) {
     ChartWindow& w = Open();
-    const int top = w.Icon(5)->y();
-    QTest::mousePress(w.Icon(5), Qt::LeftButton);
-    EXPECT_GT(w.Icon(5)->y(), top);
-    QTest::mouseRelease(w.Icon(5), Qt::LeftButton);
-    EXPECT_EQ(w.Icon(5)->y(), top);
+    const int top = w.Icon(ToolbarIconId::Calendar)->y();
+    QTest::mousePress(w.Icon(ToolbarIconId::Calendar), Qt::LeftButton);
+    EXPECT_GT(w.Icon(ToolbarIconId::Calendar)->y(), top);
+    QTest::mouseRelease(w.Icon(ToolbarIconId::Calendar), Qt::LeftButton);
+    EXPECT_EQ(w.Icon(ToolbarIconId::Calendar)->y(), top);
 }
 
 TEST_F(ChartWindowTest, ExitAsksFirstAndSavesWhenAsked) {
     Open();
-    Trigger("Exitit");
+    Trigger(MenuItem::Exit);
     EXPECT_EQ(messages.asked, (std::vector<std::string>{"Exit Biorhythms?|        Are you sure?"}));
     EXPECT_EQ(quits, 0);
-    Trigger("SaveIni");
+    Trigger(MenuItem::SaveSettingsOnExit);
     messages.answerYes = true;
-    Trigger("Exitit");
+    Trigger(MenuItem::Exit);
     EXPECT_EQ(quits, 1);
     std::ifstream file(SettingsFilePath(directory), std::ios::binary);
     std::stringstream bytes;
@@ -191,18 +199,19 @@ TEST_F(ChartWindowTest, CloseBoxEndsWithoutAQuestionAndWithoutSavingByDefault) {
 
 TEST_F(ChartWindowTest, ToolTipsFromTheMenuChangeTheIcons) {
     ChartWindow& w = Open();
-    EXPECT_EQ(w.Icon(12)->toolTip(), "  Find Similar Days ");  // as designed
-    Trigger("ToolTips");
-    EXPECT_TRUE(w.Action("ToolTips")->isChecked());
-    EXPECT_EQ(w.Icon(12)->toolTip(), " Find Similar Days ");
-    Trigger("ToolTips");
-    EXPECT_EQ(w.Icon(12)->toolTip(), "");
-    EXPECT_EQ(w.Icon(14)->toolTip(), "  Biorhythms Interpretations ");
+    EXPECT_EQ(w.Icon(ToolbarIconId::SimilarDays)->toolTip(),
+              "  Find Similar Days ");  // as designed
+    Trigger(MenuItem::ToolTips);
+    EXPECT_TRUE(w.Action(MenuItem::ToolTips)->isChecked());
+    EXPECT_EQ(w.Icon(ToolbarIconId::SimilarDays)->toolTip(), " Find Similar Days ");
+    Trigger(MenuItem::ToolTips);
+    EXPECT_EQ(w.Icon(ToolbarIconId::SimilarDays)->toolTip(), "");
+    EXPECT_EQ(w.Icon(ToolbarIconId::Interpretations)->toolTip(), "  Biorhythms Interpretations ");
 }
 
 // A chart of the default person for May 2024, entered as the date dialog would.
 void ShowMay2024(AppState& state) {
-    state.FirstBirthDate = MakeDate(1964, 11, 18);
+    state.FirstBirthEntered = true;
     SetChartMonth(state, 2024, 5);
 }
 
@@ -238,8 +247,8 @@ TEST_F(ChartWindowTest, AClickWritesTheReadoutOnScreenUntilTheNextRedraw) {
     other.close();
 
     // A redraw for a change wipes it.
-    Trigger("Zodiak");
-    Trigger("Zodiak");
+    Trigger(MenuItem::ZodiacSign);
+    Trigger(MenuItem::ZodiacSign);
     EXPECT_EQ(DifferingPixels(before, w.View()->Screen()), 0);
 }
 
@@ -248,7 +257,7 @@ TEST_F(ChartWindowTest, AnIconPressedNearItsTopEdgeStillClicksOnALargeWindow) {
     ShowMay2024(state);
     w.resize(1600, 1000);
     w.RefreshChartWindow();
-    ToolbarIconWidget* next = w.Icon(4);
+    ToolbarIconWidget* next = w.Icon(ToolbarIconId::NextMonth);
     const QPoint nearTop(next->width() / 2, 2);
     const int before = next->y();
     QTest::mousePress(next, Qt::LeftButton, {}, nearTop);
@@ -263,12 +272,12 @@ TEST_F(ChartWindowTest, AnIconPressedNearItsTopEdgeStillClicksOnALargeWindow) {
 TEST_F(ChartWindowTest, ASimilarDayPickShowsACrosshairAndEndsCleanly) {
     ChartWindow& w = Open();
     ShowMay2024(state);
-    Trigger("MainCycles");
-    Trigger("Similar_Day");
-    EXPECT_TRUE(w.Action("Similar_Day")->isChecked());
+    Trigger(MenuItem::MainCyclesOnly);
+    Trigger(MenuItem::SimilarDays);
+    EXPECT_TRUE(w.Action(MenuItem::SimilarDays)->isChecked());
     EXPECT_EQ(w.View()->cursor().shape(), Qt::CrossCursor);
     // Other icons do nothing while the pick is pending.
-    QTest::mouseClick(w.Icon(4), Qt::LeftButton);
+    QTest::mouseClick(w.Icon(ToolbarIconId::NextMonth), Qt::LeftButton);
     EXPECT_EQ(state.ChartMonth.Month, 5);
     const QPoint day10(qRound(w.View()->width() * 9.5 / 31.05),
                        qRound(w.View()->height() * 6.0 / 14));
@@ -280,7 +289,7 @@ TEST_F(ChartWindowTest, ASimilarDayPickShowsACrosshairAndEndsCleanly) {
     EXPECT_FALSE(w.View()->isEnabled());
     QTest::mouseClick(list->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     EXPECT_EQ(state.Analysis, DayAnalysis::None);
-    EXPECT_FALSE(w.Action("Similar_Day")->isChecked());
+    EXPECT_FALSE(w.Action(MenuItem::SimilarDays)->isChecked());
     EXPECT_TRUE(w.View()->isEnabled());
     EXPECT_EQ(w.View()->cursor().shape(), Qt::ArrowCursor);
 
@@ -293,8 +302,8 @@ TEST_F(ChartWindowTest, ASimilarDayPickShowsACrosshairAndEndsCleanly) {
 TEST_F(ChartWindowTest, AnInterpretationPickLeavesTheChartDrawable) {
     ChartWindow& w = Open();
     ShowMay2024(state);
-    Trigger("MainCycles");
-    Trigger("Interpretations");
+    Trigger(MenuItem::MainCyclesOnly);
+    Trigger(MenuItem::Interpretations);
     EXPECT_EQ(w.View()->cursor().shape(), Qt::SizeAllCursor);
     const QPoint day3(qRound(w.View()->width() * 2.5 / 31.05),
                       qRound(w.View()->height() * 6.0 / 14));
@@ -303,7 +312,7 @@ TEST_F(ChartWindowTest, AnInterpretationPickLeavesTheChartDrawable) {
     QWidget* interpretation = w.findChild<QWidget*>("Form16");
     ASSERT_NE(interpretation, nullptr);
     QTest::mouseClick(interpretation->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    EXPECT_FALSE(w.Action("Similar_Day")->isChecked());
+    EXPECT_FALSE(w.Action(MenuItem::SimilarDays)->isChecked());
     const QImage after = w.View()->Picture();
     QTest::mouseClick(w.View(), Qt::LeftButton, {}, day3);
     EXPECT_GT(DifferingPixels(after, w.View()->Screen()), 20);
@@ -311,7 +320,7 @@ TEST_F(ChartWindowTest, AnInterpretationPickLeavesTheChartDrawable) {
 
 TEST_F(ChartWindowTest, AdjustCyclesAndStyleDialogsChangeTheChart) {
     ChartWindow& w = Open();
-    Trigger("AdjustCycles");
+    Trigger(MenuItem::AdjustCycles);
     auto* adjust = w.findChild<QDialog*>("Form12");
     ASSERT_NE(adjust, nullptr);
     ASSERT_TRUE(adjust->isVisible());
@@ -320,7 +329,7 @@ TEST_F(ChartWindowTest, AdjustCyclesAndStyleDialogsChangeTheChart) {
     EXPECT_FALSE(adjust->isVisible());
     EXPECT_NEAR(state.CyclePeriod[1], 23 + 60.0 / 1440, 1e-12);
 
-    Trigger("ESt");
+    Trigger(MenuItem::EmotionalStyle);
     auto* style = w.findChild<QDialog*>("Form2");
     ASSERT_NE(style, nullptr);
     ASSERT_TRUE(style->isVisible());
@@ -332,25 +341,25 @@ TEST_F(ChartWindowTest, AdjustCyclesAndStyleDialogsChangeTheChart) {
 
 TEST_F(ChartWindowTest, SecondaryAndIChingItemsExcludeEachOtherInTheRealMenus) {
     ChartWindow& w = Open();
-    Trigger("SecondaryB");
-    EXPECT_FALSE(w.Action("IChing")->isEnabled());
-    EXPECT_TRUE(w.Action("Sec")->isVisible());
-    EXPECT_FALSE(w.Action("ShAll")->isVisible());
-    Trigger("SecondaryB");
-    Trigger("IChing");
-    EXPECT_FALSE(w.Action("SecondaryB")->isEnabled());
-    EXPECT_EQ(w.Action("ShPh")->text(), "  &Aesthetic");
-    EXPECT_FALSE(w.Action("ShIntu")->isVisible());
+    Trigger(MenuItem::SecondaryBiorhythms);
+    EXPECT_FALSE(w.Action(MenuItem::IChingBiorhythms)->isEnabled());
+    EXPECT_TRUE(w.Action(MenuItem::AllSecondaryCurves)->isVisible());
+    EXPECT_FALSE(w.Action(MenuItem::AllCurves)->isVisible());
+    Trigger(MenuItem::SecondaryBiorhythms);
+    Trigger(MenuItem::IChingBiorhythms);
+    EXPECT_FALSE(w.Action(MenuItem::SecondaryBiorhythms)->isEnabled());
+    EXPECT_EQ(w.Action(MenuItem::ShowPhysical)->text(), "  &Aesthetic");
+    EXPECT_FALSE(w.Action(MenuItem::ShowIntuitional)->isVisible());
 }
 
 TEST_F(ChartWindowTest, HelpMenuOpensAboutReaderAndHelpAndExitClosesTheHelp) {
     ChartWindow& w = Open();
-    Trigger("About");
+    Trigger(MenuItem::About);
     auto* about = w.findChild<QDialog*>("Form6");
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     about->close();
-    Trigger("AbBio");
+    Trigger(MenuItem::AboutBiorhythms);
     auto* reader = w.findChild<QMainWindow*>("Form7");
     ASSERT_NE(reader, nullptr);
     EXPECT_TRUE(reader->isVisible());
@@ -368,10 +377,10 @@ TEST_F(ChartWindowTest, CalendarAndYearWindowsOpenFromTheChartAndFollowIt) {
     ChartWindow& w = Open();
     ShowMay2024(state);
     w.RefreshChartWindow();
-    QTest::mouseClick(w.Icon(5), Qt::LeftButton);
+    QTest::mouseClick(w.Icon(ToolbarIconId::Calendar), Qt::LeftButton);
     ASSERT_NE(w.Calendar(), nullptr);
     EXPECT_TRUE(w.Calendar()->isVisible());
-    EXPECT_TRUE(w.Action("Calendar")->isChecked());
+    EXPECT_TRUE(w.Action(MenuItem::Calendar)->isChecked());
     EXPECT_EQ(w.Calendar()->windowTitle(), "May 2024");
     // The calendar's Entire year item opens the year view of the chart's year.
     w.Calendar()->Action("Entireyearcal")->trigger();
@@ -379,9 +388,9 @@ TEST_F(ChartWindowTest, CalendarAndYearWindowsOpenFromTheChartAndFollowIt) {
     EXPECT_TRUE(w.Year()->isVisible());
     EXPECT_EQ(w.Year()->windowTitle(), "Year 2024");
     w.Calendar()->close();
-    EXPECT_FALSE(w.Action("Calendar")->isChecked());
+    EXPECT_FALSE(w.Action(MenuItem::Calendar)->isChecked());
     w.Year()->close();
-    Trigger("EntireYear");
+    Trigger(MenuItem::EntireYear);
     EXPECT_TRUE(w.Year()->isVisible());
 }
 
@@ -389,16 +398,16 @@ TEST_F(ChartWindowTest, CalendarAndYearWindowsOpenFromTheChartAndFollowIt) {
 // it, stays until another window takes activation.
 TEST_F(ChartWindowTest, HelpFromADialogLeavesTheDialogOpenAtItsPage) {
     struct Case {
-        const char* item;
+        MenuItem item;
         const char* dialog;
         const char* bar;  // a scroll bar that stands for what the user entered
         int entered;
         const char* page;
     };
     const Case cases[] = {
-        {"Data", "Form4", "HScroll1", 1977, "dates.html"},
-        {"AdjustCycles", "Form12", "HScroll1(0)", 60, "adjust_cycles.html"},
-        {"ESt", "Form2", nullptr, 0, "colours.html"},
+        {MenuItem::Dates, "Form4", "HScroll1", 1977, "dates.html"},
+        {MenuItem::AdjustCycles, "Form12", "HScroll1(0)", 60, "adjust_cycles.html"},
+        {MenuItem::EmotionalStyle, "Form2", nullptr, 0, "colours.html"},
     };
     ChartWindow& w = Open();
     for (const Case& c : cases) {
@@ -443,15 +452,15 @@ TEST_F(ChartWindowTest, HelpFromADialogLeavesTheDialogOpenAtItsPage) {
 // another window is activated.
 TEST_F(ChartWindowTest, HelpFromPrintMonthsAndTheReaderOpensTheirOwnPages) {
     struct Case {
-        const char* item;
+        MenuItem item;
         const char* window;
         const char* page;
     };
     ChartWindow& w = Open();
     ShowMay2024(state);
     w.RefreshChartWindow();
-    for (const Case& c :
-         {Case{"printlarge", "Form9", "printing.html"}, Case{"AbBio", "Form7", "reader.html"}}) {
+    for (const Case& c : {Case{MenuItem::PrintMonths, "Form9", "printing.html"},
+                          Case{MenuItem::AboutBiorhythms, "Form7", "reader.html"}}) {
         SCOPED_TRACE(c.window);
         Trigger(c.item);
         auto* window = w.findChild<QWidget*>(c.window);
@@ -477,7 +486,7 @@ TEST_F(ChartWindowTest, HelpFromPrintMonthsAndTheReaderOpensTheirOwnPages) {
 // While the help is on top, activating the chart still closes a dialog left open for it.
 TEST_F(ChartWindowTest, ADialogLeftOpenForHelpClosesWhenTheChartIsActivated) {
     ChartWindow& w = Open();
-    Trigger("AdjustCycles");
+    Trigger(MenuItem::AdjustCycles);
     auto* dialog = w.findChild<QDialog*>("Form12");
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
@@ -496,8 +505,8 @@ TEST_F(ChartWindowTest, MonthKeysStepThroughTheMonths) {
     w.RefreshChartWindow();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
-    EXPECT_EQ(w.Action("NextM")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Right));
-    EXPECT_EQ(w.Action("PrevM")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Left));
+    EXPECT_EQ(w.Action(MenuItem::NextMonth)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Right));
+    EXPECT_EQ(w.Action(MenuItem::PreviousMonth)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Left));
 
     QTest::keyClick(&w, Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(state.ChartMonth.Month, 6);
@@ -515,22 +524,51 @@ TEST_F(ChartWindowTest, ItemsThatNeedTheMainCyclesSaySoInTheirToolTip) {
     ChartWindow& w = Open();
     ShowMay2024(state);
     w.RefreshChartWindow();
-    Trigger("MainCycles");
-    for (const char* item : {"Interpretations", "Findcl", "Similar_Day"}) {
+    Trigger(MenuItem::MainCyclesOnly);
+    for (const MenuItem item :
+         {MenuItem::Interpretations, MenuItem::FindClosestMenu, MenuItem::SimilarDays}) {
         SCOPED_TRACE(item);
         EXPECT_TRUE(w.Action(item)->isEnabled());
         EXPECT_FALSE(w.Action(item)->toolTip().contains("Main 3")) << "no hint";
     }
-    Trigger("ShIntu");  // the fourth curve back on
-    for (const char* item : {"Interpretations", "Findcl", "Similar_Day"}) {
+    Trigger(MenuItem::ShowIntuitional);  // the fourth curve back on
+    EXPECT_FALSE(w.Action(MenuItem::FindClosestMenu)->isEnabled());
+    EXPECT_TRUE(w.Action(MenuItem::FindClosestMenu)->toolTip().contains("Main 3 cycles only"));
+    // The picks stay open, and their commands say what is missing when chosen.
+    for (const MenuItem item : {MenuItem::Interpretations, MenuItem::SimilarDays}) {
         SCOPED_TRACE(item);
-        EXPECT_FALSE(w.Action(item)->isEnabled());
-        EXPECT_TRUE(w.Action(item)->toolTip().contains("Main 3 cycles only"));
+        EXPECT_TRUE(w.Action(item)->isEnabled());
+        EXPECT_FALSE(w.Action(item)->toolTip().contains("Main 3")) << "no hint";
     }
     // Disabled for another reason (two persons): no such claim.
-    Trigger("Two");
-    EXPECT_FALSE(w.Action("Findcl")->isEnabled());
-    EXPECT_FALSE(w.Action("Findcl")->toolTip().contains("Main 3"));
+    Trigger(MenuItem::TwoPersons);
+    EXPECT_FALSE(w.Action(MenuItem::FindClosestMenu)->isEnabled());
+    EXPECT_FALSE(w.Action(MenuItem::FindClosestMenu)->toolTip().contains("Main 3"));
+}
+
+// Each toolbar icon runs its menu item's action and rests when the item does: with no chart
+// New rests in both places; a pending pick leaves only its own icon working.
+TEST_F(ChartWindowTest, ToolbarIconsShareTheirMenuItemsActions) {
+    ChartWindow& w = Open();
+    const auto expectShared = [&w](const char* when) {
+        SCOPED_TRACE(when);
+        for (const ToolbarIcon& icon : kToolbarIcons) {
+            EXPECT_EQ(w.Icon(icon.id)->isEnabled(), w.Action(icon.action)->isEnabled())
+                << icon.name;
+        }
+    };
+    expectShared("no chart");
+    EXPECT_FALSE(w.Icon(ToolbarIconId::New)->isEnabled());
+    ShowMay2024(state);
+    w.RefreshChartWindow();
+    expectShared("a chart");
+    EXPECT_TRUE(w.Icon(ToolbarIconId::New)->isEnabled());
+    Trigger(MenuItem::MainCyclesOnly);
+    QTest::mouseClick(w.Icon(ToolbarIconId::SimilarDays), Qt::LeftButton);
+    ASSERT_TRUE(w.Action(MenuItem::SimilarDays)->isChecked()) << "the icon ran the item";
+    expectShared("a pending pick");
+    EXPECT_FALSE(w.Icon(ToolbarIconId::NextMonth)->isEnabled());
+    EXPECT_TRUE(w.Icon(ToolbarIconId::SimilarDays)->isEnabled());
 }
 
 }  // namespace

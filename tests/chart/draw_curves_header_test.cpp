@@ -214,8 +214,7 @@ TEST(DrawHeader, PercentagesAreCutForThreeSlotsAndRoundedForTheFourth) {
     AppState state = ChartFor(2024, 3, 2);
     state.RiskyDaysChecked = false;
     state.CompatibilityOn = true;
-    test::SetSecondPerson(state, state.FirstBirth);
-    state.SecondDaysLived = state.FirstDaysLived - 4.75;  // slot 3: 71.21..., slot 4: 75
+    test::SetSecondPersonBehind(state, 4.75);  // slot 3: 71.21..., slot 4: 75
     state.CyclePeriod[3] = 33;
     const RecordingCanvas canvas = Draw(state);
     EXPECT_EQ(TextsAt(canvas, 11)[3], " 71  %");
@@ -233,8 +232,7 @@ TEST(DrawHeader, TheFourthPercentageAtAnExactHalfGoesToTheEvenNeighbour) {
         AppState state = ChartFor(2024, 3, 2);
         state.RiskyDaysChecked = false;
         state.CompatibilityOn = true;
-        test::SetSecondPerson(state, state.FirstBirth);
-        state.SecondDaysLived = state.FirstDaysLived - c.shift;
+        test::SetSecondPersonBehind(state, c.shift);
         const RecordingCanvas canvas = Draw(state);
         EXPECT_EQ(TextsAt(canvas, 11)[4], c.shown) << c.shift;
     }
@@ -242,7 +240,7 @@ TEST(DrawHeader, TheFourthPercentageAtAnExactHalfGoesToTheEvenNeighbour) {
 
 TEST(DrawHeader, NamesFromTheDateBookReplaceTheBirthLines) {
     AppState state = ChartFor(2024, 3, 2);
-    state.DateBookMode = 1;
+    state.NamesFromBook = true;
     state.FirstName = "Ada";
     state.SecondName = "Grace";
     const RecordingCanvas canvas = Draw(state);

@@ -12,6 +12,7 @@
 #include "model/files/settings_file.h"
 #include "model/menus/menu_tree.h"
 #include "support/fake_chart_port.h"
+#include "support/menu_items.h"
 #include "support/scratch_folder.h"
 
 namespace cyc {
@@ -24,11 +25,12 @@ struct Options {
     Family family;
     Persons persons;
     Curves curves;
-    const char* grid;
+    MenuItem grid;
     unsigned toggles;  // one bit for each item of kToggles
 };
 
-const char* const kToggles[] = {"RDays", "Ampl", "Zodiak", "SaveIni", "ToolTips"};
+const MenuItem kToggles[] = {MenuItem::RiskyDays, MenuItem::Amplitudes, MenuItem::ZodiacSign,
+                             MenuItem::SaveSettingsOnExit, MenuItem::ToolTips};
 
 // The options chosen as a user chooses them: menu commands after a start without a file.
 AppState Chosen(const Options& o, const Clock& clock) {
@@ -38,26 +40,26 @@ AppState Chosen(const Options& o, const Clock& clock) {
     ChartCommands commands(state, port, clock, "/nonexistent/wavedays.ini");
     switch (o.curves) {
         case Curves::All:
-            commands.RunMenuCommand("ShAll");
+            commands.RunMenuCommand(MenuItem::AllCurves);
             break;
         case Curves::MainThree:
-            commands.RunMenuCommand("MainCycles");
+            commands.RunMenuCommand(MenuItem::MainCyclesOnly);
             break;
         case Curves::FirstAndThird:
-            commands.RunMenuCommand("ShPh");
-            commands.RunMenuCommand("ShInt");
+            commands.RunMenuCommand(MenuItem::ShowPhysical);
+            commands.RunMenuCommand(MenuItem::ShowIntellectual);
             break;
         case Curves::IntuitionalOnly:
-            commands.RunMenuCommand("ShIntu");
+            commands.RunMenuCommand(MenuItem::ShowIntuitional);
             break;
     }
     commands.RunMenuCommand(o.grid);
     for (std::size_t bit = 0; bit < std::size(kToggles); ++bit) {
         if ((o.toggles >> bit) & 1U) commands.RunMenuCommand(kToggles[bit]);
     }
-    if (o.persons == Persons::Two) commands.RunMenuCommand("Two");
-    if (o.family == Family::IChing) commands.RunMenuCommand("IChing");
-    if (o.family == Family::Secondary) commands.RunMenuCommand("SecondaryB");
+    if (o.persons == Persons::Two) commands.RunMenuCommand(MenuItem::TwoPersons);
+    if (o.family == Family::IChing) commands.RunMenuCommand(MenuItem::IChingBiorhythms);
+    if (o.family == Family::Secondary) commands.RunMenuCommand(MenuItem::SecondaryBiorhythms);
     return state;
 }
 
@@ -88,7 +90,8 @@ TEST(SettingsRoundTrip, EveryCombinationOfOptionsReadsBackAsWritten) {
         for (const Persons persons : {Persons::One, Persons::Two}) {
             for (const Curves curves :
                  {Curves::All, Curves::MainThree, Curves::FirstAndThird, Curves::IntuitionalOnly}) {
-                for (const char* grid : {"Narrow", "Medium", "Wide", "NoGrid"}) {
+                for (const MenuItem grid : {MenuItem::NarrowGrid, MenuItem::MediumGrid,
+                                            MenuItem::WideGrid, MenuItem::NoGrid}) {
                     for (unsigned toggles = 0; toggles < (1U << std::size(kToggles)); ++toggles) {
                         const Options o{family, persons, curves, grid, toggles};
                         const AppState written = Chosen(o, clock);
@@ -97,7 +100,7 @@ TEST(SettingsRoundTrip, EveryCombinationOfOptionsReadsBackAsWritten) {
                         ApplyDefaults(read, clock, file);
                         SCOPED_TRACE(std::to_string(int(family)) + " " +
                                      std::to_string(int(persons)) + " " +
-                                     std::to_string(int(curves)) + " " + grid + " " +
+                                     std::to_string(int(curves)) + " " + EntryOf(grid).name + " " +
                                      std::to_string(toggles));
                         ASSERT_EQ(SettingsFileText(read), SettingsFileText(written));
                         ASSERT_TRUE(read == Restarted(written));
@@ -124,11 +127,13 @@ TEST(MenuViewTest, ExclusiveGroupsCarryAtMostOneMark) {
             state.GridSpacing = spacing;
             state.GridShown = shown;
             const MenuView view = DeriveMenuView(state);
-            for (const std::vector<std::string>& group : ExclusiveMenuGroups()) {
+            for (const MenuGroup group : {MenuGroup::Persons, MenuGroup::Grid}) {
                 int marks = 0;
-                for (const std::string& item : group) marks += view.Checked(item) ? 1 : 0;
+                for (const MenuEntry& entry : ChartMenuTree()) {
+                    if (entry.group == group) marks += view.Checked(entry.item) ? 1 : 0;
+                }
                 // Only a spacing that no item names leaves the grid group without a mark.
-                EXPECT_EQ(marks, spacing == 5 && shown && group.size() == 4 ? 0 : 1)
+                EXPECT_EQ(marks, spacing == 5 && shown && group == MenuGroup::Grid ? 0 : 1)
                     << spacing << " " << shown;
             }
         }

@@ -28,9 +28,9 @@ TEST(MonthNavigation, StepsAcrossYearsWithTheRightMonthLengths) {
         EXPECT_EQ(result, StepResult::Moved);
         EXPECT_EQ(state.ChartMonth.Year, c.toYear);
         EXPECT_EQ(state.ChartMonth.Month, c.toMonth);
-        EXPECT_EQ(state.DaysShown, c.days);
-        EXPECT_EQ(state.ChartStart, MakeDate(c.toYear, c.toMonth, 1));
-        EXPECT_EQ(state.FirstDaysLived, state.ChartStart - state.FirstBirthDate);
+        EXPECT_EQ(state.DaysShown(), c.days);
+        EXPECT_EQ(state.ChartStart(), MakeDate(c.toYear, c.toMonth, 1));
+        EXPECT_EQ(state.FirstDaysLived(), state.ChartStart() - state.FirstBirthDate());
     }
 }
 
@@ -41,7 +41,7 @@ TEST(MonthNavigation, NextRefusesToLeaveDecember3001) {
     EXPECT_FALSE(IsLastChartMonth(ChartFor(3001, 11).ChartMonth));
     EXPECT_FALSE(IsLastChartMonth(ChartFor(3000, 12).ChartMonth));
     EXPECT_EQ(StepToNextMonth(last), StepResult::Refused);
-    EXPECT_EQ(last.ChartStart, before.ChartStart);
+    EXPECT_EQ(last.ChartStart(), before.ChartStart());
     EXPECT_EQ(last.ChartMonth.Year, 3001);
     EXPECT_EQ(StepToPreviousMonth(last), StepResult::Moved);
 }
@@ -51,7 +51,7 @@ TEST(MonthNavigation, StopsAtTheYearGuardAndWithoutAChart) {
     const AppState before = beyond;
     EXPECT_EQ(StepToNextMonth(beyond), StepResult::Ignored);
     EXPECT_EQ(StepToPreviousMonth(beyond), StepResult::Ignored);
-    EXPECT_EQ(beyond.ChartStart, before.ChartStart);
+    EXPECT_EQ(beyond.ChartStart(), before.ChartStart());
     AppState none;
     EXPECT_EQ(StepToNextMonth(none), StepResult::Ignored);
     EXPECT_EQ(none.ChartMonth.Year, kNoChartYear);
@@ -61,7 +61,7 @@ TEST(MonthNavigation, PreviousReachesTheBirthMonthThenRefuses) {
     AppState state = ChartFor(1964, 12);
     EXPECT_EQ(StepToPreviousMonth(state), StepResult::Moved);
     EXPECT_EQ(state.ChartMonth.Month, 11);
-    EXPECT_EQ(state.FirstDaysLived, -17);  // days before the birth are drawn, not refused
+    EXPECT_EQ(state.FirstDaysLived(), -17);  // days before the birth are drawn, not refused
     EXPECT_EQ(StepToPreviousMonth(state), StepResult::Refused);
     EXPECT_EQ(state.ChartMonth.Month, 11);
 }
@@ -70,7 +70,7 @@ TEST(MonthNavigation, TwoPersonsStopAtWhicheverBirthMonthComesFirst) {
     AppState state = ChartFor(1990, 3, 2);
     test::SetSecondPerson(state, {1990, 2, 10, 0});
     EXPECT_EQ(StepToPreviousMonth(state), StepResult::Moved);
-    EXPECT_EQ(state.SecondDaysLived, -9);
+    EXPECT_EQ(state.SecondDaysLived(), -9);
     EXPECT_EQ(StepToPreviousMonth(state), StepResult::Refused);
     EXPECT_EQ(state.ChartMonth.Month, 2);
     state.PersonMode = Persons::One;  // the second person's month no longer stops one person

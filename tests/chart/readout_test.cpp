@@ -89,7 +89,7 @@ TEST_F(ReadoutTest, AClickWritesDateAndWeekdayInBlackOrTodayInMaroon) {
     EXPECT_EQ(DateLine()->text, "Date: 4 ,  Saturday");
     EXPECT_EQ(DateLine()->a, (UserPoint{0.5, 10.4}));
     EXPECT_EQ(DateLine()->pen.colour, Palette(0));
-    EXPECT_EQ(state.DayPick.daysLived, static_cast<int>(state.FirstDaysLived) + 3);
+    EXPECT_EQ(state.DayPick.daysLived, static_cast<int>(state.FirstDaysLived()) + 3);
     Press(16.9, 5);  // 17 May, today
     EXPECT_EQ(DateLine()->text, "Date: 17 ,  Friday");
     EXPECT_EQ(DateLine()->pen.colour, Palette(4));
@@ -261,13 +261,13 @@ TEST_F(ReadoutTest, ALeftClickCompletesThePickForTheRightWindow) {
 TEST_F(ReadoutTest, APickRightOfTheLastDayCountsTheDaysPassedToItsOwnDate) {
     StartSimilarPick();
     Press(4.5, 4);
-    EXPECT_EQ(state.DayPick.daysLived, state.FirstDaysLived + 4);
+    EXPECT_EQ(state.DayPick.daysLived, state.FirstDaysLived() + 4);
     EndDayAnalysis(state, port);
 
     StartSimilarPick();
     Press(31.02, 4);  // the strip after May 31 picks June 1
     EXPECT_EQ(state.DayPick.date, MakeDate(2024, 6, 1));
-    EXPECT_EQ(state.DayPick.daysLived, MakeDate(2024, 6, 1) - state.FirstBirthDate);
+    EXPECT_EQ(state.DayPick.daysLived, MakeDate(2024, 6, 1) - state.FirstBirthDate());
 }
 
 }  // namespace

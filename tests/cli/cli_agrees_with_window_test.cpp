@@ -31,6 +31,7 @@
 #include "model/files/settings_file.h"
 #include "model/search/day_search.h"
 #include "support/date_dialog_driver.h"
+#include "support/menu_items.h"
 #include "support/recorded_messages.h"
 #include "ui/calendar_window.h"
 #include "ui/date_dialog.h"
@@ -51,11 +52,11 @@ class WindowPath {
         window.show();
     }
 
-    void Trigger(const char* item) { window.Action(item)->trigger(); }
+    void Trigger(MenuItem item) { window.Action(item)->trigger(); }
 
     // Dates: each birth moment, then the chart month, through the real dialog.
     void EnterDates(const std::vector<BirthMoment>& births, int year, int month) {
-        Trigger("Data");
+        Trigger(MenuItem::Dates);
         test::EnterDatesInDialog(*window.CurrentDateDialog(), births, year, month);
         window.RefreshChartWindow();
     }
@@ -102,8 +103,8 @@ TEST_F(CliAgreesWithWindow, TheChartIsTheWindowsDrawingForOneAndTwoPersons) {
     EXPECT_EQ(Describe(cli), Describe(window));
 
     WindowPath two(clock, directory);
-    two.Trigger("Two");
-    two.Trigger("Zodiak");
+    two.Trigger(MenuItem::TwoPersons);
+    two.Trigger(MenuItem::ZodiacSign);
     two.EnterDates({{1964, 11, 18, 9}, {1971, 4, 2, 20}}, 2024, 5);
     RecordingCanvas windowTwo(1280, 800);
     DrawChart(windowTwo, two.state, two.names, Surface::Picture);
@@ -115,7 +116,7 @@ TEST_F(CliAgreesWithWindow, TheChartIsTheWindowsDrawingForOneAndTwoPersons) {
 
 TEST_F(CliAgreesWithWindow, SecondaryAndIChingChartsToo) {
     WindowPath secondary(clock, directory);
-    secondary.Trigger("SecondaryB");
+    secondary.Trigger(MenuItem::SecondaryBiorhythms);
     secondary.EnterDates({{1980, 2, 29, 23}}, 2030, 2);
     RecordingCanvas window(1280, 800);
     DrawChart(window, secondary.state, secondary.names, Surface::Picture);
@@ -124,7 +125,7 @@ TEST_F(CliAgreesWithWindow, SecondaryAndIChingChartsToo) {
               Describe(window));
 
     WindowPath iching(clock, directory);
-    iching.Trigger("IChing");
+    iching.Trigger(MenuItem::IChingBiorhythms);
     iching.EnterDates({{1980, 2, 29, 23}}, 2030, 2);
     RecordingCanvas windowIChing(1280, 800);
     DrawChart(windowIChing, iching.state, iching.names, Surface::Picture);
@@ -136,7 +137,7 @@ TEST_F(CliAgreesWithWindow, SecondaryAndIChingChartsToo) {
 TEST_F(CliAgreesWithWindow, TheCalendarAndTheYearAreTheWindowsDrawings) {
     WindowPath one(clock, directory);
     one.EnterDates({{1964, 11, 18, 9}}, 2024, 5);
-    one.Trigger("Calendar");
+    one.Trigger(MenuItem::Calendar);
     ASSERT_NE(one.window.Calendar(), nullptr);
     RecordingCanvas calendar(1280, 800);
     DrawCalendar(calendar, ComputeCalendarFigures(one.window.Calendar()->Fields(), one.state, clock,
@@ -145,7 +146,7 @@ TEST_F(CliAgreesWithWindow, TheCalendarAndTheYearAreTheWindowsDrawings) {
                   {"calendar", "--month", "2024-05", "--birth", "1964-11-18T09", "-o", "x.png"})),
               Describe(calendar));
 
-    one.Trigger("EntireYear");
+    one.Trigger(MenuItem::EntireYear);
     ASSERT_NE(one.window.Year(), nullptr);
     for (const bool calendars : {false, true}) {
         RecordingCanvas year(1280, 800);
@@ -159,8 +160,8 @@ TEST_F(CliAgreesWithWindow, TheCalendarAndTheYearAreTheWindowsDrawings) {
 
 TEST_F(CliAgreesWithWindow, TheReportHoldsWhatTheWindowShows) {
     WindowPath one(clock, directory);
-    one.Trigger("MainCycles");
-    one.Trigger("ShIntu");  // all four again, chosen one by one
+    one.Trigger(MenuItem::MainCyclesOnly);
+    one.Trigger(MenuItem::ShowIntuitional);  // all four again, chosen one by one
     one.EnterDates({{1964, 11, 18, 9}}, 2024, 5);
     ASSERT_EQ(Run({"report", "--month", "2024-05", "--birth", "1964-11-18T09", "--json"}), 0)
         << err.str();
@@ -184,8 +185,8 @@ TEST_F(CliAgreesWithWindow, TheReportHoldsWhatTheWindowShows) {
 TEST_F(CliAgreesWithWindow, FoundDaysAreTheWindowsForThePickedMoment) {
     WindowPath one(clock, directory);
     one.EnterDates({{1964, 11, 18, 9}}, 2024, 5);
-    one.Trigger("MainCycles");
-    one.Trigger("Similar_Day");
+    one.Trigger(MenuItem::MainCyclesOnly);
+    one.Trigger(MenuItem::SimilarDays);
     PictureViewWidget* view = one.window.View();
     const QPoint click(view->width() * 2 / 3, view->height() / 2);
     QTest::mouseClick(view, Qt::LeftButton, {}, click);
@@ -220,8 +221,8 @@ TEST_F(CliAgreesWithWindow, FoundDaysAreTheWindowsForThePickedMoment) {
 TEST_F(CliAgreesWithWindow, GoodDaysListsWhatTheCommandLineFinds) {
     WindowPath one(clock, directory);
     one.EnterDates({{1971, 4, 2, 20}}, 2026, 12);
-    one.Trigger("MainCycles");
-    one.Trigger("GoodDays");
+    one.Trigger(MenuItem::MainCyclesOnly);
+    one.Trigger(MenuItem::GoodDays);
     auto* form = one.window.findChild<QWidget*>("Form10");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "Good Days");
@@ -260,7 +261,7 @@ TEST_F(CliAgreesWithWindow, TheWindowsCalendarFileIsTheCommandLinesFile) {
     one.window.SetExportFileChooser([&](QWidget*, const QString&, const QString&) {
         return QString::fromStdString(windowFile.string());
     });
-    one.Trigger("ExportFile");
+    one.Trigger(MenuItem::Export);
     ExportDialog* dialog = one.window.Export();
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QRadioButton*>("ExportCalendar")->click();

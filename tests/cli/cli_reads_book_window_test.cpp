@@ -18,6 +18,7 @@
 #include "model/core/calendar_names.h"
 #include "model/core/clock.h"
 #include "model/files/settings_file.h"
+#include "support/menu_items.h"
 #include "support/recorded_messages.h"
 #include "ui/birth_book_window.h"
 
@@ -52,7 +53,7 @@ TEST(CliReadsBookWindow, ANameAddedInTheWindowIsFoundByTheTool) {
     chart.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
 
-    chart.Action("DBadd")->trigger();
+    chart.Action(MenuItem::BookAdd)->trigger();
     BirthBookWindow* book = chart.Book();
     ASSERT_NE(book, nullptr);
     book->findChild<QLineEdit*>("Text1(0)")->setText(QStringLiteral("Jürgen Weiß"));

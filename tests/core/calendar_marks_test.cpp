@@ -53,7 +53,7 @@ TEST(CalendarDayLabel, MarksFollowTheChartsRiskyDays) {
         SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month));
         AppState state = ChartFor(year, month);
         int marked = 0;
-        for (int day = 1; day <= state.DaysShown; ++day) {
+        for (int day = 1; day <= state.DaysShown(); ++day) {
             const std::string label = Label(state, day);
             EXPECT_EQ(label, ExpectedLabel(state, day)) << day;
             marked += IsMarkedLabel(label);

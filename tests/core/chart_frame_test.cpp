@@ -15,7 +15,7 @@ namespace {
 // that mixed up the width and the height would pass on a square window only.
 TEST(ChartFrame, EachDirectionHasItsOwnScaleOnAWindowThatIsNotSquare) {
     const AppState may = test::ChartFor(2024, 5);
-    ASSERT_EQ(may.DaysShown, 31);
+    ASSERT_EQ(may.DaysShown(), 31);
     struct Case {
         double width, height;
     };

@@ -36,7 +36,7 @@ TEST(Dates, CarryMonthAndDayOverflowAndKnowTheirWeekday) {
 
 TEST(CycleValue, FirstDecemberAfterTheDefaultBirthUsesTheBirthHour) {
     const AppState state = ChartFor(1964, 12);
-    EXPECT_EQ(state.FirstDaysLived, 13);
+    EXPECT_EQ(state.FirstDaysLived(), 13);
     EXPECT_DOUBLE_EQ(PhaseDays(state, Person::First, 0), 12.625);
     EXPECT_DOUBLE_EQ(CycleValue(state, 1, Person::First, 0), std::sin(6.283186 / 23 * 12.625));
     EXPECT_DOUBLE_EQ(CycleValue(state, 4, Person::First, 2.5), std::sin(6.283186 / 38 * 15.125));
@@ -45,11 +45,11 @@ TEST(CycleValue, FirstDecemberAfterTheDefaultBirthUsesTheBirthHour) {
 TEST(CycleValue, HourTwentyFourEqualsHourZeroOfTheNextDay) {
     AppState late = ChartFor(2000, 5);
     late.FirstBirth = {1990, 3, 4, 24};
-    late.FirstBirthDate = MakeDate(1990, 3, 4);
+    late.FirstBirthEntered = true;
     SetChartMonth(late, 2000, 5);
     AppState early = late;
     early.FirstBirth = {1990, 3, 5, 0};
-    early.FirstBirthDate = MakeDate(1990, 3, 5);
+    early.FirstBirthEntered = true;
     SetChartMonth(early, 2000, 5);
     for (int slot = 1; slot <= 4; ++slot) {
         EXPECT_NEAR(CycleValue(late, slot, Person::First, 7.5),
@@ -67,7 +67,7 @@ TEST(CycleValue, SecondaryValuesAverageTheirPairs) {
     EXPECT_DOUBLE_EQ(SecondaryValue(state, 2, Person::First, 3.5), (e + i) / 2);
     EXPECT_DOUBLE_EQ(SecondaryValue(state, 3, Person::First, 3.5), (i + p) / 2);
     // Passion, Wisdom and Mastery: each slope is the mean of its two cosines.
-    const double days = state.FirstDaysLived + 3.5 - 9 / 24.0;
+    const double days = state.FirstDaysLived() + 3.5 - 9 / 24.0;
     const auto cosine = [days](double period) { return std::cos(6.283186 / period * days); };
     EXPECT_DOUBLE_EQ(CycleSlope(state, 1, Person::First, 3.5), (cosine(23) + cosine(28)) / 2);
     EXPECT_DOUBLE_EQ(CycleSlope(state, 2, Person::First, 3.5), (cosine(28) + cosine(33)) / 2);
@@ -80,9 +80,9 @@ TEST(RiskyDays, AZeroExactlyOnADayBoundaryMarksBothNeighbours) {
     // the boundary between days 4 and 5, so both days are risky.
     AppState state = ChartFor(2001, 1);
     state.FirstBirth = {2001, 1, 5, 0};
-    state.FirstBirthDate = MakeDate(2001, 1, 5);
+    state.FirstBirthEntered = true;
     SetChartMonth(state, 2001, 1);
-    ASSERT_EQ(state.FirstDaysLived, -4);
+    ASSERT_EQ(state.FirstDaysLived(), -4);
     for (int slot = 1; slot <= 4; ++slot) {
         const DayArray risky = RiskyDaysOf(state, slot);
         EXPECT_EQ(risky[3], 3) << slot;
@@ -125,8 +125,7 @@ TEST(Compatibility, TheOlderSecondPersonGivesTheSwappedPercentages) {
         AppState state;
         state.PersonMode = Persons::Two;
         state.FirstBirth = swapped ? older : younger;
-        state.FirstBirthDate =
-            MakeDate(state.FirstBirth.Year, state.FirstBirth.Month, state.FirstBirth.Day);
+        state.FirstBirthEntered = true;
         SetChartMonth(state, 1990, 1);
         SetSecondPerson(state, swapped ? younger : older);
         const Compatibility compat = CompatibilityOf(state);
@@ -144,8 +143,7 @@ TEST(Compatibility, SlotFourIsRoundedHalfToEven) {
     AppState state = ChartFor(1990, 1, 2);
     Compatibility compat;
     // D = 4.75 days: 100 * |1 - 2 * 4.75 / 38| = 75 exactly.
-    SetSecondPerson(state, {1964, 11, 18, 9});
-    state.SecondDaysLived = state.FirstDaysLived - 4.75;
+    test::SetSecondPersonBehind(state, 4.75);
     compat = CompatibilityOf(state);
     EXPECT_DOUBLE_EQ(compat.CompatPercent[4], 75);
     state.CyclePeriod[4] = 40;  // ratio 0.11875: 76.25 rounds to 76

@@ -26,6 +26,7 @@
 #include "model/menus/menu_tree.h"
 #include "model/menus/toolbar_layout.h"
 #include "support/dice.h"
+#include "support/menu_items.h"
 #include "support/scratch_folder.h"
 
 namespace cyc {
@@ -75,9 +76,9 @@ int EntriesIn(const fs::path& dir) {
 }
 
 // Check marks and enabled states of every item, to compare two menu states whole.
-std::map<std::string, std::pair<bool, bool>> Marks(const MenuView& menus) {
-    std::map<std::string, std::pair<bool, bool>> marks;
-    for (const auto& [name, item] : menus.Items()) marks[name] = {item.checked, item.enabled};
+std::vector<std::pair<bool, bool>> Marks(const MenuView& menus) {
+    std::vector<std::pair<bool, bool>> marks;
+    for (const MenuItemState& item : menus.Items()) marks.emplace_back(item.checked, item.enabled);
     return marks;
 }
 
@@ -244,13 +245,14 @@ TEST_F(SettingsFileTest, ShownRecordsSetTheCurveItems) {
         {{"1", "1", "1", "0.6"}, true, {false, false, false, false}},
         {{"0.6", "1", "1", "1"}, false, {true, true, true, true}},
     };
-    const char* items[] = {"ShPh", "ShEm", "ShInt", "ShIntu"};
+    const MenuItem items[] = {MenuItem::ShowPhysical, MenuItem::ShowEmotional,
+                              MenuItem::ShowIntellectual, MenuItem::ShowIntuitional};
     for (const ShownCase& c : cases) {
         SCOPED_TRACE(std::string(c.records[0]) + " " + c.records[1] + " " + c.records[2] + " " +
                      c.records[3]);
         const Started s = StartWith(FileText(RecordsWith(
             {{12, c.records[0]}, {13, c.records[1]}, {14, c.records[2]}, {36, c.records[3]}})));
-        EXPECT_EQ(s.menus.Checked("ShAll"), c.all);
+        EXPECT_EQ(s.menus.Checked(MenuItem::AllCurves), c.all);
         EXPECT_EQ(s.state.AllCurvesShown, c.all);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(s.menus.Checked(items[i]), c.own[i]) << items[i];
@@ -262,27 +264,27 @@ TEST_F(SettingsFileTest, ShownRecordsSetTheCurveItems) {
 struct GridCase {
     const char* spacing;
     const char* shown;
-    const char* checkedItem;  // the one of Narrow, Medium, Wide, NoGrid that is checked
+    // The one of Narrow, Medium, Wide, NoGrid that is checked; MenuItem::Count for none.
+    MenuItem checkedItem;
     bool colourAndStyleEnabled;
     int gridSpacing;
 };
 
 TEST_F(SettingsFileTest, GridRecordsSetTheGridItems) {
     const GridCase cases[] = {
-        {"2", "1", "Narrow", true, 2},  {"4", "1", "Medium", true, 4},
-        {"7", "1", "Wide", true, 7},    {"3", "1", nullptr, true, 3},
-        {"4", "0", "NoGrid", false, 4}, {"3", "0", "NoGrid", false, 3},
+        {"2", "1", MenuItem::NarrowGrid, true, 2}, {"4", "1", MenuItem::MediumGrid, true, 4},
+        {"7", "1", MenuItem::WideGrid, true, 7},   {"3", "1", MenuItem::Count, true, 3},
+        {"4", "0", MenuItem::NoGrid, false, 4},    {"3", "0", MenuItem::NoGrid, false, 3},
     };
     for (const GridCase& c : cases) {
         SCOPED_TRACE(std::string(c.spacing) + " " + c.shown);
         const Started s = StartWith(FileText(RecordsWith({{10, c.spacing}, {11, c.shown}})));
-        for (const char* item : {"Narrow", "Medium", "Wide", "NoGrid"}) {
-            EXPECT_EQ(s.menus.Checked(item),
-                      c.checkedItem != nullptr && std::string(item) == c.checkedItem)
-                << item;
+        for (const MenuItem item :
+             {MenuItem::NarrowGrid, MenuItem::MediumGrid, MenuItem::WideGrid, MenuItem::NoGrid}) {
+            EXPECT_EQ(s.menus.Checked(item), item == c.checkedItem) << item;
         }
-        EXPECT_EQ(s.menus.Enabled("CGrid"), c.colourAndStyleEnabled);
-        EXPECT_EQ(s.menus.Enabled("StGrid"), c.colourAndStyleEnabled);
+        EXPECT_EQ(s.menus.Enabled(MenuItem::GridColour), c.colourAndStyleEnabled);
+        EXPECT_EQ(s.menus.Enabled(MenuItem::GridStyle), c.colourAndStyleEnabled);
         EXPECT_EQ(s.state.GridSpacing, c.gridSpacing);
     }
 }
@@ -290,10 +292,11 @@ TEST_F(SettingsFileTest, GridRecordsSetTheGridItems) {
 TEST_F(SettingsFileTest, CheckMarksAndTheirFlagsFollowTheRecords) {
     const Started on =
         StartWith(FileText(RecordsWith({{15, "0"}, {16, "1"}, {25, "1"}, {26, "1"}, {30, "1"}})));
-    EXPECT_FALSE(on.menus.Checked("RDays"));
+    EXPECT_FALSE(on.menus.Checked(MenuItem::RiskyDays));
     EXPECT_FALSE(on.state.RiskyDaysChecked);
     EXPECT_FALSE(on.state.RiskyDaysListed());
-    for (const char* item : {"Ampl", "Zodiak", "SaveIni", "ToolTips"}) {
+    for (const MenuItem item : {MenuItem::Amplitudes, MenuItem::ZodiacSign,
+                                MenuItem::SaveSettingsOnExit, MenuItem::ToolTips}) {
         EXPECT_TRUE(on.menus.Checked(item)) << item;
     }
     EXPECT_TRUE(on.state.AmplitudesOn && on.state.ZodiacOn && on.state.SaveOnExit &&
@@ -301,8 +304,8 @@ TEST_F(SettingsFileTest, CheckMarksAndTheirFlagsFollowTheRecords) {
     EXPECT_EQ(on.menus.iconToolTip[8], " Enter Date ") << "tips switched on keep their texts";
 
     const Started off = StartWith(FileText(DefaultRecords()));
-    EXPECT_TRUE(off.menus.Checked("RDays"));
-    EXPECT_FALSE(off.menus.Checked("ToolTips"));
+    EXPECT_TRUE(off.menus.Checked(MenuItem::RiskyDays));
+    EXPECT_FALSE(off.menus.Checked(MenuItem::ToolTips));
     EXPECT_FALSE(off.state.ToolTipsOn);
     for (std::size_t icon = 0; icon < 14; ++icon) {
         EXPECT_EQ(off.menus.iconToolTip[icon], "") << icon;
@@ -352,8 +355,8 @@ TEST_F(SettingsFileTest, ValueBeyondSixteenBitsStopsWithEarlierRecordsApplied) {
     EXPECT_EQ(s.state.FirstBirth.Year, 1964);
     EXPECT_EQ(s.state.CyclePeriod[1], 23.0);
     // The menu steps did not run: record 30 is 0, yet the tips keep their texts.
-    EXPECT_TRUE(s.menus.Checked("ShAll"));
-    EXPECT_TRUE(s.menus.Checked("Narrow"));
+    EXPECT_TRUE(s.menus.Checked(MenuItem::AllCurves));
+    EXPECT_TRUE(s.menus.Checked(MenuItem::NarrowGrid));
     EXPECT_EQ(s.menus.iconToolTip[0], " Exit ");
 }
 
@@ -427,7 +430,7 @@ TEST_F(SettingsFileTest, FieldsEndAtCommasAndAtAnyLineBreak) {
     }
     const Started s = StartWith(bytes);
     EXPECT_EQ(SettingsFileText(s.state), FileText(records));
-    EXPECT_TRUE(s.menus.Checked("Medium"));
+    EXPECT_TRUE(s.menus.Checked(MenuItem::MediumGrid));
 }
 
 TEST(SettingsFieldValueTest, TakesTheLeadingNumericPart) {
@@ -542,16 +545,16 @@ TEST_F(SettingsFileTest, AnyBytesLeaveASaneState) {
         EXPECT_TRUE(st.CyclePeriod[2] >= 27 && st.CyclePeriod[2] <= 29) << st.CyclePeriod[2];
         EXPECT_TRUE(st.CyclePeriod[3] >= 32 && st.CyclePeriod[3] <= 34) << st.CyclePeriod[3];
         EXPECT_TRUE(st.CyclePeriod[4] >= 37 && st.CyclePeriod[4] <= 39) << st.CyclePeriod[4];
-        EXPECT_EQ(st.AllCurvesShown, s.menus.Checked("ShAll"));
-        const char* items[] = {"", "ShPh", "ShEm", "ShInt", "ShIntu"};
+        EXPECT_EQ(st.AllCurvesShown, s.menus.Checked(MenuItem::AllCurves));
         for (int slot = 1; slot <= 4; ++slot) {
-            EXPECT_EQ(st.CurveShown[slot], s.menus.Checked(items[slot]));
+            EXPECT_EQ(st.CurveShown[slot],
+                      s.menus.Checked(kCurveShowItems[static_cast<std::size_t>(slot)]));
         }
-        EXPECT_EQ(st.RiskyDaysChecked, s.menus.Checked("RDays"));
-        EXPECT_EQ(st.AmplitudesOn, s.menus.Checked("Ampl"));
-        EXPECT_EQ(st.ZodiacOn, s.menus.Checked("Zodiak"));
-        EXPECT_EQ(st.SaveOnExit, s.menus.Checked("SaveIni"));
-        EXPECT_EQ(st.ToolTipsOn, s.menus.Checked("ToolTips"));
+        EXPECT_EQ(st.RiskyDaysChecked, s.menus.Checked(MenuItem::RiskyDays));
+        EXPECT_EQ(st.AmplitudesOn, s.menus.Checked(MenuItem::Amplitudes));
+        EXPECT_EQ(st.ZodiacOn, s.menus.Checked(MenuItem::ZodiacSign));
+        EXPECT_EQ(st.SaveOnExit, s.menus.Checked(MenuItem::SaveSettingsOnExit));
+        EXPECT_EQ(st.ToolTipsOn, s.menus.Checked(MenuItem::ToolTips));
         EXPECT_EQ(s.menus.iconToolTip[14], designedTip);
         const std::string text = SettingsFileText(st);
         std::size_t lines = 0;
@@ -586,7 +589,7 @@ TEST_F(SettingsFileTest, AnyBytesLeaveASaneState) {
     const Started behind = StartWith(valid + junk);
     expectSane(behind);
     EXPECT_EQ(SettingsFileText(behind.state).substr(0, 10), "00000255\r\n");
-    EXPECT_TRUE(behind.menus.Checked("Wide"));
+    EXPECT_TRUE(behind.menus.Checked(MenuItem::WideGrid));
 
     const Started digits = StartWith(std::string(5 << 20, '7'));
     expectSane(digits);

@@ -36,6 +36,7 @@
 #include "model/core/cycle_math.h"
 #include "model/core/twips.h"
 #include "model/files/settings_file.h"
+#include "support/menu_items.h"
 #include "support/recorded_messages.h"
 #include "ui/birth_book_window.h"
 #include "ui/date_dialog.h"
@@ -92,7 +93,7 @@ class BirthBookWindowTest : public ::testing::Test {
     }
 
     // Opens the book through the Dates menu's DataBase item `item`.
-    BirthBookWindow& OpenBook(const char* item) {
+    BirthBookWindow& OpenBook(MenuItem item) {
         if (!window) OpenChart();
         window->Action(item)->trigger();
         BirthBookWindow* book = window->Book();
@@ -159,8 +160,8 @@ class BirthBookWindowTest : public ::testing::Test {
 
 TEST_F(BirthBookWindowTest, EachModeSetsItsButtonsAndBars) {
     const struct {
-        const char* item;
-        int mode;
+        MenuItem item;
+        BookMode mode;
         const char* confirm;
         const char* cancel;
         bool typing;          // scroll bars shown, name box enabled
@@ -168,18 +169,18 @@ TEST_F(BirthBookWindowTest, EachModeSetsItsButtonsAndBars) {
         bool afterEntry;      // ... after a whole entry is chosen
         bool afterBlankYear;  // ... after an entry without a year is chosen
     } cases[] = {
-        {"DBtake", 1, "OK", "Cancel", false, false, true, false},
-        {"DBview", 2, "Close", "Cancel", false, true, true, false},
-        {"DBadd", 3, "Add OK", "Cancel", true, false, false, false},
-        {"DBdelete", 4, "Delete OK", "Cancel", false, false, true, false},
-        {"DBedit", 5, "Save", "Close", true, false, true, false},
+        {MenuItem::BookTake, BookMode::Take, "OK", "Cancel", false, false, true, false},
+        {MenuItem::BookView, BookMode::View, "Close", "Cancel", false, true, true, false},
+        {MenuItem::BookAdd, BookMode::Add, "Add OK", "Cancel", true, false, false, false},
+        {MenuItem::BookDelete, BookMode::Delete, "Delete OK", "Cancel", false, false, true, false},
+        {MenuItem::BookEdit, BookMode::Edit, "Save", "Close", true, false, true, false},
     };
     WriteBook(kSorted);
     ChartWindow& chart = OpenChart();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         BirthBookWindow& book = OpenBook(c.item);
-        EXPECT_EQ(state.DateBookMode, c.mode);
+        EXPECT_EQ(book.Mode(), c.mode);
         EXPECT_EQ(book.windowTitle(), "Birth Dates");
         EXPECT_EQ(book.size(), QSize(TwipsToPixels(5880, book.logicalDpiX()),
                                      TwipsToPixels(3180, book.logicalDpiY())));
@@ -201,14 +202,14 @@ TEST_F(BirthBookWindowTest, EachModeSetsItsButtonsAndBars) {
         EXPECT_EQ(Confirm()->isEnabled(), c.beforeChoice);
         Select("Bert");
         EXPECT_EQ(Confirm()->isEnabled(), c.afterEntry);
-        if (c.mode != 3) {
+        if (c.mode != BookMode::Add) {
             EXPECT_EQ(Box(0)->text(), "Bert") << "the padding belongs to the file";
             EXPECT_EQ(Box(1)->text(), "1980");
             EXPECT_EQ(Box(4)->text(), "00");
         } else {
             EXPECT_EQ(Box(0)->text(), "") << "a choice in the list does nothing in Add";
         }
-        if (c.mode == 5) {
+        if (c.mode == BookMode::Edit) {
             EXPECT_EQ(Bar(3)->value(), 31);
         }
         Select("Blank");
@@ -216,7 +217,7 @@ TEST_F(BirthBookWindowTest, EachModeSetsItsButtonsAndBars) {
         QTest::mouseClick(CancelButton(), Qt::LeftButton);
         EXPECT_FALSE(book.isVisible());
         EXPECT_TRUE(ChartEnabled());
-        EXPECT_EQ(state.DateBookMode, 0) << "nobody taken: the header stays as it was";
+        EXPECT_FALSE(state.NamesFromBook) << "nobody taken: the header stays as it was";
     }
     EXPECT_EQ(BookBytes(), kSorted);
     EXPECT_TRUE(messages.shown.empty());
@@ -224,7 +225,8 @@ TEST_F(BirthBookWindowTest, EachModeSetsItsButtonsAndBars) {
 
 TEST_F(BirthBookWindowTest, MissingFileIsToldAndOnlyAddCanConfirm) {
     OpenChart();
-    for (const char* item : {"DBtake", "DBview", "DBdelete", "DBedit"}) {
+    for (const MenuItem item :
+         {MenuItem::BookTake, MenuItem::BookView, MenuItem::BookDelete, MenuItem::BookEdit}) {
         SCOPED_TRACE(item);
         messages.shown.clear();
         OpenBook(item);
@@ -234,7 +236,7 @@ TEST_F(BirthBookWindowTest, MissingFileIsToldAndOnlyAddCanConfirm) {
         QTest::keyClick(window->Book(), Qt::Key_Escape);
         EXPECT_FALSE(BookShown());
     }
-    OpenBook("DBadd");
+    OpenBook(MenuItem::BookAdd);
     EXPECT_FALSE(Confirm()->isEnabled());
     TypeName("Al");
     EXPECT_FALSE(Confirm()->isEnabled()) << "a name needs three characters";
@@ -250,7 +252,7 @@ TEST_F(BirthBookWindowTest, MissingFileIsToldAndOnlyAddCanConfirm) {
 // Something in the book's place that cannot be read is called what it is, not missing.
 TEST_F(BirthBookWindowTest, AnUnreadableBookIsToldWithItsReason) {
     fs::create_directory(bookFile);
-    OpenBook("DBview");
+    OpenBook(MenuItem::BookView);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0],
               "Birth Dates|File " + bookFile.string() +
@@ -263,7 +265,7 @@ TEST_F(BirthBookWindowTest, AnUnreadableBookIsToldWithItsReason) {
 TEST_F(BirthBookWindowTest, ABookReadInPartSaysHowFarAndKeepsTheRest) {
     const std::string extra = Line("Zed Unread", "1971010101");
     WriteBook(NumberedBook(998) + extra);
-    OpenBook("DBdelete");
+    OpenBook(MenuItem::BookDelete);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0],
               "Birth Dates|The birth date book was read only up to entry 998. The entries after "
@@ -284,7 +286,7 @@ TEST_F(BirthBookWindowTest, TheFirstAddMakesTheDataFolder) {
     window->RefreshChartWindow();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    OpenBook("DBadd");
+    OpenBook(MenuItem::BookAdd);
     TypeName("Ann");
     QTest::mouseClick(Confirm(), Qt::LeftButton);
     EXPECT_FALSE(BookShown());
@@ -299,16 +301,16 @@ TEST_F(BirthBookWindowTest, TheFirstAddMakesTheDataFolder) {
 TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
     WriteBook(kSorted + Line("Mia", "1990050607") + Line("Max", "1991020304"));
     ChartWindow& chart = OpenChart();
-    QTest::mouseClick(chart.Icon(13), Qt::LeftButton);
+    QTest::mouseClick(chart.Icon(ToolbarIconId::BookTake), Qt::LeftButton);
     ASSERT_TRUE(BookShown());
-    EXPECT_EQ(state.DateBookMode, 1);
+    EXPECT_EQ(window->Book()->Mode(), BookMode::Take);
     QTest::keyClicks(List(), "m");
     EXPECT_TRUE(List()->currentItem()->text().startsWith("Max")) << "the first name with M";
     QTest::keyClick(List(), Qt::Key_Return);
     EXPECT_FALSE(BookShown());
     EXPECT_TRUE(ChartEnabled());
     const BirthMoment shownBefore = state.FirstBirth;
-    EXPECT_EQ(state.DateBookMode, 0) << "the chart keeps its header until the month is taken";
+    EXPECT_FALSE(state.NamesFromBook) << "the chart keeps its header until the month is taken";
     DateDialog* dialog = chart.CurrentDateDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Run().persons.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
@@ -319,10 +321,10 @@ TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
     EXPECT_EQ(state.ChartMonth.Year, 2026);
     EXPECT_EQ(state.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
     EXPECT_EQ(state.FirstName, std::string("Max") + std::string(37, ' '));
-    EXPECT_EQ(state.DateBookMode, 1) << "the header shows the name";
+    EXPECT_TRUE(state.NamesFromBook) << "the header shows the name";
 
     // Double-click takes too, and the name keeps its accented letters.
-    OpenBook("DBtake");
+    OpenBook(MenuItem::BookTake);
     QListWidget* list = List();
     const QRect anna = list->visualItemRect(list->item(0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, anna.center());
@@ -337,21 +339,21 @@ TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
     EXPECT_EQ(state.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
 
     // Looking into the book, or a take given up, leaves the name in the header.
-    for (const char* item : {"DBview", "DBtake", "DBedit"}) {
+    for (const MenuItem item : {MenuItem::BookView, MenuItem::BookTake, MenuItem::BookEdit}) {
         OpenBook(item);
         QTest::keyClick(window->Book(), Qt::Key_Escape);
-        EXPECT_EQ(state.DateBookMode, 1) << item;
+        EXPECT_TRUE(state.NamesFromBook) << item;
     }
-    OpenBook("DBview");
+    OpenBook(MenuItem::BookView);
     QTest::mouseClick(Confirm(), Qt::LeftButton);
-    EXPECT_EQ(state.DateBookMode, 1);
+    EXPECT_TRUE(state.NamesFromBook);
 }
 
 // What a keyboard user needs: the first Down selects the first entry, the focus shows on
 // the list and on every scroll bar, and F1 opens the book's own help with the book open.
 TEST_F(BirthBookWindowTest, KeyboardFindsTheFirstEntryItsFocusAndItsHelp) {
     WriteBook(kSorted);
-    BirthBookWindow& book = OpenBook("DBtake");
+    BirthBookWindow& book = OpenBook(MenuItem::BookTake);
     ASSERT_TRUE(QTest::qWaitFor([&book] { return QApplication::activeWindow() == &book; }));
     ASSERT_TRUE(List()->hasFocus());
     QTest::keyClick(List(), Qt::Key_Down);
@@ -370,7 +372,7 @@ TEST_F(BirthBookWindowTest, KeyboardFindsTheFirstEntryItsFocusAndItsHelp) {
     QTest::keyClick(&book, Qt::Key_Escape);
 
     // In Add the bars show; a control with the focus looks different from one without.
-    OpenBook("DBadd");
+    OpenBook(MenuItem::BookAdd);
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window->Book(); }));
     std::vector<QWidget*> controls{List()};
     for (int i = 1; i <= 4; ++i) controls.push_back(Bar(i));
@@ -389,9 +391,9 @@ TEST_F(BirthBookWindowTest, KeyboardFindsTheFirstEntryItsFocusAndItsHelp) {
 TEST_F(BirthBookWindowTest, TakeCancelledWithNobodyTakenKeepsTheBirthDateHeader) {
     WriteBook(kSorted);
     OpenChart();
-    OpenBook("DBtake");
+    OpenBook(MenuItem::BookTake);
     QTest::mouseClick(CancelButton(), Qt::LeftButton);
-    EXPECT_EQ(state.DateBookMode, 0);
+    EXPECT_FALSE(state.NamesFromBook);
     EXPECT_EQ(state.FirstName, "");
     EXPECT_EQ(window->CurrentDateDialog(), nullptr);
 }
@@ -399,10 +401,10 @@ TEST_F(BirthBookWindowTest, TakeCancelledWithNobodyTakenKeepsTheBirthDateHeader)
 TEST_F(BirthBookWindowTest, TwoPersonTakeAndItsCancelAfterTheFirst) {
     WriteBook(kSorted);
     ChartWindow& chart = OpenChart();
-    chart.Action("Two")->trigger();
+    chart.Action(MenuItem::TwoPersons)->trigger();
     ASSERT_EQ(state.PersonMode, Persons::Two);
 
-    OpenBook("DBtake");
+    OpenBook(MenuItem::BookTake);
     Select("Anna");
     QTest::mouseClick(Confirm(), Qt::LeftButton);
     EXPECT_TRUE(BookShown()) << "the book waits for the second person";
@@ -422,7 +424,7 @@ TEST_F(BirthBookWindowTest, TwoPersonTakeAndItsCancelAfterTheFirst) {
     pair->close();
 
     // Cancel after the first person: the second is typed into the date dialog.
-    OpenBook("DBtake");
+    OpenBook(MenuItem::BookTake);
     Select("Bert");
     QTest::mouseClick(Confirm(), Qt::LeftButton);
     EXPECT_TRUE(BookShown()) << "a new take starts with the first person";
@@ -430,7 +432,7 @@ TEST_F(BirthBookWindowTest, TwoPersonTakeAndItsCancelAfterTheFirst) {
     EXPECT_FALSE(BookShown());
     EXPECT_TRUE(ChartEnabled());
     EXPECT_EQ(state.FirstName, "");
-    EXPECT_EQ(state.DateBookMode, 0);
+    EXPECT_FALSE(state.NamesFromBook);
     ASSERT_TRUE(pair->isVisible());
     EXPECT_EQ(pair->Run().step, DateStepKind::SecondBirth);
     EXPECT_EQ(pair->windowTitle(), "Birth Date - Second Person");
@@ -440,13 +442,13 @@ TEST_F(BirthBookWindowTest, TwoPersonTakeAndItsCancelAfterTheFirst) {
     EXPECT_FALSE(pair->isVisible());
     EXPECT_EQ(state.FirstBirth, (BirthMoment{1980, 12, 31, 0}));
     EXPECT_EQ(state.FirstName, std::string("Bert") + std::string(36, ' '));
-    EXPECT_EQ(state.DateBookMode, 0) << "a typed person: birth dates in the header";
+    EXPECT_FALSE(state.NamesFromBook) << "a typed person: birth dates in the header";
 }
 
 TEST_F(BirthBookWindowTest, AddGoesLastIntoTheFileAndSortedIntoTheList) {
     const std::string unsorted = Line("Zora", "1950010101") + kBert + kAnna;
     WriteBook(unsorted);
-    OpenBook("DBadd");
+    OpenBook(MenuItem::BookAdd);
     EXPECT_EQ(Box(1)->text(), "1800") << "no chart: the bars start at their beginning";
     EXPECT_TRUE(Box(0)->hasFocus());
     TypeName("Jürgen Weiß");
@@ -462,7 +464,7 @@ TEST_F(BirthBookWindowTest, AddGoesLastIntoTheFileAndSortedIntoTheList) {
     EXPECT_FALSE(BookShown());
     EXPECT_EQ(BookBytes(), unsorted + Line("J\xFCrgen Wei\xDF", "1976022903"));
 
-    OpenBook("DBview");
+    OpenBook(MenuItem::BookView);
     ASSERT_EQ(List()->count(), 4);
     EXPECT_TRUE(List()->item(2)->text().startsWith("Jürgen Weiß   "));
     EXPECT_TRUE(List()->item(3)->text().startsWith("Zora"));
@@ -473,7 +475,7 @@ TEST_F(BirthBookWindowTest, AddTakesTheFirstPersonOfTheChart) {
     OpenChart();
     state.FirstBirth = {1750, 6, 30, 23};
     SetChartMonth(state, 2026, 12);
-    OpenBook("DBadd");
+    OpenBook(MenuItem::BookAdd);
     EXPECT_EQ(Box(1)->text(), "1800") << "a year the bar cannot show";
     EXPECT_EQ(Box(2)->text(), "6");
     EXPECT_EQ(Box(3)->text(), "30");
@@ -487,7 +489,7 @@ TEST_F(BirthBookWindowTest, EditAndDeleteChangeOneLineAndKeepEveryOtherByte) {
     const std::string old = Line("Old Timer", "1750022907");
     const std::string book = kAnna + odd + kBlank + old;
     WriteBook(book);
-    OpenBook("DBedit");
+    OpenBook(MenuItem::BookEdit);
     Select("Old Timer");
     EXPECT_EQ(Bar(1)->value(), 1800);
     EXPECT_EQ(Box(1)->text(), "1750") << "the bar does not write back";
@@ -496,14 +498,14 @@ TEST_F(BirthBookWindowTest, EditAndDeleteChangeOneLineAndKeepEveryOtherByte) {
     EXPECT_FALSE(BookShown());
     EXPECT_EQ(BookBytes(), kAnna + odd + kBlank + Line("Old Timer Jr", "1750022907"));
 
-    OpenBook("DBdelete");
+    OpenBook(MenuItem::BookDelete);
     Select("Anna");
     QTest::mouseClick(Confirm(), Qt::LeftButton);
     EXPECT_EQ(BookBytes(), odd + kBlank + Line("Old Timer Jr", "1750022907"));
 
     // A file in another order comes back in the list's order.
     WriteBook(kBlank + kAnna + odd);
-    OpenBook("DBdelete");
+    OpenBook(MenuItem::BookDelete);
     Select("Bert");
     QTest::mouseClick(Confirm(), Qt::LeftButton);
     EXPECT_EQ(BookBytes(), kAnna + kBlank);
@@ -514,7 +516,7 @@ TEST_F(BirthBookWindowTest, EditAndDeleteChangeOneLineAndKeepEveryOtherByte) {
 // 40 characters the file holds, in view, instead of cutting them on Save.
 TEST_F(BirthBookWindowTest, EditAddsToTheNameAndStopsVisiblyAtItsLimit) {
     WriteBook(kAnna + Line("Old Timer", "1750022907"));
-    OpenBook("DBedit");
+    OpenBook(MenuItem::BookEdit);
     Select("Old Timer");
     EXPECT_EQ(Box(0)->text(), "Old Timer");
     Box(0)->setFocus();
@@ -526,7 +528,7 @@ TEST_F(BirthBookWindowTest, EditAddsToTheNameAndStopsVisiblyAtItsLimit) {
 
     // Typing past 40 characters (one of them outside ASCII) leaves the box at 40.
     const QString forty = QStringLiteral("Ä") + QString(39, 'x');
-    OpenBook("DBedit");
+    OpenBook(MenuItem::BookEdit);
     Select("Old Timer");
     Box(0)->setFocus();
     Box(0)->selectAll();
@@ -540,7 +542,7 @@ TEST_F(BirthBookWindowTest, EditAddsToTheNameAndStopsVisiblyAtItsLimit) {
 
 TEST_F(BirthBookWindowTest, AddIsPossibleAt997EntriesAndRefusedAt998) {
     WriteBook(NumberedBook(997));
-    OpenBook("DBadd");
+    OpenBook(MenuItem::BookAdd);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(Bar(1)->isVisible());
     TypeName("Number 998");
@@ -548,7 +550,7 @@ TEST_F(BirthBookWindowTest, AddIsPossibleAt997EntriesAndRefusedAt998) {
     EXPECT_FALSE(BookShown());
     EXPECT_EQ(LinesOf(BookBytes()).size(), 998u);
 
-    OpenBook("DBadd");
+    OpenBook(MenuItem::BookAdd);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(
         messages.shown[0],
@@ -564,7 +566,7 @@ TEST_F(BirthBookWindowTest, AddIsPossibleAt997EntriesAndRefusedAt998) {
 
 TEST_F(BirthBookWindowTest, NamesAreWindows1252AndOthersAreRefusedAtConfirm) {
     WriteBook(kSorted);
-    OpenBook("DBadd");
+    OpenBook(MenuItem::BookAdd);
     TypeName("Łukasz Żółw");
     ASSERT_TRUE(Confirm()->isEnabled());
     QTest::mouseClick(Confirm(), Qt::LeftButton);
@@ -583,7 +585,7 @@ TEST_F(BirthBookWindowTest, NamesAreWindows1252AndOthersAreRefusedAtConfirm) {
     EXPECT_EQ(lines[3],
               "\xD8re \xC4rger-M\xFC\xDFig \x80 " + std::string(22, '\xE9') + "1800010100\r\n");
 
-    OpenBook("DBview");
+    OpenBook(MenuItem::BookView);
     Select("Øre");
     EXPECT_EQ(Box(0)->text(), name.left(40));
 }
@@ -612,7 +614,7 @@ class FileSizeLimit {
 TEST_F(BirthBookWindowTest, FailedRewriteIsToldAndKeepsTheOldFile) {
     const std::string book = NumberedBook(20);
     WriteBook(book);
-    OpenBook("DBadd");
+    OpenBook(MenuItem::BookAdd);
     TypeName("Newcomer");
     {
         const FileSizeLimit limit(600);

@@ -64,7 +64,7 @@ TEST(BookModesTest, TakeFillsOneOrTwoPersonsAndCancelRestoresTheHeader) {
     EXPECT_EQ(annaTaken.name, anna.name);
 
     AppState one;
-    one.DateBookMode = 1;
+    one.NamesFromBook = true;
     one.FirstName = "Old";
     DateRun oneRun = StartDateRun(one, true);
     EXPECT_EQ(AddTakenPerson(oneRun, DateDialogMode::Single, annaTaken), TakeStep::AskChartMonth);
@@ -75,7 +75,7 @@ TEST(BookModesTest, TakeFillsOneOrTwoPersonsAndCancelRestoresTheHeader) {
 
     AppState two;
     two.PersonMode = Persons::Two;
-    two.DateBookMode = 1;
+    two.NamesFromBook = true;
     DateRun twoRun = StartDateRun(two, true);
     EXPECT_EQ(AddTakenPerson(twoRun, DateDialogMode::Pair, annaTaken),
               TakeStep::WaitForSecondPerson);
@@ -91,24 +91,20 @@ TEST(BookModesTest, TakeFillsOneOrTwoPersonsAndCancelRestoresTheHeader) {
     // show birth dates once the month is answered; until then it is as before the book.
     AppState half;
     half.PersonMode = Persons::Two;
-    half.DateBookMode = 1;
+    half.NamesFromBook = true;
     DateRun halfRun = StartDateRun(half, true);
     AddTakenPerson(halfRun, DateDialogMode::Pair, annaTaken);
-    EXPECT_TRUE(CancelBook(half, BookMode::Take, halfRun, 1));
+    EXPECT_TRUE(CancelBook(BookMode::Take, halfRun));
     EXPECT_EQ(halfRun.step, DateStepKind::SecondBirth);
-    EXPECT_EQ(half.DateBookMode, 1);
     EXPECT_FALSE(halfRun.persons.NamesFromBook);
 
-    // Any other Cancel leaves the header as it was before the book opened.
-    for (const int before : {0, 1}) {
-        for (const BookMode mode : {BookMode::Take, BookMode::View, BookMode::Edit}) {
-            AppState state;
-            state.PersonMode = Persons::Two;
-            state.DateBookMode = static_cast<std::int16_t>(mode);
-            DateRun run = StartDateRun(state, true);
-            EXPECT_FALSE(CancelBook(state, mode, run, before));
-            EXPECT_EQ(state.DateBookMode, before);
-        }
+    // Any other Cancel asks for nothing more.
+    for (const BookMode mode : {BookMode::Take, BookMode::View, BookMode::Edit}) {
+        AppState state;
+        state.PersonMode = Persons::Two;
+        DateRun run = StartDateRun(state, true);
+        EXPECT_FALSE(CancelBook(mode, run));
+        EXPECT_EQ(run.step, DateStepKind::FirstBirth);
     }
 }
 

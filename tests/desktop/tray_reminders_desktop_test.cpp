@@ -19,6 +19,7 @@
 #include "model/core/date_format.h"
 #include "platform/qt_tray_reminders.h"
 #include "support/ahead_fixture.h"
+#include "support/menu_items.h"
 #include "ui/reminder_dialog.h"
 
 namespace cyc {
@@ -64,7 +65,7 @@ TEST_F(WithDesktop, AReminderArrivesAtTheChosenHourAndTheTrayKeepsTheProgram) {
     ASSERT_TRUE(reminders.NotificationsAvailable());
 
     // The options offer both, with nothing to excuse.
-    Trigger("Reminders");
+    Trigger(MenuItem::Reminders);
     ReminderDialog* dialog = feature->Dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->KeepInTray()->isEnabled());
@@ -117,7 +118,7 @@ TEST_F(WithoutDesktop, TheOptionsSaySoAndClosingEndsTheProgramAsBefore) {
     Open();
     EnterFirstPerson(2026, 12);
     EXPECT_FALSE(TrayReminders::TrayAvailable());
-    Trigger("Reminders");
+    Trigger(MenuItem::Reminders);
     ReminderDialog* dialog = feature->Dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->KeepInTray()->isEnabled());

@@ -68,7 +68,7 @@ class DateDialogTest : public ::testing::Test {
     // The persons the state holds now are those the dialog starts from, as after the
     // Dates command.
     DateDialog& Make(DateDialogMode mode) {
-        run = StartDateRun(state, state.NamesFromBook());
+        run = StartDateRun(state, state.NamesFromBook);
         dialog = std::make_unique<DateDialog>(state, clock, port, mode, &chart);
         port.watched = dialog.get();
         return *dialog;
@@ -197,11 +197,11 @@ TEST_F(DateDialogTest, OnePersonFlowSetsTheChartMonthAndCloses) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(state.ChartMonth.Year, 2024);
     EXPECT_EQ(state.ChartMonth.Month, 2);
-    EXPECT_EQ(state.DaysShown, 29);
-    EXPECT_EQ(state.ChartStart, MakeDate(2024, 2, 1));
+    EXPECT_EQ(state.DaysShown(), 29);
+    EXPECT_EQ(state.ChartStart(), MakeDate(2024, 2, 1));
     EXPECT_EQ(state.FirstBirth, (BirthMoment{1970, 3, 4, 24}));
-    EXPECT_EQ(state.FirstBirthDate, MakeDate(1970, 3, 4));
-    EXPECT_EQ(state.FirstDaysLived, MakeDate(2024, 2, 1) - MakeDate(1970, 3, 4));
+    EXPECT_EQ(state.FirstBirthDate(), MakeDate(1970, 3, 4));
+    EXPECT_EQ(state.FirstDaysLived(), MakeDate(2024, 2, 1) - MakeDate(1970, 3, 4));
     EXPECT_EQ(port.beeps, 0);
     EXPECT_TRUE(port.messages.empty());
     EXPECT_EQ(port.refreshes, 1);
@@ -224,7 +224,7 @@ TEST_F(DateDialogTest, TwoPersonCaptionsFollowTheSteps) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(state.ChartMonth.Year, 2024);
     EXPECT_EQ(state.ChartMonth.Month, 5);
-    EXPECT_EQ(state.SecondDaysLived, MakeDate(2024, 5, 1) - MakeDate(1980, 1, 31));
+    EXPECT_EQ(state.SecondDaysLived(), MakeDate(2024, 5, 1) - MakeDate(1980, 1, 31));
     EXPECT_TRUE(port.messages.empty());
 }
 
@@ -272,11 +272,9 @@ TEST_F(DateDialogTest, CancelAtAnyStepLeavesTheChartAsItWas) {
     state.FirstBirth = {1964, 11, 18, 9};
     state.SecondBirth = {1970, 2, 28, 23};
     state.FirstName = "Anna";
-    state.DateBookMode = 1;
-    state.FirstBirthDate = MakeDate(1964, 11, 18);
+    state.NamesFromBook = true;
+    state.FirstBirthEntered = true;
     state.ChartMonth = {2026, 12};
-    state.ChartStart = MakeDate(2026, 12, 1);
-    state.FirstDaysLived = MakeDate(2026, 12, 1) - MakeDate(1964, 11, 18);
     const AppState before = state;
     struct Case {
         DateDialogMode mode;
@@ -306,10 +304,10 @@ TEST_F(DateDialogTest, CancelAtAnyStepLeavesTheChartAsItWas) {
         EXPECT_EQ(state.FirstBirth, before.FirstBirth);
         EXPECT_EQ(state.SecondBirth, before.SecondBirth);
         EXPECT_EQ(state.FirstName, before.FirstName);
-        EXPECT_EQ(state.DateBookMode, before.DateBookMode);
+        EXPECT_EQ(state.NamesFromBook, before.NamesFromBook);
         EXPECT_EQ(state.ChartMonth.Year, 2026);
-        EXPECT_EQ(state.ChartStart, before.ChartStart);
-        EXPECT_EQ(state.FirstDaysLived, before.FirstDaysLived);
+        EXPECT_EQ(state.ChartStart(), before.ChartStart());
+        EXPECT_EQ(state.FirstDaysLived(), before.FirstDaysLived());
         EXPECT_EQ(port.refreshes, 0);
     }
 }

@@ -39,7 +39,7 @@ class DateStepsTest : public ::testing::Test {
     // The persons are those the state holds, as when a take from the book asks only for the
     // month.
     DateOkResult ConfirmChartMonth(DateDialogMode mode, int year, int month) {
-        run = StartDateRun(state, state.NamesFromBook());
+        run = StartDateRun(state, state.NamesFromBook);
         run.step = DateStepKind::ChartMonth;
         return Confirm(mode, {year, month, 1, 0});
     }
@@ -164,14 +164,15 @@ TEST_F(DateStepsTest, PersonsReachTheChartOnlyWithTheLastOk) {
     before.SecondBirth = {1970, 2, 28, 23};
     before.FirstName = "Anna";
     before.SecondName = "Bert";
-    before.DateBookMode = 1;
-    before.FirstBirthDate = MakeDate(1964, 11, 18);
-    before.SecondBirthDate = MakeDate(1970, 2, 28);
+    before.NamesFromBook = true;
+    before.FirstBirthEntered = true;
+    before.SecondBirthEntered = true;
     SetChartMonth(before, 2026, 12);
     const auto chartFields = [](const AppState& s) {
-        return std::tuple(s.FirstBirth, s.SecondBirth, s.FirstName, s.SecondName, s.DateBookMode,
-                          s.FirstBirthDate, s.SecondBirthDate, s.ChartMonth.Year,
-                          s.ChartMonth.Month, s.ChartStart, s.FirstDaysLived, s.SecondDaysLived);
+        return std::tuple(s.FirstBirth, s.SecondBirth, s.FirstName, s.SecondName, s.NamesFromBook,
+                          s.FirstBirthDate(), s.SecondBirthDate(), s.ChartMonth.Year,
+                          s.ChartMonth.Month, s.ChartStart(), s.FirstDaysLived(),
+                          s.SecondDaysLived());
     };
 
     for (const DateDialogMode mode : {DateDialogMode::Single, DateDialogMode::Pair}) {
@@ -188,12 +189,12 @@ TEST_F(DateStepsTest, PersonsReachTheChartOnlyWithTheLastOk) {
         }
         EXPECT_TRUE(Confirm(mode, {2027, 2, 1, 0}).closes);
         EXPECT_EQ(state.FirstBirth.Hour, births[0].hour);
-        EXPECT_EQ(state.FirstBirthDate, MakeDate(births[0].year, births[0].month, births[0].day));
-        EXPECT_EQ(state.DateBookMode, 0) << "typed dates take the names out of the header";
-        EXPECT_EQ(state.ChartStart, MakeDate(2027, 2, 1));
+        EXPECT_EQ(state.FirstBirthDate(), MakeDate(births[0].year, births[0].month, births[0].day));
+        EXPECT_FALSE(state.NamesFromBook) << "typed dates take the names out of the header";
+        EXPECT_EQ(state.ChartStart(), MakeDate(2027, 2, 1));
         if (mode == DateDialogMode::Pair) {
             EXPECT_EQ(state.SecondBirth, (BirthMoment{1951, 4, 5, 6}));
-            EXPECT_EQ(state.SecondDaysLived, MakeDate(2027, 2, 1) - MakeDate(1951, 4, 5));
+            EXPECT_EQ(state.SecondDaysLived(), MakeDate(2027, 2, 1) - MakeDate(1951, 4, 5));
         } else {
             EXPECT_EQ(state.SecondBirth, before.SecondBirth);
         }
@@ -201,7 +202,7 @@ TEST_F(DateStepsTest, PersonsReachTheChartOnlyWithTheLastOk) {
 
     // Persons taken from the book keep their names in the header once the month is taken.
     state = before;
-    state.DateBookMode = 0;
+    state.NamesFromBook = false;
     run = StartDateRun(state, true);
     run.persons.FirstName = "Carl";
     run.persons.FirstBirth = {1980, 1, 1, 0};
@@ -209,7 +210,7 @@ TEST_F(DateStepsTest, PersonsReachTheChartOnlyWithTheLastOk) {
     Confirm(DateDialogMode::Single, {2027, 2, 1, 0});
     EXPECT_EQ(state.FirstName, "Carl");
     EXPECT_EQ(state.FirstBirth, (BirthMoment{1980, 1, 1, 0}));
-    EXPECT_TRUE(state.NamesFromBook());
+    EXPECT_TRUE(state.NamesFromBook);
 }
 
 TEST_F(DateStepsTest, ChartMonthSetsEveryChartField) {
@@ -219,17 +220,17 @@ TEST_F(DateStepsTest, ChartMonthSetsEveryChartField) {
     EXPECT_TRUE(result.warnings.empty());
     EXPECT_EQ(state.ChartMonth.Year, 1964);
     EXPECT_EQ(state.ChartMonth.Month, 12);
-    EXPECT_EQ(state.ChartStart, MakeDate(1964, 12, 1));
-    EXPECT_EQ(state.DaysShown, 31);
-    EXPECT_EQ(state.FirstBirthDate, MakeDate(1964, 11, 18));
-    EXPECT_EQ(state.FirstDaysLived, 13);
+    EXPECT_EQ(state.ChartStart(), MakeDate(1964, 12, 1));
+    EXPECT_EQ(state.DaysShown(), 31);
+    EXPECT_EQ(state.FirstBirthDate(), MakeDate(1964, 11, 18));
+    EXPECT_EQ(state.FirstDaysLived(), 13);
 }
 
 TEST_F(DateStepsTest, BirthDayBeyondItsMonthCarriesIntoTheNextMonth) {
     state.FirstBirth = {1964, 4, 31, 0};  // as the date book may hold it
     ConfirmChartMonth(DateDialogMode::Single, 1964, 5);
-    EXPECT_EQ(state.FirstBirthDate, MakeDate(1964, 5, 1));
-    EXPECT_EQ(state.FirstDaysLived, 0);
+    EXPECT_EQ(state.FirstBirthDate(), MakeDate(1964, 5, 1));
+    EXPECT_EQ(state.FirstDaysLived(), 0);
     EXPECT_TRUE(state.HasChart());
 }
 
@@ -260,12 +261,12 @@ TEST_F(DateStepsTest, ChartMonthAgainstFirstBirth) {
         const DateOkResult result =
             ConfirmChartMonth(DateDialogMode::Single, c.chartYear, c.chartMonth);
         EXPECT_TRUE(result.closes);
-        EXPECT_EQ(state.FirstDaysLived, c.daysLived);
         EXPECT_EQ(state.ChartMonth.Month, c.chartMonth);
-        EXPECT_EQ(state.ChartStart, MakeDate(c.chartYear, c.chartMonth, 1));
         if (c.accepted) {
             EXPECT_TRUE(result.warnings.empty());
             EXPECT_EQ(state.ChartMonth.Year, c.chartYear);
+            EXPECT_EQ(state.FirstDaysLived(), c.daysLived);
+            EXPECT_EQ(state.ChartStart(), MakeDate(c.chartYear, c.chartMonth, 1));
         } else {
             EXPECT_EQ(result.warnings, std::vector<std::string>{refused});
             EXPECT_FALSE(state.HasChart());
@@ -297,10 +298,12 @@ TEST_F(DateStepsTest, PairChartMonthTestsBothPersons) {
         EXPECT_TRUE(result.closes);
         EXPECT_EQ(result.warnings, std::vector<std::string>(c.warnings, refused));
         EXPECT_EQ(state.HasChart(), c.warnings == 0);
-        EXPECT_EQ(state.SecondBirthDate, MakeDate(c.second.Year, c.second.Month, c.second.Day));
-        EXPECT_EQ(state.FirstDaysLived, MakeDate(2000, 6, 1) - state.FirstBirthDate);
-        EXPECT_EQ(state.SecondDaysLived, MakeDate(2000, 6, 1) - state.SecondBirthDate);
-        EXPECT_EQ(state.DaysShown, 30);
+        EXPECT_EQ(state.SecondBirthDate(), MakeDate(c.second.Year, c.second.Month, c.second.Day));
+        if (state.HasChart()) {
+            EXPECT_EQ(state.FirstDaysLived(), MakeDate(2000, 6, 1) - state.FirstBirthDate());
+            EXPECT_EQ(state.SecondDaysLived(), MakeDate(2000, 6, 1) - state.SecondBirthDate());
+            EXPECT_EQ(state.DaysShown(), 30);
+        }
     }
 }
 
@@ -308,21 +311,21 @@ TEST_F(DateStepsTest, PairChartMonthCountsASecondPersonWhoseDateReadsAsUnset) {
     // 30 December 1899 is date 0, which elsewhere means "never entered".
     state.FirstBirth = {1899, 12, 30, 0};
     state.SecondBirth = {1899, 12, 30, 0};
-    state.SecondDaysLived = -5;
     ConfirmChartMonth(DateDialogMode::Pair, 1900, 1);
-    EXPECT_EQ(state.SecondBirthDate, 0);
-    EXPECT_EQ(state.SecondDaysLived, 2);
+    EXPECT_EQ(state.SecondBirthDate(), 0);
+    EXPECT_EQ(state.SecondDaysLived(), 2);
 }
 
 TEST_F(DateStepsTest, SingleChartMonthKeepsAnEnteredSecondPersonInStep) {
     state.FirstBirth = {1960, 1, 1, 0};
     state.SecondBirth = {1999, 1, 1, 0};
-    state.SecondBirthDate = MakeDate(1970, 1, 1);
+    state.SecondBirthEntered = true;
     const DateOkResult result = ConfirmChartMonth(DateDialogMode::Single, 2000, 1);
     EXPECT_TRUE(result.warnings.empty());
-    // Form4 does not take the second person's date again, nor test it.
-    EXPECT_EQ(state.SecondBirthDate, MakeDate(1970, 1, 1));
-    EXPECT_EQ(state.SecondDaysLived, MakeDate(2000, 1, 1) - MakeDate(1970, 1, 1));
+    // The one-person dialog does not test the second person's date; the days lived follow
+    // the new month.
+    EXPECT_EQ(state.SecondBirthDate(), MakeDate(1999, 1, 1));
+    EXPECT_EQ(state.SecondDaysLived(), MakeDate(2000, 1, 1) - MakeDate(1999, 1, 1));
 }
 
 }  // namespace

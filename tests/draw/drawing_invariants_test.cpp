@@ -64,7 +64,7 @@ AppState IChingFromTheBook() {
     AppState state = ChartFor(2026, 12);
     state.Family = CycleFamily::IChing;
     state.CycleName = {"", "Aesthetic", "S-Awareness", "Spiritual", "Intuitional"};
-    state.DateBookMode = 1;
+    state.NamesFromBook = true;
     state.FirstName = "Ada";
     state.PrintNote = "Printed by ada\non 12-13-2026";
     state.PrintNamesText = "Biorhythms for:\n  Ada";

@@ -30,6 +30,7 @@
 #include "model/files/ics_calendar.h"
 #include "model/files/settings_file.h"
 #include "support/chart_window_test.h"
+#include "support/menu_items.h"
 #include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
 #include "ui/calendar_window.h"
@@ -281,7 +282,7 @@ TEST_F(ExportTest, TheCalendarAndTheYearExportTheirPicturesByKeyboard) {
     ChartWindow& w = Open();
     std::filesystem::create_directories(Out(""));
 
-    w.Action("Calendar")->trigger();
+    w.Action(MenuItem::Calendar)->trigger();
     CalendarWindow* calendar = w.Calendar();
     ASSERT_NE(calendar, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar));
@@ -300,7 +301,7 @@ TEST_F(ExportTest, TheCalendarAndTheYearExportTheirPicturesByKeyboard) {
     ExpectSvg(Out("calendar.svg"), calendar->View()->width());
     calendar->close();
 
-    w.Action("EntireYear")->trigger();
+    w.Action(MenuItem::EntireYear)->trigger();
     YearWindow* year = w.Year();
     ASSERT_NE(year, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(year));
@@ -322,14 +323,14 @@ TEST_F(ExportTest, TheValuesExportByMouse) {
     ChartWindow& w = Open();
     std::filesystem::create_directories(Out(""));
     QMenuBar* bar = w.menuBar();
-    QAction* file = w.Action("File");
+    QAction* file = w.Action(MenuItem::FileMenu);
     ASSERT_NE(file, nullptr);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     QTest::mouseClick(menu, Qt::LeftButton, {},
-                      menu->actionGeometry(w.Action("ExportFile")).center());
+                      menu->actionGeometry(w.Action(MenuItem::Export)).center());
     ExportDialog& dialog = Dialog();
     QRadioButton* values = Child<QRadioButton>(dialog, "ExportValues");
     QTest::mouseClick(values, Qt::LeftButton, {}, QPoint(5, values->height() / 2));
@@ -404,7 +405,7 @@ TEST_F(ExportTest, TwoPersonsHaveNoRiskyDaysToExport) {
     ChartWindow& w = Open([](AppState& s) {
         s.PersonMode = Persons::Two;
         s.SecondBirth = {1971, 4, 2, 20};
-        s.SecondBirthDate = MakeDate(1971, 4, 2);
+        s.SecondBirthEntered = true;
         SetChartMonth(s, 2024, 11);
     });
     MenuKeys(&w, Qt::Key_F, Qt::Key_E);
@@ -429,10 +430,10 @@ TEST_F(ExportTest, AnOpenDialogFollowsTheChart) {
     ExportDialog& dialog = Dialog();
     Keys(dialog, Qt::Key_I, Qt::AltModifier);
     ASSERT_TRUE(Child<QRadioButton>(dialog, "ExportCalendar")->isChecked());
-    w.Action("Two")->trigger();
+    w.Action(MenuItem::TwoPersons)->trigger();
     EXPECT_FALSE(Child<QRadioButton>(dialog, "ExportCalendar")->isEnabled());
     EXPECT_TRUE(Child<QRadioButton>(dialog, "ExportPicture")->isChecked());
-    w.Action("One")->trigger();
+    w.Action(MenuItem::OnePerson)->trigger();
     EXPECT_TRUE(Child<QRadioButton>(dialog, "ExportCalendar")->isEnabled());
 }
 

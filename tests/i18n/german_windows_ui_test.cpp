@@ -182,22 +182,22 @@ TEST_F(GermanWindowsTest, MenusToolTipsDialogsAndWindowsHaveNoEnglishText) {
     chart->OpenWindow(ChartWindowId::DaysAhead);
     chart->OpenWindow(ChartWindowId::Reminders);
     chart->OpenWindow(ChartWindowId::Export);
-    Trigger("DBview");  // the birth date book
-    Trigger("PSt");     // the style of a curve
+    Trigger(MenuItem::BookView);       // the birth date book
+    Trigger(MenuItem::PhysicalStyle);  // the style of a curve
     SeeOpenWindows(seen);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != chart.get() && window->isVisible()) window->close();
     }
 
-    Trigger("Data");  // the date dialog
+    Trigger(MenuItem::Dates);  // the date dialog
     SeeOpenWindows(seen);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != chart.get() && window->isVisible()) window->close();
     }
 
     // The searches and the interpretation of a picked day.
-    Trigger("MainCycles");
-    Trigger("GoodDays");
+    Trigger(MenuItem::MainCyclesOnly);
+    Trigger(MenuItem::GoodDays);
     SeeOpenWindows(seen);
 
     const QSet<QString> english = EnglishSources();
@@ -214,13 +214,13 @@ TEST_F(GermanWindowsTest, MenusToolTipsDialogsAndWindowsHaveNoEnglishText) {
 TEST_F(GermanWindowsTest, SecondaryAndIChingCaptionsAndTipsAreGerman) {
     OpenChartWithPerson();
     const QSet<QString> english = EnglishSources();
-    for (const char* mode : {"SecondaryB", "IChing"}) {
+    for (const MenuItem mode : {MenuItem::SecondaryBiorhythms, MenuItem::IChingBiorhythms}) {
         Trigger(mode);
         state.ToolbarTips = IconTips::MenuTexts;
         chart->RefreshChartWindow();
         SeenTexts seen;
         SeeOpenWindows(seen);
-        EXPECT_EQ(seen.English(english), "") << mode;
+        EXPECT_EQ(seen.English(english), "") << static_cast<int>(mode);
         Trigger(mode);
     }
 }
@@ -243,11 +243,12 @@ TEST_F(GermanWindowsTest, AcceleratorsAreUniqueWithinEachMenu) {
             if (action->menu()) self(action->menu(), action->menu()->actions(), self);
         }
     };
-    for (const char* mode : {"", "SecondaryB", "IChing"}) {
-        if (*mode) Trigger(mode);
+    for (const MenuItem mode :
+         {MenuItem::Count, MenuItem::SecondaryBiorhythms, MenuItem::IChingBiorhythms}) {
+        if (mode != MenuItem::Count) Trigger(mode);
         chart->RefreshChartWindow();
         collect(nullptr, chart->menuBar()->actions(), collect);
-        if (*mode) Trigger(mode);
+        if (mode != MenuItem::Count) Trigger(mode);
     }
     std::string clashes;
     for (const auto& [menu, byLetter] : letters) {
@@ -264,13 +265,14 @@ TEST_F(GermanWindowsTest, DrawingsHaveNoEnglishText) {
     RecordingCanvas chartCanvas;
     DrawChart(chartCanvas, state, names, Surface::Window);
     seen.AddDrawing(QStringLiteral("chart"), chartCanvas);
-    Trigger("Two");
+    Trigger(MenuItem::TwoPersons);
     state.SecondBirth = {1970, 3, 5, 12};
+    state.SecondBirthEntered = true;
     SetBirthDates(state);
     RecordingCanvas pairCanvas;
     DrawChart(pairCanvas, state, names, Surface::Window);
     seen.AddDrawing(QStringLiteral("chart of two"), pairCanvas);
-    Trigger("One");
+    Trigger(MenuItem::OnePerson);
     for (const YearMode mode : {YearMode::Charts, YearMode::Calendars}) {
         RecordingCanvas yearCanvas;
         DrawYear(yearCanvas, state, names, mode, Surface::Paper);

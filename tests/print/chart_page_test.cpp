@@ -70,7 +70,7 @@ TEST(ChartPage, DiffersFromTheWindowWhereThePaperNeedsIt) {
          "absent|Born on: 1964 Nov 18  9 h @0.000000,-0.500000"},
         {"book name replaced by the birth date",
          [](AppState& s) {
-             s.DateBookMode = 1;
+             s.NamesFromBook = true;
              s.FirstName = "Ann Example";
          },
          [](const RecordingCanvas& c) {
@@ -153,7 +153,7 @@ TEST(ChartPage, WritesTheNamesBlockOnlyForBookPersonsAndTheNoteSmaller) {
     EXPECT_EQ(Where(TextStartingWith(withoutBook, " Born on:")),
               " Born on: 1970 Mar 04  12 h @0.000000,5.300000");
 
-    state.DateBookMode = 1;
+    state.NamesFromBook = true;
     state.FirstName = "Ann";
     state.SecondName = "Bob";
     RecordingCanvas book = Paper(state);

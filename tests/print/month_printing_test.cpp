@@ -35,16 +35,17 @@ TEST(MonthPrinting, PrintsTheMonthsInOrderAndLeavesTheChartOnTheNextOne) {
         const int pagesExpected =
             (c.lastPage.year - c.firstPage.year) * 12 + c.lastPage.month - c.firstPage.month + 1;
         ASSERT_EQ(pages.size(), static_cast<std::size_t>(pagesExpected));
-        EXPECT_EQ(CivilFromDate(pages.front().ChartStart), c.firstPage) << c.year << "-" << c.month;
-        EXPECT_EQ(CivilFromDate(pages.back().ChartStart), c.lastPage) << c.year << "-" << c.month;
+        EXPECT_EQ(CivilFromDate(pages.front().ChartStart()), c.firstPage)
+            << c.year << "-" << c.month;
+        EXPECT_EQ(CivilFromDate(pages.back().ChartStart()), c.lastPage) << c.year << "-" << c.month;
         for (const AppState& page : pages) {
             EXPECT_EQ(page.PrintNote, "note");
-            EXPECT_EQ(page.FirstDaysLived, page.ChartStart - page.FirstBirthDate);
-            EXPECT_EQ(page.DaysShown, DaysInMonth(CivilFromDate(page.ChartStart).year,
-                                                  CivilFromDate(page.ChartStart).month));
+            EXPECT_EQ(page.FirstDaysLived(), page.ChartStart() - page.FirstBirthDate());
+            EXPECT_EQ(page.DaysShown(), DaysInMonth(CivilFromDate(page.ChartStart()).year,
+                                                    CivilFromDate(page.ChartStart()).month));
         }
         StepPastPrintedMonths(state, c.months);
-        EXPECT_EQ(CivilFromDate(state.ChartStart), c.after) << c.year << "-" << c.month;
+        EXPECT_EQ(CivilFromDate(state.ChartStart()), c.after) << c.year << "-" << c.month;
     }
 }
 
@@ -52,7 +53,7 @@ TEST(MonthPrinting, ARequestForNoMonthPrintsNothing) {
     AppState state = ChartFor(2024, 5);
     EXPECT_TRUE(MonthPages(state, {}).empty());
     StepPastPrintedMonths(state, 0);
-    EXPECT_EQ(CivilFromDate(state.ChartStart), (CivilDate{2024, 5, 1}));
+    EXPECT_EQ(CivilFromDate(state.ChartStart()), (CivilDate{2024, 5, 1}));
 }
 
 TEST(PrintMonthsTexts, NamesNoteAndSummary) {

@@ -35,6 +35,7 @@
 #include "model/files/settings_file.h"
 #include "platform/qt_printer_session.h"
 #include "support/chart_window_test.h"
+#include "support/menu_items.h"
 #include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
 #include "ui/calendar_window.h"
@@ -84,10 +85,7 @@ QString PageText(const std::filesystem::path& pdf, int page) {
 
 class PrintTest : public test::ChartWindowTest {
   protected:
-    PrintTest() : ChartWindowTest("cyclarium-print-") {
-        state.FirstBirthDate =
-            MakeDate(state.FirstBirth.Year, state.FirstBirth.Month, state.FirstBirth.Day);
-    }
+    PrintTest() : ChartWindowTest("cyclarium-print-") { state.FirstBirthEntered = true; }
 
     // Opens the chart window on November 2024 with its prints going to `pdf`; `prepare`
     // then changes the state.
@@ -97,10 +95,10 @@ class PrintTest : public test::ChartWindowTest {
         return *window;
     }
 
-    void Trigger(const std::string& name) { window->Action(name)->trigger(); }
+    void Trigger(MenuItem item) { window->Action(item)->trigger(); }
 
     PrintMonthsDialog& Form9() {
-        Trigger("printlarge");
+        Trigger(MenuItem::PrintMonths);
         PrintMonthsDialog* dialog = window->PrintMonths();
         EXPECT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isVisible());
@@ -140,13 +138,13 @@ TEST_F(PrintTest, TwelveMonthsWithANoteBecomeOneDocumentOfTwelvePagesInCalendarO
     EXPECT_TRUE(PageText(pdf, 3).contains("January 2025"));
     EXPECT_TRUE(PageText(pdf, 12).contains("October 2025"));
     // The chart moved on to the month after the last page.
-    EXPECT_EQ(CivilFromDate(state.ChartStart), (CivilDate{2025, 11, 1}));
+    EXPECT_EQ(CivilFromDate(state.ChartStart()), (CivilDate{2025, 11, 1}));
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(PrintTest, BookNamesGoIntoTheNamesBlockAndLandscapeIsKeptForEveryPage) {
     Open([](AppState& s) {
-        s.DateBookMode = 1;
+        s.NamesFromBook = true;
         s.FirstName = "Ann Example";
     });
     window->Printer().SetSetUpLandscape(true);
@@ -166,7 +164,7 @@ TEST_F(PrintTest, BookNamesGoIntoTheNamesBlockAndLandscapeIsKeptForEveryPage) {
     EXPECT_TRUE(third.contains("Biorhythms for:"));
     EXPECT_TRUE(third.contains("Ann Example"));
     EXPECT_TRUE(third.contains("Born on:"));
-    EXPECT_EQ(CivilFromDate(state.ChartStart), (CivilDate{2025, 2, 1}));
+    EXPECT_EQ(CivilFromDate(state.ChartStart()), (CivilDate{2025, 2, 1}));
 }
 
 TEST_F(PrintTest, PrintMonthsDialogRules) {
@@ -239,20 +237,20 @@ void AnswerPageSetUp(const char* orientation) {
 TEST_F(PrintTest, PrinterSetUpKeepsItsOrientationAndCancelKeepsThePreviousOne) {
     Open();
     AnswerPageSetUp("landscape");
-    Trigger("PrSet");
+    Trigger(MenuItem::PrinterSetup);
     EXPECT_TRUE(state.PrintLandscape);
     AnswerPageSetUp(nullptr);
-    Trigger("PrSet");
+    Trigger(MenuItem::PrinterSetup);
     EXPECT_TRUE(state.PrintLandscape);
     // Every chart page comes out in it.
-    Trigger("PrII");
+    Trigger(MenuItem::PrintChart);
     PdfFacts facts = ReadPdf(pdf);
     EXPECT_GT(facts.width, facts.height);
     AnswerPageSetUp("portrait");
-    Trigger("PrSet");
+    Trigger(MenuItem::PrinterSetup);
     EXPECT_FALSE(state.PrintLandscape);
     std::filesystem::remove(pdf);
-    Trigger("PrII");
+    Trigger(MenuItem::PrintChart);
     facts = ReadPdf(pdf);
     EXPECT_LT(facts.width, facts.height);
 }
@@ -340,7 +338,7 @@ TEST_F(PreviewByKeyboard, OpensOnPrintAndEnterPrintsThenTellsThePath) {
         AnswerPrintDialogWithEnter();
         QTest::keyClick(print, Qt::Key_Return);
     });
-    Trigger("PrII");
+    Trigger(MenuItem::PrintChart);
     EXPECT_EQ(printDialogs, 1);
     ASSERT_TRUE(std::filesystem::exists(Written()));
     EXPECT_EQ(ReadPdf(Written()).pages, 1);
@@ -365,7 +363,7 @@ TEST_F(PreviewByKeyboard, CtrlPPrintsAndTabThenEnterOnCloseLeavesWithoutPrinting
         AnswerPrintDialogWithEnter();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
     });
-    Trigger("PrII");
+    Trigger(MenuItem::PrintChart);
     EXPECT_EQ(printDialogs, 1);
     EXPECT_TRUE(std::filesystem::exists(Written()));
 
@@ -384,7 +382,7 @@ TEST_F(PreviewByKeyboard, CtrlPPrintsAndTabThenEnterOnCloseLeavesWithoutPrinting
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(preview->isVisible());
     });
-    Trigger("PrII");
+    Trigger(MenuItem::PrintChart);
     EXPECT_EQ(printDialogs, 1);
     EXPECT_FALSE(std::filesystem::exists(Written()));
     EXPECT_TRUE(messages.shown.empty()) << messages.AllShown();
@@ -394,33 +392,33 @@ TEST_F(PrintTest, PrintHqWithoutAChartOpensNothing) {
     window = std::make_unique<ChartWindow>(state, clock, names, SettingsFilePath(scratch.Path()),
                                            messages);
     window->RefreshChartWindow();
-    Trigger("printlarge");
+    Trigger(MenuItem::PrintMonths);
     EXPECT_EQ(window->PrintMonths(), nullptr);
 }
 
 TEST_F(PrintTest, WindowPictureIsPrintedAsOnePageAndCopiedAtTheWindowsSize) {
     Open();
-    Trigger("PrII");
+    Trigger(MenuItem::PrintChart);
     const PdfFacts facts = ReadPdf(pdf);
     EXPECT_EQ(facts.pages, 1);
     // The window is as it was: toolbar shown, frames drawn.
-    EXPECT_TRUE(window->Icon(2)->isVisible());
+    EXPECT_TRUE(window->Icon(ToolbarIconId::Print)->isVisible());
 
     QGuiApplication::clipboard()->clear();
-    Trigger("pri");
+    Trigger(MenuItem::CopyChart);
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
     const qreal ratio = window->View()->devicePixelRatioF();
     EXPECT_EQ(copied.size(), QSize(qRound(window->View()->width() * ratio),
                                    qRound(window->View()->height() * ratio)));
-    EXPECT_TRUE(window->Icon(2)->isVisible());
+    EXPECT_TRUE(window->Icon(ToolbarIconId::Print)->isVisible());
 }
 
 // The chart goes to paper as a drawing, not as a screen bitmap: a PDF reader finds its
 // words as text and no picture in it, and the page shows it in the window's proportions.
 TEST_F(PrintTest, WindowPrintIsADrawingWithRealText) {
     Open();
-    Trigger("PrII");
+    Trigger(MenuItem::PrintChart);
     const QString text = PageText(pdf, 1);
     for (const char* words : {"November 2024", "Born on: 1964 Nov 18", "Physical", "Intuitional"})
         EXPECT_TRUE(text.contains(words)) << words << " not in:\n" << text.toStdString();
@@ -449,7 +447,7 @@ TEST_F(PrintTest, CalendarYearAndReaderPrintTheirOwnPagesAndCopyTheirPictures) {
     const std::filesystem::path yearPdf = scratch.Path() / "year.pdf";
     const std::filesystem::path readerPdf = scratch.Path() / "reader.pdf";
 
-    Trigger("Calendar");
+    Trigger(MenuItem::Calendar);
     CalendarWindow* calendar = window->Calendar();
     ASSERT_NE(calendar, nullptr);
     // Print HQ keeps the chart's set-up orientation, either way.
@@ -473,7 +471,7 @@ TEST_F(PrintTest, CalendarYearAndReaderPrintTheirOwnPagesAndCopyTheirPictures) {
 
     // The year follows the chart's set-up orientation.
     state.PrintLandscape = true;
-    Trigger("EntireYearPreview");
+    Trigger(MenuItem::EntireYearPreview);
     YearWindow* year = window->Year();
     ASSERT_NE(year, nullptr);
     window->Printer().SendToFile(QString::fromStdString(yearPdf.string()));
@@ -486,7 +484,7 @@ TEST_F(PrintTest, CalendarYearAndReaderPrintTheirOwnPagesAndCopyTheirPictures) {
     year->Action("Copy_Form13")->trigger();
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 
-    Trigger("AbBio");
+    Trigger(MenuItem::AboutBiorhythms);
     ReaderWindow* reader = window->findChild<ReaderWindow*>();
     ASSERT_NE(reader, nullptr);
     window->Printer().SendToFile(QString::fromStdString(readerPdf.string()));

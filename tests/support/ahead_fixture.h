@@ -14,6 +14,7 @@
 #include "model/ahead/days_ahead.h"
 #include "model/core/calendar_names.h"
 #include "model/files/settings_file.h"
+#include "support/menu_items.h"
 #include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
 
@@ -43,9 +44,9 @@ class AheadTest : public ::testing::Test {
         SetChartMonth(state, year, month);
     }
 
-    void Trigger(const std::string& name) {
-        QAction* action = chart->Action(name);
-        ASSERT_NE(action, nullptr) << name;
+    void Trigger(MenuItem item) {
+        QAction* action = chart->Action(item);
+        ASSERT_NE(action, nullptr) << item;
         action->trigger();
     }
 

@@ -37,8 +37,7 @@ class ChartWindowTest : public ::testing::Test {
                                                SettingsFilePath(scratch.Path()), messages);
         window->SetQuitHandler([] {});
         window->RefreshChartWindow();
-        state.FirstBirthDate =
-            MakeDate(state.FirstBirth.Year, state.FirstBirth.Month, state.FirstBirth.Day);
+        state.FirstBirthEntered = true;
         SetChartMonth(state, 2024, 11);
         if (prepare) prepare(state);
         if (beforeShow) beforeShow(*window);

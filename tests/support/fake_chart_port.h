@@ -15,6 +15,7 @@ class FakeChartPort final : public ChartPort {
   public:
     void RefreshChart() override { ++refreshes; }
     void OpenWindow(ChartWindowId window) override { opened.push_back(window); }
+    void OpenDateBook(BookMode mode) override { bookModes.push_back(mode); }
     void OpenDateDialog(const DateRun& run) override { dateRuns.push_back(run); }
     void OpenStyleDialog(int target) override { styleTargets.push_back(target); }
     void CalendarToToday() override { ++calendarsToToday; }
@@ -61,6 +62,8 @@ class FakeChartPort final : public ChartPort {
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     std::vector<ChartWindowId> opened;
+    // The modes the birth date book was opened for.
+    std::vector<BookMode> bookModes;
     // Colours the colour dialog answers with, in order; when empty it is cancelled.
     std::vector<Colour> chosenColours;
     std::vector<Colour> colourDialogs;

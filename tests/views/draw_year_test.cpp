@@ -28,7 +28,7 @@ const EnglishCalendarNames kNames;
 // The default first person (1964-11-18, 9 h) with a chart month in `year`.
 AppState YearOf(int year, int month = 6) {
     AppState state;
-    state.FirstBirthDate = MakeDate(1964, 11, 18);
+    state.FirstBirthEntered = true;
     SetChartMonth(state, year, month);
     state.YearBackColor = 0xFFFFFF;
     return state;
@@ -213,7 +213,7 @@ TEST(DrawYearCharts, OnlyShownSlotsGetCurvesAndLegendAndBoldSolidStaysThin) {
 
 TEST(DrawYearCharts, WithADateBookNameTheNameFollowsAtTheLeftEdge) {
     AppState state = YearOf(2024);
-    state.DateBookMode = 1;
+    state.NamesFromBook = true;
     state.FirstName = "Ada Lovelace";
     RecordingCanvas canvas = Draw(state, YearMode::Charts);
     const RecordedOp* born = canvas.FindText("Born on: 1964 Nov 18  9 h");
@@ -286,15 +286,15 @@ TEST(DrawYearCharts, SecondaryCurvesAreAveragesOfTheSecondaryChoice) {
 TEST(DrawYearCharts, MonthsBeforeTheBirthAreDrawnFromNegativeDaysLived) {
     AppState state;
     state.FirstBirth = {2024, 6, 15, 0};
-    state.FirstBirthDate = MakeDate(2024, 6, 15);
+    state.FirstBirthEntered = true;
     SetChartMonth(state, 2024, 6);
     state.CurveColor[1] = MakeColour(1, 2, 3);
     const RecordingCanvas canvas = Draw(state, YearMode::Charts);
     const auto january = MonthCurve(canvas, state.CurveColor[1], 1);
     ASSERT_EQ(january.size(), 31u);
     const Date first = MakeDate(2024, 1, 1);
-    EXPECT_LT(first - state.FirstBirthDate, 0);
-    EXPECT_NEAR(january[0].a.y, 20 - 9.5 * Sine(23, first, 0, state.FirstBirthDate, 0), 1e-9);
+    EXPECT_LT(first - state.FirstBirthDate(), 0);
+    EXPECT_NEAR(january[0].a.y, 20 - 9.5 * Sine(23, first, 0, state.FirstBirthDate(), 0), 1e-9);
     // The calendars compute their marks from the same negative counts.
     EXPECT_NO_THROW(Draw(state, YearMode::Calendars));
 }

@@ -156,7 +156,7 @@ void ExpectChartAndReadoutApart(AppState state, double width, double height) {
     FixedClock clock(Moment{2026, 12, 13, 15});
     const ReadoutContext context{state, port, clock, kNames};
     const ChartFrame frame = ChartFrameOf(canvas, state);
-    for (int day = 1; day <= state.DaysShown; ++day) {
+    for (int day = 1; day <= state.DaysShown(); ++day) {
         SCOPED_TRACE("click on day " + std::to_string(day));
         SetChartScale(canvas, frame);
         EXPECT_EQ(PressOnChart(canvas, frame, context, MouseButton::Left, day - 0.5, 3),

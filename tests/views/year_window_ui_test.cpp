@@ -24,7 +24,7 @@ namespace {
 class YearWindowTest : public ::testing::Test {
   protected:
     YearWindowTest() {
-        state.FirstBirthDate = MakeDate(1964, 11, 18);
+        state.FirstBirthEntered = true;
         SetChartMonth(state, 2024, 5);
         state.YearBackColor = 0xFFFFFF;
         chart.setWindowTitle("chart");

@@ -76,7 +76,6 @@ int main(int argc, char** argv) {
     EnterDates(state, cyc::DateDialogMode::Pair,
                {{1964, 11, 18, 9}, {1971, 4, 2, 20}, {2026, 12, 1, 0}});
     state.ZodiacOn = true;
-    window.Menus().SetChecked("Zodiak", true);
     if (!Save(window, out + "/chart-two-persons.png")) return 1;
 
     // The days ahead of the two persons, from the fixed date, for 90 days.

@@ -16,11 +16,11 @@ AppState PersonAlone(const AppState& state, Person person, const std::vector<int
     AppState alone = state;
     if (person == Person::Second) {
         alone.FirstBirth = state.SecondBirth;
-        alone.FirstBirthDate = state.SecondBirthDate;
+        alone.FirstBirthEntered = state.SecondBirthEntered;
         alone.FirstName = state.SecondName;
     }
     alone.PersonMode = Persons::One;
-    alone.SecondBirthDate = 0;
+    alone.SecondBirthEntered = false;
     alone.Secondary = false;
     alone.RiskyDaysChecked = true;
     alone.AllCurvesShown = false;
@@ -32,7 +32,7 @@ AppState PersonAlone(const AppState& state, Person person, const std::vector<int
 void AddPersonDays(const AppState& state, Person person, Date from, Date until,
                    std::vector<RiskyDayAhead>& out) {
     AppState alone = PersonAlone(state, person, SlotsAhead(state));
-    const Date birth = alone.FirstBirthDate;
+    const Date birth = alone.FirstBirthDate();
     if (birth == 0) return;
     const Date first = std::max(from, birth);
     const Date last = std::min(until, MakeDate(kLatestYear, 1, 1));
@@ -41,8 +41,8 @@ void AddPersonDays(const AppState& state, Person person, Date from, Date until,
     for (int year = start.year, month = start.month; MakeDate(year, month, 1) < last;) {
         SetChartMonth(alone, year, month);
         const ChartFigures figures = ComputeChartFigures(alone);
-        for (int day = 1; day <= alone.DaysShown; ++day) {
-            const Date date = alone.ChartStart + day - 1;
+        for (int day = 1; day <= alone.DaysShown(); ++day) {
+            const Date date = alone.ChartStart() + day - 1;
             if (date < first || date >= last) continue;
             RiskyDayAhead found{date, person, {}};
             for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
@@ -63,11 +63,8 @@ void AddPersonDays(const AppState& state, Person person, Date from, Date until,
 }  // namespace
 
 void SetBirthDates(AppState& state) {
-    const auto dateOf = [](const BirthMoment& birth) {
-        return MakeDate(birth.Year, birth.Month, birth.Day);
-    };
-    state.FirstBirthDate = dateOf(state.FirstBirth);
-    state.SecondBirthDate = state.TwoPersons() ? dateOf(state.SecondBirth) : 0;
+    state.FirstBirthEntered = true;
+    state.SecondBirthEntered = state.TwoPersons();
 }
 
 std::vector<int> SlotsAhead(const AppState& state) {

@@ -36,8 +36,8 @@ struct RiskyDayAhead {
     friend bool operator==(const RiskyDayAhead&, const RiskyDayAhead&) = default;
 };
 
-// The chart's persons as their birth moments say, with their birth dates worked out: the
-// state a month chart is computed from, before any month is chosen.
+// Counts the chart's persons as their birth moments say as entered (the second one in
+// two-person mode): the state a month chart is computed from, before any month is chosen.
 void SetBirthDates(AppState& state);
 
 // The risky days of the chart's persons from `from` for `days` days, in date order (the

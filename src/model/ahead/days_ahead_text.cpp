@@ -48,7 +48,7 @@ std::string SeveralText(const RiskyDayAhead& day) {
 std::string PersonLabel(const AppState& state, Person person) {
     const bool first = person == Person::First;
     const std::string& name = first ? state.FirstName : state.SecondName;
-    if (state.NamesFromBook() && !name.empty()) return name;
+    if (state.NamesFromBook && !name.empty()) return name;
     const BirthMoment& birth = first ? state.FirstBirth : state.SecondBirth;
     return FillIn(Translate("DaysAhead", "born %1"),
                   IsoDate(MakeDate(birth.Year, birth.Month, birth.Day)));

@@ -45,13 +45,13 @@ std::vector<BirthMoment> ChartPersons(const AppState& chart) {
 
 std::optional<AppState> ReminderPersons(const AppState& chart, const ReminderSettings& settings) {
     AppState persons = chart;
-    if (chart.FirstBirthDate == 0) {
+    if (!chart.FirstBirthEntered) {
         if (settings.persons.empty()) return std::nullopt;
         persons.FirstBirth = settings.persons[0];
         persons.PersonMode = settings.persons.size() > 1 ? Persons::Two : Persons::One;
         if (settings.persons.size() > 1) persons.SecondBirth = settings.persons[1];
         // Names stand only for persons taken from the book in this run.
-        persons.DateBookMode = 0;
+        persons.NamesFromBook = false;
     }
     SetBirthDates(persons);
     return persons;
@@ -82,9 +82,9 @@ std::string TodayStateText(const std::optional<AppState>& persons, const Moment&
         AppState alone = *persons;
         if (person == Person::Second) {
             alone.FirstBirth = persons->SecondBirth;
-            alone.FirstBirthDate = persons->SecondBirthDate;
+            alone.FirstBirthEntered = persons->SecondBirthEntered;
         }
-        if (today < alone.FirstBirthDate) continue;
+        if (today < alone.FirstBirthDate()) continue;
         const CivilDate civil = CivilFromDate(today);
         SetChartMonth(alone, civil.year, civil.month);
         const double start = civil.day - 1;

@@ -25,21 +25,6 @@ std::string NameAsStored(std::string name) {
 
 }  // namespace
 
-BookMode BookModeOf(int dateBookMode) {
-    switch (dateBookMode) {
-        case 1:
-            return BookMode::Take;
-        case 3:
-            return BookMode::Add;
-        case 4:
-            return BookMode::Delete;
-        case 5:
-            return BookMode::Edit;
-        default:
-            return BookMode::View;
-    }
-}
-
 BookModeLayout LayoutOf(BookMode mode) {
     switch (mode) {
         case BookMode::Take:
@@ -134,12 +119,7 @@ TakeStep AddTakenPerson(DateRun& run, DateDialogMode mode, const TakenPerson& pe
                                                 : TakeStep::WaitForSecondPerson;
 }
 
-void LeaveBookUntaken(AppState& state, int modeBefore) {
-    state.DateBookMode = static_cast<std::int16_t>(modeBefore);
-}
-
-bool CancelBook(AppState& state, BookMode mode, DateRun& run, int modeBefore) {
-    LeaveBookUntaken(state, modeBefore);
+bool CancelBook(BookMode mode, DateRun& run) {
     if (mode == BookMode::Take && run.step == DateStepKind::SecondBirth) {
         run.persons.NamesFromBook = false;
         return true;

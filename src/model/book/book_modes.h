@@ -9,18 +9,12 @@
 #include <string_view>
 
 #include "model/book/birth_record.h"
+#include "model/book/book_mode.h"
 #include "model/commands/date_steps.h"
 #include "model/core/app_state.h"
 #include "model/core/translate.h"
 
 namespace cyc {
-
-// What the book was opened for; the numbers are those DateBookMode holds.
-enum class BookMode { Take = 1, View = 2, Add = 3, Delete = 4, Edit = 5 };
-
-// The book's mode for a DateBookMode; a value that names no mode opens it for viewing,
-// which changes nothing.
-BookMode BookModeOf(int dateBookMode);
 
 inline const std::string kBookTitle = CYC_TRANSLATABLE("Message", "Birth Dates");
 inline const std::string kBookFullNameText = CYC_TRANSLATABLE("Message", "No more room...");
@@ -109,14 +103,9 @@ TakenPerson TakePerson(const BirthRecord& screen);
 // the chart month; the chart's persons change only when that month is answered.
 TakeStep AddTakenPerson(DateRun& run, DateDialogMode mode, const TakenPerson& person);
 
-// The book closes with nobody taken (View, Add, Delete, Edit, or a Cancel): the chart
-// shows the persons it showed before, so its header goes back to what it showed then.
-// `modeBefore` is DateBookMode as it was before the book's command set it.
-void LeaveBookUntaken(AppState& state, int modeBefore);
-
 // Cancel: true when a two-person take was cancelled after its first person; `run` then asks
 // for the second person in the date dialog, and once it is answered the header shows birth
-// dates. Otherwise the book is left untaken.
-bool CancelBook(AppState& state, BookMode mode, DateRun& run, int modeBefore);
+// dates. Otherwise the chart keeps the persons and the header it had.
+bool CancelBook(BookMode mode, DateRun& run);
 
 }  // namespace cyc

@@ -23,7 +23,7 @@ std::int16_t Clamp16(int value, int low, int high) {
 void ChooseShownMonth(CalendarFigures& figures, const CalendarState& calendar,
                       const AppState& state, const Clock& clock) {
     if (state.HasChart()) {
-        const CivilDate start = CivilFromDate(state.ChartStart);
+        const CivilDate start = CivilFromDate(state.ChartStart());
         figures.yearScroll = Clamp16(start.year, kYearScrollMin, kYearScrollMax);
         figures.monthScroll = Clamp16(start.month, kMonthScrollMin, kMonthScrollMax);
         figures.shownMonth = {static_cast<std::int16_t>(start.year),

@@ -21,8 +21,8 @@ class MonthCycles {
     MonthCycles(const AppState& state, int year, int month) : state_(state) {
         SetChartMonth(state_, year, month);
     }
-    int Length() const { return state_.DaysShown; }
-    Date FirstDay() const { return state_.ChartStart; }
+    int Length() const { return state_.DaysShown(); }
+    Date FirstDay() const { return state_.ChartStart(); }
     // t = 0 is the start of the month's first day.
     double Value(int slot, double t) const { return CycleValue(state_, slot, Person::First, t); }
     double Average(int slot, double t) const {

@@ -71,10 +71,8 @@ void ChartCommands::Dates() {
     port_.OpenDateDialog(StartDateRun(state_, false));
 }
 
-void ChartCommands::OpenDateBook(int mode) {
-    bookModeBefore_ = state_.DateBookMode;
-    state_.DateBookMode = static_cast<std::int16_t>(mode);
-    port_.OpenWindow(ChartWindowId::DateBook);
+void ChartCommands::OpenDateBook(BookMode mode) {
+    port_.OpenDateBook(mode);
 }
 
 void ChartCommands::NextMonth() {
@@ -158,131 +156,80 @@ void ChartCommands::OpenReminders() {
     port_.OpenWindow(ChartWindowId::Reminders);
 }
 
-bool ChartCommands::RunMenuCommand(std::string_view name) {
+bool ChartCommands::RunMenuCommand(MenuItem item) {
     using Command = std::function<void(ChartCommands&)>;
-    static const std::map<std::string_view, Command> kCommands = {
-        {"Neww", &ChartCommands::New},
-        {"printlarge", &ChartCommands::PrintHq},
-        {"PrSet", &ChartCommands::PrinterSetup},
-        {"PrII", &ChartCommands::PrintPicture},
-        {"pri", &ChartCommands::CopyPicture},
-        {"EntireYearPreview", &ChartCommands::OpenEntireYear},
-        {"SaveSettings", &ChartCommands::SaveSettings},
-        {"SaveIni", &ChartCommands::ToggleSaveOnExit},
-        {"Exitit", &ChartCommands::Exit},
-        {"Data", &ChartCommands::Dates},
-        {"DBtake", [](ChartCommands& c) { c.OpenDateBook(1); }},
-        {"DBview", [](ChartCommands& c) { c.OpenDateBook(2); }},
-        {"DBadd", [](ChartCommands& c) { c.OpenDateBook(3); }},
-        {"DBedit", [](ChartCommands& c) { c.OpenDateBook(5); }},
-        {"DBdelete", [](ChartCommands& c) { c.OpenDateBook(4); }},
-        {"Background", &ChartCommands::ChooseBackground},
-        {"PhysCol", [](ChartCommands& c) { c.ChooseCurveColour(1); }},
-        {"EmCol", [](ChartCommands& c) { c.ChooseCurveColour(2); }},
-        {"IntCol", [](ChartCommands& c) { c.ChooseCurveColour(3); }},
-        {"IntuiCol", [](ChartCommands& c) { c.ChooseCurveColour(4); }},
-        {"AllCol", &ChartCommands::ChooseAllCurveColours},
-        {"PSt", [](ChartCommands& c) { c.EditStyle(1); }},
-        {"ESt", [](ChartCommands& c) { c.EditStyle(2); }},
-        {"ISt", [](ChartCommands& c) { c.EditStyle(3); }},
-        {"StGrid", [](ChartCommands& c) { c.EditStyle(4); }},
-        {"AllSt", [](ChartCommands& c) { c.EditStyle(5); }},
-        {"IntuiSt", [](ChartCommands& c) { c.EditStyle(6); }},
-        {"Narrow", [](ChartCommands& c) { c.SetGrid(GridChoice::Narrow); }},
-        {"Medium", [](ChartCommands& c) { c.SetGrid(GridChoice::Medium); }},
-        {"Wide", [](ChartCommands& c) { c.SetGrid(GridChoice::Wide); }},
-        {"NoGrid", [](ChartCommands& c) { c.SetGrid(GridChoice::None); }},
-        {"CGrid", &ChartCommands::ChooseGridColour},
-        {"NextM", &ChartCommands::NextMonth},
-        {"PrevM", &ChartCommands::PreviousMonth},
-        {"Calendar", &ChartCommands::OpenCalendar},
-        {"EntireYear", &ChartCommands::OpenEntireYear},
-        {"RDays", &ChartCommands::ToggleRiskyDays},
-        {"Ampl", &ChartCommands::ToggleAmplitudes},
-        {"Compat", &ChartCommands::ToggleCompatibility},
-        {"Zodiak", &ChartCommands::ToggleZodiac},
-        {"ShAll", &ChartCommands::ShowAllCurves},
-        {"MainCycles", &ChartCommands::ShowMainCycles},
-        {"ShPh", [](ChartCommands& c) { c.ToggleCurve(1); }},
-        {"ShEm", [](ChartCommands& c) { c.ToggleCurve(2); }},
-        {"ShInt", [](ChartCommands& c) { c.ToggleCurve(3); }},
-        {"ShIntu", [](ChartCommands& c) { c.ToggleCurve(4); }},
-        {"Sec", &ChartCommands::ShowAllSecondary},
-        {"Passion", [](ChartCommands& c) { c.ToggleSecondaryCurve(1); }},
-        {"Wisdom", [](ChartCommands& c) { c.ToggleSecondaryCurve(2); }},
-        {"Mastery", [](ChartCommands& c) { c.ToggleSecondaryCurve(3); }},
-        {"One", &ChartCommands::OnePerson},
-        {"Two", &ChartCommands::TwoPersons},
-        {"GoodDays", &ChartCommands::FindGoodDays},
-        {"BadDays", &ChartCommands::FindBadDays},
-        {"Similar_Day", &ChartCommands::FindSimilarDays},
-        {"Interpretations", &ChartCommands::Interpretations},
-        {"AdjustCycles", &ChartCommands::OpenAdjustCycles},
-        {"ToolTips", &ChartCommands::ToggleToolTips},
-        {"SecondaryB", &ChartCommands::ToggleSecondary},
-        {"IChing", &ChartCommands::ToggleIChing},
-        {"About", &ChartCommands::OpenAbout},
-        {"AbBio", &ChartCommands::OpenReader},
-        {"HelpIndex", &ChartCommands::OpenHelpIndex},
-        {"DaysAhead", &ChartCommands::OpenDaysAhead},
-        {"ExportFile", &ChartCommands::OpenExport},
-        {"Reminders", &ChartCommands::OpenReminders},
+    static const std::map<MenuItem, Command> kCommands = {
+        {MenuItem::New, &ChartCommands::New},
+        {MenuItem::PrintMonths, &ChartCommands::PrintHq},
+        {MenuItem::PrinterSetup, &ChartCommands::PrinterSetup},
+        {MenuItem::PrintChart, &ChartCommands::PrintPicture},
+        {MenuItem::CopyChart, &ChartCommands::CopyPicture},
+        {MenuItem::EntireYearPreview, &ChartCommands::OpenEntireYear},
+        {MenuItem::SaveSettings, &ChartCommands::SaveSettings},
+        {MenuItem::SaveSettingsOnExit, &ChartCommands::ToggleSaveOnExit},
+        {MenuItem::Exit, &ChartCommands::Exit},
+        {MenuItem::Dates, &ChartCommands::Dates},
+        {MenuItem::BookTake, [](ChartCommands& c) { c.OpenDateBook(BookMode::Take); }},
+        {MenuItem::BookView, [](ChartCommands& c) { c.OpenDateBook(BookMode::View); }},
+        {MenuItem::BookAdd, [](ChartCommands& c) { c.OpenDateBook(BookMode::Add); }},
+        {MenuItem::BookEdit, [](ChartCommands& c) { c.OpenDateBook(BookMode::Edit); }},
+        {MenuItem::BookDelete, [](ChartCommands& c) { c.OpenDateBook(BookMode::Delete); }},
+        {MenuItem::Background, &ChartCommands::ChooseBackground},
+        {MenuItem::PhysicalColour, [](ChartCommands& c) { c.ChooseCurveColour(1); }},
+        {MenuItem::EmotionalColour, [](ChartCommands& c) { c.ChooseCurveColour(2); }},
+        {MenuItem::IntellectualColour, [](ChartCommands& c) { c.ChooseCurveColour(3); }},
+        {MenuItem::IntuitionalColour, [](ChartCommands& c) { c.ChooseCurveColour(4); }},
+        {MenuItem::AllColours, &ChartCommands::ChooseAllCurveColours},
+        {MenuItem::PhysicalStyle, [](ChartCommands& c) { c.EditStyle(1); }},
+        {MenuItem::EmotionalStyle, [](ChartCommands& c) { c.EditStyle(2); }},
+        {MenuItem::IntellectualStyle, [](ChartCommands& c) { c.EditStyle(3); }},
+        {MenuItem::GridStyle, [](ChartCommands& c) { c.EditStyle(4); }},
+        {MenuItem::AllStyles, [](ChartCommands& c) { c.EditStyle(5); }},
+        {MenuItem::IntuitionalStyle, [](ChartCommands& c) { c.EditStyle(6); }},
+        {MenuItem::NarrowGrid, [](ChartCommands& c) { c.SetGrid(GridChoice::Narrow); }},
+        {MenuItem::MediumGrid, [](ChartCommands& c) { c.SetGrid(GridChoice::Medium); }},
+        {MenuItem::WideGrid, [](ChartCommands& c) { c.SetGrid(GridChoice::Wide); }},
+        {MenuItem::NoGrid, [](ChartCommands& c) { c.SetGrid(GridChoice::None); }},
+        {MenuItem::GridColour, &ChartCommands::ChooseGridColour},
+        {MenuItem::NextMonth, &ChartCommands::NextMonth},
+        {MenuItem::PreviousMonth, &ChartCommands::PreviousMonth},
+        {MenuItem::Calendar, &ChartCommands::OpenCalendar},
+        {MenuItem::EntireYear, &ChartCommands::OpenEntireYear},
+        {MenuItem::RiskyDays, &ChartCommands::ToggleRiskyDays},
+        {MenuItem::Amplitudes, &ChartCommands::ToggleAmplitudes},
+        {MenuItem::Compatibility, &ChartCommands::ToggleCompatibility},
+        {MenuItem::ZodiacSign, &ChartCommands::ToggleZodiac},
+        {MenuItem::AllCurves, &ChartCommands::ShowAllCurves},
+        {MenuItem::MainCyclesOnly, &ChartCommands::ShowMainCycles},
+        {MenuItem::ShowPhysical, [](ChartCommands& c) { c.ToggleCurve(1); }},
+        {MenuItem::ShowEmotional, [](ChartCommands& c) { c.ToggleCurve(2); }},
+        {MenuItem::ShowIntellectual, [](ChartCommands& c) { c.ToggleCurve(3); }},
+        {MenuItem::ShowIntuitional, [](ChartCommands& c) { c.ToggleCurve(4); }},
+        {MenuItem::AllSecondaryCurves, &ChartCommands::ShowAllSecondary},
+        {MenuItem::ShowPassion, [](ChartCommands& c) { c.ToggleSecondaryCurve(1); }},
+        {MenuItem::ShowWisdom, [](ChartCommands& c) { c.ToggleSecondaryCurve(2); }},
+        {MenuItem::ShowMastery, [](ChartCommands& c) { c.ToggleSecondaryCurve(3); }},
+        {MenuItem::OnePerson, &ChartCommands::OnePerson},
+        {MenuItem::TwoPersons, &ChartCommands::TwoPersons},
+        {MenuItem::GoodDays, &ChartCommands::FindGoodDays},
+        {MenuItem::BadDays, &ChartCommands::FindBadDays},
+        {MenuItem::SimilarDays, &ChartCommands::FindSimilarDays},
+        {MenuItem::Interpretations, &ChartCommands::Interpretations},
+        {MenuItem::AdjustCycles, &ChartCommands::OpenAdjustCycles},
+        {MenuItem::ToolTips, &ChartCommands::ToggleToolTips},
+        {MenuItem::SecondaryBiorhythms, &ChartCommands::ToggleSecondary},
+        {MenuItem::IChingBiorhythms, &ChartCommands::ToggleIChing},
+        {MenuItem::About, &ChartCommands::OpenAbout},
+        {MenuItem::AboutBiorhythms, &ChartCommands::OpenReader},
+        {MenuItem::HelpIndex, &ChartCommands::OpenHelpIndex},
+        {MenuItem::DaysAhead, &ChartCommands::OpenDaysAhead},
+        {MenuItem::Export, &ChartCommands::OpenExport},
+        {MenuItem::Reminders, &ChartCommands::OpenReminders},
     };
-    const auto it = kCommands.find(name);
+    const auto it = kCommands.find(item);
     if (it == kCommands.end()) return false;
     it->second(*this);
     return true;
-}
-
-void ChartCommands::ToolbarClick(int index) {
-    // A pending similar-day pick or interpretation pick lets only its own icon through.
-    if (state_.Analysis == DayAnalysis::SimilarDays && index != 12) return;
-    if (state_.Analysis == DayAnalysis::Interpretation && index != 14) return;
-    switch (index) {
-        case 0:
-            Exit();
-            break;
-        case 1:
-            New();
-            break;
-        case 2:
-            PrintHq();
-            break;
-        case 3:
-            PreviousMonth();
-            break;
-        case 4:
-            NextMonth();
-            break;
-        case 5:
-            OpenCalendar();
-            break;
-        case 6:
-        case 10:
-            OnePerson();
-            break;
-        case 7:
-        case 11:
-            TwoPersons();
-            break;
-        case 8:
-            Dates();
-            break;
-        case 9:
-            OpenAbout();
-            break;
-        case 12:
-            FindSimilarDays();
-            break;
-        case 13:
-            OpenDateBook(1);
-            break;
-        case 14:
-            Interpretations();
-            break;
-        default:
-            break;
-    }
 }
 
 }  // namespace cyc

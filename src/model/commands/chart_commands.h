@@ -11,6 +11,7 @@
 #include "model/core/app_state.h"
 #include "model/core/clock.h"
 #include "model/core/translate.h"
+#include "model/menus/menu_item.h"
 
 namespace cyc {
 
@@ -37,7 +38,7 @@ class ChartCommands {
     void Exit();
     // Dates
     void Dates();
-    void OpenDateBook(int mode);
+    void OpenDateBook(BookMode mode);
     // View
     void ChooseBackground();
     void ChooseCurveColour(int slot);
@@ -78,24 +79,16 @@ class ChartCommands {
     void OpenExport();
     void OpenReminders();
 
-    // Runs the command of a menu item by its control name; false when the name has no
-    // command of this window.
-    bool RunMenuCommand(std::string_view name);
-
-    // A click on toolbar icon `index` (the Image1 index).
-    void ToolbarClick(int index);
+    // Runs the command of a menu item; false for a menu, which has none.
+    bool RunMenuCommand(MenuItem item);
 
     const std::filesystem::path& SettingsFile() const { return settingsFile_; }
-    // DateBookMode as it was before the last book command set it: what the chart header goes
-    // back to when the book closes with nobody taken.
-    int DateBookModeBeforeBook() const { return bookModeBefore_; }
 
   private:
     AppState& state_;
     ChartPort& port_;
     const Clock& clock_;
     std::filesystem::path settingsFile_;
-    int bookModeBefore_ = 0;
 };
 
 }  // namespace cyc

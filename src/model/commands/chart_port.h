@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/book/book_mode.h"
 #include "model/commands/date_steps.h"
 #include "model/core/colour.h"
 #include "model/core/dialog_port.h"
@@ -18,7 +19,6 @@ enum class ChartWindowId {
     Reader,
     Help,  // the help viewer
     PrintMonths,
-    DateBook,  // the birth date book, in the mode DateBookMode holds
     Calendar,
     EntireYear,
     DayList,  // the good, bad or similar days of the day analysis
@@ -38,6 +38,8 @@ enum class PictureUse { Print, Copy };
 class ChartPort : public DialogPort {
   public:
     virtual void OpenWindow(ChartWindowId window) = 0;
+    // The birth date book, opened for `mode`.
+    virtual void OpenDateBook(BookMode mode) = 0;
     // The date dialog of the person mode, starting `run`.
     virtual void OpenDateDialog(const DateRun& run) = 0;
     // The style dialog for `target`, a StyleTargetCode.

@@ -17,10 +17,6 @@ BirthMoment MomentFrom(int year, int month, int day, int hour) {
             static_cast<std::int16_t>(day), static_cast<std::int16_t>(hour)};
 }
 
-Date DateOf(const BirthMoment& birth) {
-    return MakeDate(birth.Year, birth.Month, birth.Day);
-}
-
 int ClampToRow(DateRow row, int value) {
     const DateRowRange& range = kDateRowRanges[static_cast<int>(row)];
     return std::clamp(value, range.minimum, range.maximum);
@@ -116,10 +112,13 @@ std::vector<std::string> ShowChosenDates(AppState& state, DateDialogMode mode,
                                          const DatesChosen& chosen) {
     const bool pair = mode == DateDialogMode::Pair;
     ShowPersonsInMonth(state, chosen.persons, pair, chosen.month.Year, chosen.month.Month);
+    // Judged on the month chosen: a refused month is no longer the chart's.
+    AppState chosenMonth = state;
+    SetChartMonth(chosenMonth, chosen.month.Year, chosen.month.Month);
     std::vector<std::string> warnings;
     const std::string& warning = pair ? kPairStartWarning : kSingleStartWarning;
-    if (state.FirstDaysLived < 0) warnings.push_back(warning);
-    if (pair && state.SecondDaysLived < 0) warnings.push_back(warning);
+    if (chosenMonth.FirstDaysLived() < 0) warnings.push_back(warning);
+    if (pair && chosenMonth.SecondDaysLived() < 0) warnings.push_back(warning);
     return warnings;
 }
 
@@ -131,14 +130,11 @@ bool ShowPersonsInMonth(AppState& state, const PendingPersons& persons, bool pai
         state.SecondBirth = persons.SecondBirth;
         state.SecondName = persons.SecondName;
     }
-    state.DateBookMode = persons.NamesFromBook ? 1 : 0;
-    state.FirstBirthDate = DateOf(state.FirstBirth);
-    if (pair) state.SecondBirthDate = DateOf(state.SecondBirth);
+    state.NamesFromBook = persons.NamesFromBook;
+    state.FirstBirthEntered = true;
+    if (pair) state.SecondBirthEntered = true;
     SetChartMonth(state, year, month);
-    // SetChartMonth skips a second person whose date reads as unset; in the pair dialog
-    // the second person was just entered, whatever date that is.
-    if (pair) state.SecondDaysLived = state.ChartStart - state.SecondBirthDate;
-    const bool beforeBirth = state.FirstDaysLived < 0 || (pair && state.SecondDaysLived < 0);
+    const bool beforeBirth = state.FirstDaysLived() < 0 || (pair && state.SecondDaysLived() < 0);
     if (beforeBirth) state.ChartMonth.Year = kNoChartYear;
     return !beforeBirth;
 }

@@ -74,7 +74,7 @@ void CompletePick(AppState& state, ChartPort& port, double x) {
     pick.date = MakeDate(state.ChartMonth.Year, state.ChartMonth.Month, day);
     // From the date, so that a pick in the strip right of the last day counts its own day
     // too; inside the month this is the readout's FirstDaysLived + Int(x).
-    pick.daysLived = pick.date - state.FirstBirthDate;
+    pick.daysLived = pick.date - state.FirstBirthDate();
     port.OpenWindow(state.Analysis == DayAnalysis::Interpretation ? ChartWindowId::Interpretation
                                                                   : ChartWindowId::DayList);
 }

@@ -33,6 +33,7 @@ constexpr int kLatestYear = 3001;
 
 // Year 101 in ChartMonth means that no chart month has been chosen yet.
 constexpr int kNoChartYear = kEarliestYear;
+constexpr int kEmptyChartDays = 30;
 
 constexpr int kDayArraySize = 33;  // entries 0 to 32
 using DayArray = std::array<double, kDayArraySize>;
@@ -54,7 +55,7 @@ struct PendingPersons {
     BirthMoment SecondBirth{};
     std::string FirstName;
     std::string SecondName;
-    // The persons came from the book: their names stand in the header (DateBookMode 1).
+    // The persons came from the book: their names stand in the header.
     bool NamesFromBook = false;
     friend bool operator==(const PendingPersons&, const PendingPersons&) = default;
 };
@@ -76,15 +77,16 @@ struct AppState {
     Persons PersonMode = Persons::One;
     BirthMoment FirstBirth{};
     BirthMoment SecondBirth{};
-    Date FirstBirthDate = 0;
-    Date SecondBirthDate = 0;
+    // The birth moments were entered (a date dialog's OK, the tool's arguments); until
+    // then the birth days read as 0, and two-person mode has nobody to compare with.
+    bool FirstBirthEntered = false;
+    bool SecondBirthEntered = false;
     YearMonth ChartMonth{};
-    Date ChartStart = 0;
-    std::int16_t DaysShown = 30;
-    double FirstDaysLived = 0;
-    double SecondDaysLived = 0;
     std::string FirstName;
     std::string SecondName;
+    // The persons shown were taken from the birth date book: their names stand in the
+    // header instead of their birth moments.
+    bool NamesFromBook = false;
 
     // Cycle model. Slot 4's period and slot 3's saved period are single precision.
     PerSlot<double> CyclePeriod{0, 23.0, 28.0, 33.0, 38.0};
@@ -131,7 +133,6 @@ struct AppState {
     DayPickRecord DayPick{};
     // The chart month as it was when a day analysis opened, shown again when it closes.
     YearMonth SavedChartMonth{};
-    std::int16_t DateBookMode = 0;
     // The note and the names block of a printed chart page; set only on the page states of a
     // print request.
     std::string PrintNote;
@@ -154,15 +155,28 @@ struct AppState {
     bool TwoPersons() const { return PersonMode == Persons::Two; }
     bool SecondaryShown() const { return Secondary; }
     bool IChingShown() const { return Family == CycleFamily::IChing; }
-    // The persons shown were taken from the birth date book: their names stand in the
-    // header instead of their birth moments.
-    bool NamesFromBook() const { return DateBookMode == 1; }
     // The persons on the chart now, as a date dialog run starts from them.
     PendingPersons CurrentPersons() const {
-        return {FirstBirth, SecondBirth, FirstName, SecondName, NamesFromBook()};
+        return {FirstBirth, SecondBirth, FirstName, SecondName, NamesFromBook};
     }
     // Two-person mode with the second birth moment entered.
-    bool SecondPersonEntered() const { return TwoPersons() && SecondBirthDate != 0; }
+    bool SecondPersonEntered() const { return TwoPersons() && SecondBirthEntered; }
+
+    // What follows from the birth moments and the chart month, computed each time it is
+    // asked for, so that nothing has to be kept in step with them.
+    // The birth days, without their hours; 0 until entered.
+    Date FirstBirthDate() const;
+    Date SecondBirthDate() const;
+    // The chart month's first day and its number of days; with no chart month chosen the
+    // empty chart is 30 days wide.
+    Date ChartStart() const;
+    int DaysShown() const;
+    // Whole days from each birth day to the chart's first day; the second is 0 until its
+    // birth moment was entered.
+    double FirstDaysLived() const { return ChartStart() - FirstBirthDate(); }
+    double SecondDaysLived() const {
+        return SecondBirthEntered ? ChartStart() - SecondBirthDate() : 0;
+    }
     // The chart lists the risky days (and the calendar marks them) for one person and the
     // primary or I-Ching cycles only.
     bool RiskyDaysListed() const { return RiskyDaysChecked && OnePerson() && !SecondaryShown(); }

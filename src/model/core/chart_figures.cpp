@@ -12,7 +12,7 @@ namespace cyc {
 namespace {
 
 void FillDayValues(const AppState& state, int slot, DayArray& values) {
-    const int days = state.DaysShown;
+    const int days = state.DaysShown();
     for (int i = 0; i <= days && i < kDayArraySize; ++i) {
         values[static_cast<std::size_t>(i)] = -CycleValue(state, slot, Person::First, i);
     }

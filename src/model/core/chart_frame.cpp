@@ -13,9 +13,10 @@ namespace cyc {
 ChartFrame::ChartFrame(const AppState& state, double deviceWidth, double deviceHeight,
                        double dotsPerInch, Surface surface)
     : surface_(surface),
-      days_(state.DaysShown),
+      days_(state.DaysShown()),
       top_(surface == Surface::Paper ? kPageTop : kChartTop),
-      right_(state.DaysShown + (surface == Surface::Paper ? kPageRightMargin : kChartRightMargin)),
+      right_(state.DaysShown() +
+             (surface == Surface::Paper ? kPageRightMargin : kChartRightMargin)),
       bottom_(surface == Surface::Paper ? kPageBottom : kChartBottom),
       deviceWidth_(deviceWidth),
       deviceHeight_(deviceHeight),
@@ -51,7 +52,7 @@ double ChartFrame::TwipsToUserHeight(double twips) const {
 }
 
 int ChartScaleWidth(const AppState& state) {
-    return static_cast<int>(std::lround(state.DaysShown + kChartRightMargin));
+    return static_cast<int>(std::lround(state.DaysShown() + kChartRightMargin));
 }
 
 int ChartScaleHeight() {

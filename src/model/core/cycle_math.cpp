@@ -27,7 +27,7 @@ double SinglePrecision(double value) {
 }
 
 double DaysLived(const AppState& state, Person person) {
-    return person == Person::First ? state.FirstDaysLived : state.SecondDaysLived;
+    return person == Person::First ? state.FirstDaysLived() : state.SecondDaysLived();
 }
 
 double PhaseDays(const AppState& state, Person person, double t) {
@@ -68,7 +68,7 @@ int CycleSign(const AppState& state, int slot, Person person, double t) {
 DayArray RiskyDaysOf(const AppState& state, int slot) {
     DayArray risky;
     risky.fill(-1);
-    for (int i = 0; i < state.DaysShown && i + 1 < kDayArraySize; ++i) {
+    for (int i = 0; i < state.DaysShown() && i + 1 < kDayArraySize; ++i) {
         if (CycleSign(state, slot, Person::First, i) !=
             CycleSign(state, slot, Person::First, i + 1)) {
             risky[static_cast<std::size_t>(i)] = i;
@@ -79,8 +79,8 @@ DayArray RiskyDaysOf(const AppState& state, int slot) {
 
 Compatibility CompatibilityOf(const AppState& state) {
     Compatibility result;
-    const double d = (state.FirstDaysLived - state.FirstBirth.Hour / 24.0) -
-                     (state.SecondDaysLived - state.SecondBirth.Hour / 24.0);
+    const double d = (state.FirstDaysLived() - state.FirstBirth.Hour / 24.0) -
+                     (state.SecondDaysLived() - state.SecondBirth.Hour / 24.0);
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         const double ratio = std::fabs(d) / state.CyclePeriod[slot];
         const double percent = 100 * std::fabs(1 - 2 * (ratio - std::trunc(ratio)));
@@ -93,14 +93,9 @@ Compatibility CompatibilityOf(const AppState& state) {
 }
 
 void SetChartMonth(AppState& state, int year, int month) {
-    state.ChartStart = MakeDate(year, month, 1);
-    state.DaysShown = static_cast<std::int16_t>(MakeDate(year, month + 1, 1) - state.ChartStart);
-    const CivilDate start = CivilFromDate(state.ChartStart);
+    const CivilDate start = CivilFromDate(MakeDate(year, month, 1));
     state.ChartMonth = {static_cast<std::int16_t>(start.year),
                         static_cast<std::int16_t>(start.month)};
-    state.FirstDaysLived = state.ChartStart - state.FirstBirthDate;
-    if (state.SecondBirthDate != 0)
-        state.SecondDaysLived = state.ChartStart - state.SecondBirthDate;
 }
 
 }  // namespace cyc

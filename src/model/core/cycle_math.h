@@ -47,9 +47,8 @@ struct Compatibility {
 // The compatibility of all four slots from the two birth moments.
 Compatibility CompatibilityOf(const AppState& state);
 
-// Shows (year, month): sets ChartMonth and recomputes ChartStart, DaysShown and the days
-// lived from it. Every month the chart shows is set here (elsewhere the chart month is only
-// cleared), so those fields never need to be saved and put back by hand.
+// Shows (year, month), where a month of 0 or 13 names the neighbouring year's last or first
+// month.
 void SetChartMonth(AppState& state, int year, int month);
 
 // Forces slot 4's period through single precision, as the field is stored.

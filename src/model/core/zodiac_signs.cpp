@@ -71,8 +71,8 @@ std::string ZodiacSymbol(char glyph) {
 ZodiacGlyphs ComputeZodiacSigns(const AppState& state) {
     ZodiacGlyphs glyphs{' ', ' ', ' '};
     if (!state.ZodiacOn) return glyphs;
-    glyphs[1] = ZodiacGlyphOf(state.FirstBirthDate);
-    if (state.TwoPersons()) glyphs[2] = ZodiacGlyphOf(state.SecondBirthDate);
+    glyphs[1] = ZodiacGlyphOf(state.FirstBirthDate());
+    if (state.TwoPersons()) glyphs[2] = ZodiacGlyphOf(state.SecondBirthDate());
     return glyphs;
 }
 

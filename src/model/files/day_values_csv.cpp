@@ -65,8 +65,8 @@ std::string DayValuesCsv(const AppState& state) {
         out += "," + Field(cycle + " (" + PersonLabel(state.SecondName, state.SecondBirth) + ")");
     }
     out += "\r\n";
-    for (int day = 1; day <= state.DaysShown; ++day) {
-        out += IsoDate(state.ChartStart + day - 1);
+    for (int day = 1; day <= state.DaysShown(); ++day) {
+        out += IsoDate(state.ChartStart() + day - 1);
         for (const Column& column : columns)
             out += "," + Value(PlottedValue(state, column.slot, column.person, day - 1));
         out += "\r\n";

@@ -50,7 +50,7 @@ std::vector<CriticalDay> CriticalDaysOfMonth(const AppState& state) {
     std::vector<CriticalDay> days;
     if (!state.RiskyDaysListed()) return days;
     const ChartFigures figures = ComputeChartFigures(state);
-    for (int day = 1; day <= state.DaysShown; ++day) {
+    for (int day = 1; day <= state.DaysShown(); ++day) {
         for (int slot = 1; slot <= kLastSlot; ++slot) {
             const auto s = static_cast<std::size_t>(slot);
             if (!state.SlotShown(slot) ||
@@ -73,7 +73,7 @@ std::vector<CriticalDay> CriticalDaysOfMonths(const AppState& state, int year, i
         const int y = year + (month - 1 + k) / 12;
         const int m = (month - 1 + k) % 12 + 1;
         if (y >= kLatestYear) break;
-        if (MakeDate(y, m, 1) < shown.FirstBirthDate) continue;
+        if (MakeDate(y, m, 1) < shown.FirstBirthDate()) continue;
         SetChartMonth(shown, y, m);
         const std::vector<CriticalDay> monthDays = CriticalDaysOfMonth(shown);
         days.insert(days.end(), monthDays.begin(), monthDays.end());

@@ -13,17 +13,18 @@ namespace cyc {
 namespace {
 
 struct FamilyCaptions {
-    const char* item;
+    MenuItem item;
     const char* primary;
     const char* iChing;
 };
 constexpr FamilyCaptions kFamilyCaptions[] = {
-    {"MainCycles", CYC_TRANSLATABLE("Menu", "Main 3 &cycles only"),
+    {MenuItem::MainCyclesOnly, CYC_TRANSLATABLE("Menu", "Main 3 &cycles only"),
      CYC_TRANSLATABLE("Menu", "All 3 I-Ching &cycles")},
-    {"ShPh", CYC_TRANSLATABLE("Menu", "  &Physical"), CYC_TRANSLATABLE("Menu", "  &Aesthetic")},
-    {"ShEm", CYC_TRANSLATABLE("Menu", "  &Emotional"),
+    {MenuItem::ShowPhysical, CYC_TRANSLATABLE("Menu", "  &Physical"),
+     CYC_TRANSLATABLE("Menu", "  &Aesthetic")},
+    {MenuItem::ShowEmotional, CYC_TRANSLATABLE("Menu", "  &Emotional"),
      CYC_TRANSLATABLE("Menu", "  Sel&f-Awareness")},
-    {"ShInt", CYC_TRANSLATABLE("Menu", "  &Intellectual"),
+    {MenuItem::ShowIntellectual, CYC_TRANSLATABLE("Menu", "  &Intellectual"),
      CYC_TRANSLATABLE("Menu", "  &Spiritual")},
 };
 
@@ -48,18 +49,18 @@ constexpr std::array<const char*, 14> kMenuToolTips = {
 };
 
 void SetChecks(MenuView& view, const AppState& s) {
-    view.SetChecked("One", s.OnePerson());
-    view.SetChecked("Two", s.TwoPersons());
-    view.SetChecked("RDays", s.RiskyDaysChecked);
-    view.SetChecked("Ampl", s.AmplitudesOn);
-    view.SetChecked("Compat", s.CompatibilityOn);
-    view.SetChecked("Zodiak", s.ZodiacOn);
-    view.SetChecked("SaveIni", s.SaveOnExit);
-    view.SetChecked("ToolTips", s.ToolTipsOn);
-    view.SetChecked("SecondaryB", s.SecondaryShown());
-    view.SetChecked("IChing", s.IChingShown());
-    view.SetChecked("Calendar", s.CalendarOpen);
-    view.SetChecked("Similar_Day", s.PickPending);
+    view.SetChecked(MenuItem::OnePerson, s.OnePerson());
+    view.SetChecked(MenuItem::TwoPersons, s.TwoPersons());
+    view.SetChecked(MenuItem::RiskyDays, s.RiskyDaysChecked);
+    view.SetChecked(MenuItem::Amplitudes, s.AmplitudesOn);
+    view.SetChecked(MenuItem::Compatibility, s.CompatibilityOn);
+    view.SetChecked(MenuItem::ZodiacSign, s.ZodiacOn);
+    view.SetChecked(MenuItem::SaveSettingsOnExit, s.SaveOnExit);
+    view.SetChecked(MenuItem::ToolTips, s.ToolTipsOn);
+    view.SetChecked(MenuItem::SecondaryBiorhythms, s.SecondaryShown());
+    view.SetChecked(MenuItem::IChingBiorhythms, s.IChingShown());
+    view.SetChecked(MenuItem::Calendar, s.CalendarOpen);
+    view.SetChecked(MenuItem::SimilarDays, s.PickPending);
 
     view.SetChecked(kCurveShowItems[0], s.AllCurvesShown);
     for (std::size_t slot = 1; slot < kCurveShowItems.size(); ++slot)
@@ -70,54 +71,71 @@ void SetChecks(MenuView& view, const AppState& s) {
 
     // A spacing that none of the items names (a hand-edited file) leaves none of them
     // checked: a mark on Narrow would claim a grid of 2 days that is not drawn.
-    view.SetChecked("Narrow", s.GridShown && s.GridSpacing == 2);
-    view.SetChecked("Medium", s.GridShown && s.GridSpacing == 4);
-    view.SetChecked("Wide", s.GridShown && s.GridSpacing == 7);
-    view.SetChecked("NoGrid", !s.GridShown);
+    view.SetChecked(MenuItem::NarrowGrid, s.GridShown && s.GridSpacing == 2);
+    view.SetChecked(MenuItem::MediumGrid, s.GridShown && s.GridSpacing == 4);
+    view.SetChecked(MenuItem::WideGrid, s.GridShown && s.GridSpacing == 7);
+    view.SetChecked(MenuItem::NoGrid, !s.GridShown);
 }
 
 void SetEnabledItems(MenuView& view, const AppState& s) {
     const bool chart = s.HasChart();
     const bool oneAlone = s.OnePerson() && !s.SecondaryShown();
     const bool ownCycles = !s.SecondaryShown() && !s.IChingShown();
-    view.SetEnabled("Neww", chart);
-    view.SetEnabled("RDays", oneAlone);
-    view.SetEnabled("Compat", s.TwoPersons() && !s.SecondaryShown());
-    view.SetEnabled("Ampl", s.OnePerson());
-    for (const char* item : {"ColCur", "StCur", "AdjustCycles"}) view.SetEnabled(item, ownCycles);
-    view.SetEnabled("IChing", !s.SecondaryShown());
-    view.SetEnabled("SecondaryB", !s.IChingShown());
-    view.SetEnabled("EntireYear", chart && s.OnePerson());
-    view.SetEnabled("EntireYearPreview", chart && s.OnePerson());
-    view.SetEnabled("CGrid", s.GridShown);
-    view.SetEnabled("StGrid", s.GridShown);
+    view.SetEnabled(MenuItem::New, chart);
+    view.SetEnabled(MenuItem::RiskyDays, oneAlone);
+    view.SetEnabled(MenuItem::Compatibility, s.TwoPersons() && !s.SecondaryShown());
+    view.SetEnabled(MenuItem::Amplitudes, s.OnePerson());
+    for (const MenuItem item :
+         {MenuItem::CurveColoursMenu, MenuItem::CurveStylesMenu, MenuItem::AdjustCycles})
+        view.SetEnabled(item, ownCycles);
+    view.SetEnabled(MenuItem::IChingBiorhythms, !s.SecondaryShown());
+    view.SetEnabled(MenuItem::SecondaryBiorhythms, !s.IChingShown());
+    view.SetEnabled(MenuItem::EntireYear, chart && s.OnePerson());
+    view.SetEnabled(MenuItem::EntireYearPreview, chart && s.OnePerson());
+    view.SetEnabled(MenuItem::GridColour, s.GridShown);
+    view.SetEnabled(MenuItem::GridStyle, s.GridShown);
 
     // The day picks and searches compare the main three cycles of one person.
-    const bool pickable = chart && s.ChartStart != 0 && s.OnePerson();
+    const bool pickable = chart && s.OnePerson();
     const bool fourCycles = !s.SecondaryShown() && (s.AllCurvesShown || s.CurveShown[4]);
-    view.SetEnabled("Similar_Day", pickable && !fourCycles);
-    view.SetEnabled("Findcl", pickable && !fourCycles && !s.SecondaryShown());
-    view.SetEnabled("Interpretations", pickable && !fourCycles && ownCycles);
-    // Say so where showing the main three cycles is all that is missing.
+    // Where showing the main three cycles is all that is missing, the similar days and the
+    // interpretation stay open and their commands say what to do; their toolbar icons
+    // share the items, so a click on either tells the same. Find Closest, which has no
+    // icon, rests and says so as its tool tip.
     const bool onlyMainCyclesMissing = fourCycles && pickable && !s.IChingShown();
-    for (const char* item : {"Interpretations", "Findcl", "Similar_Day"})
-        view.Item(item).hint = onlyMainCyclesMissing ? kNeedsMainCyclesHint : "";
+    const bool mainCyclesOrTold = !fourCycles || onlyMainCyclesMissing;
+    view.SetEnabled(MenuItem::SimilarDays, pickable && mainCyclesOrTold);
+    view.SetEnabled(MenuItem::FindClosestMenu, pickable && !fourCycles && !s.SecondaryShown());
+    view.SetEnabled(MenuItem::Interpretations, pickable && mainCyclesOrTold && ownCycles);
+    view.Item(MenuItem::FindClosestMenu).hint = onlyMainCyclesMissing ? kNeedsMainCyclesHint : "";
 }
 
 void SetVisibleItems(MenuView& view, const AppState& s) {
-    for (const char* item : kCurveShowItems) view.SetVisible(item, !s.SecondaryShown());
-    for (const char* item : kSecondaryShowItems) view.SetVisible(item, s.SecondaryShown());
+    for (const MenuItem item : kCurveShowItems) view.SetVisible(item, !s.SecondaryShown());
+    for (const MenuItem item : kSecondaryShowItems) view.SetVisible(item, s.SecondaryShown());
     // The I-Ching family has three cycles: no fourth to show, no "all" beyond the three.
-    view.SetVisible("ShAll", !s.SecondaryShown() && !s.IChingShown());
-    view.SetVisible("ShIntu", !s.SecondaryShown() && !s.IChingShown());
-    view.SetVisible("MainCycles", !s.SecondaryShown());
+    view.SetVisible(MenuItem::AllCurves, !s.SecondaryShown() && !s.IChingShown());
+    view.SetVisible(MenuItem::ShowIntuitional, !s.SecondaryShown() && !s.IChingShown());
+    view.SetVisible(MenuItem::MainCyclesOnly, !s.SecondaryShown());
     for (const FamilyCaptions& captions : kFamilyCaptions)
         view.SetCaption(captions.item, s.IChingShown() ? captions.iChing : captions.primary);
 }
 
+// A pending pick, and the list or interpretation it opens, lets only its own command of
+// those the toolbar offers through: the icons share their items' actions, so the menu
+// items of the other icons rest too.
+void SetPickItems(MenuView& view, const AppState& s) {
+    if (!s.PickAnalysis()) return;
+    const MenuItem own =
+        s.Analysis == DayAnalysis::SimilarDays ? MenuItem::SimilarDays : MenuItem::Interpretations;
+    for (const ToolbarIcon& icon : kToolbarIcons) {
+        if (icon.action != own) view.SetEnabled(icon.action, false);
+    }
+}
+
 void SetToolbar(MenuView& view, const AppState& s) {
     for (const ToolbarIcon& icon : kToolbarIcons) {
-        const auto index = static_cast<std::size_t>(icon.index);
+        const auto index = static_cast<std::size_t>(icon.Index());
         view.iconVisible[index] = true;
         std::string tip = icon.designedToolTip;
         if (index < kMenuToolTips.size() && s.ToolbarTips == IconTips::Hidden) tip.clear();
@@ -126,10 +144,13 @@ void SetToolbar(MenuView& view, const AppState& s) {
         view.iconToolTip[index] = tip;
     }
     // One place each for the one- and two-person icons: the active mode's pair shows.
-    view.iconVisible[6] = s.OnePerson();
-    view.iconVisible[11] = s.OnePerson();
-    view.iconVisible[10] = s.TwoPersons();
-    view.iconVisible[7] = s.TwoPersons();
+    const auto show = [&view](ToolbarIconId id, bool shown) {
+        view.iconVisible[static_cast<std::size_t>(IconIndex(id))] = shown;
+    };
+    show(ToolbarIconId::OnePersonOn, s.OnePerson());
+    show(ToolbarIconId::TwoPersonsOff, s.OnePerson());
+    show(ToolbarIconId::OnePersonOff, s.TwoPersons());
+    show(ToolbarIconId::TwoPersonsOn, s.TwoPersons());
 }
 
 }  // namespace
@@ -137,13 +158,11 @@ void SetToolbar(MenuView& view, const AppState& s) {
 MenuView DeriveMenuView(const AppState& state) {
     MenuView view;
     for (const MenuEntry& entry : ChartMenuTree()) {
-        MenuItemState item;
-        item.caption = entry.caption;
-        item.enabled = entry.kind != MenuEntryKind::Rule;
-        view.Add(entry.name, item);
+        if (entry.item != MenuItem::Count) view.Item(entry.item).caption = entry.caption;
     }
     SetChecks(view, state);
     SetEnabledItems(view, state);
+    SetPickItems(view, state);
     SetVisibleItems(view, state);
     SetToolbar(view, state);
     return view;

@@ -3,129 +3,210 @@
 
 #include "model/menus/menu_tree.h"
 
-#include "model/core/translate.h"
+#include <array>
+#include <stdexcept>
+#include <string_view>
 
 namespace cyc {
 namespace {
 
-MenuEntry Menu(std::string parent, std::string name, std::string caption) {
-    return {std::move(parent), std::move(name), std::move(caption), MenuEntryKind::Menu};
+MenuEntry Menu(MenuItem parent, MenuItem item, const char* name, const char* caption) {
+    return {MenuEntryKind::Menu, parent, item, name, caption};
 }
-MenuEntry Cmd(std::string parent, std::string name, std::string caption) {
-    return {std::move(parent), std::move(name), std::move(caption), MenuEntryKind::Command};
+MenuEntry Cmd(MenuItem parent, MenuItem item, const char* name, const char* caption) {
+    return {MenuEntryKind::Command, parent, item, name, caption};
 }
-// A command item that carries a check mark.
-MenuEntry Check(std::string parent, std::string name, std::string caption) {
-    MenuEntry entry = Cmd(std::move(parent), std::move(name), std::move(caption));
-    entry.checkable = true;
+MenuEntry Cmd(MenuItem parent, MenuItem item, const char* name, const char* caption,
+              MenuGroup group, const char* shortcuts) {
+    MenuEntry entry = Cmd(parent, item, name, caption);
+    entry.group = group;
+    entry.shortcuts = shortcuts;
     return entry;
 }
-MenuEntry Sep(std::string parent, std::string name) {
-    return {std::move(parent), std::move(name), "-", MenuEntryKind::Separator};
+// A command item that carries a check mark.
+MenuEntry Check(MenuItem parent, MenuItem item, const char* name, const char* caption,
+                MenuGroup group = MenuGroup::None) {
+    MenuEntry entry = Cmd(parent, item, name, caption);
+    entry.checkable = true;
+    entry.group = group;
+    return entry;
 }
-MenuEntry Rule(std::string parent, std::string name, int hyphens) {
-    return {std::move(parent), std::move(name), std::string(static_cast<std::size_t>(hyphens), '-'),
-            MenuEntryKind::Rule};
+MenuEntry Sep(MenuItem parent) {
+    return {MenuEntryKind::Separator, parent, MenuItem::Count, "", "-"};
+}
+MenuEntry Rule(MenuItem parent, int hyphens) {
+    return {MenuEntryKind::Rule, parent, MenuItem::Count, "",
+            std::string(static_cast<std::size_t>(hyphens), '-')};
 }
 
 std::vector<MenuEntry> BuildTree() {
     return {
-        Menu("", "File", CYC_TRANSLATABLE3("Menu", "&File", "menu bar")),
-        Cmd("File", "Neww", CYC_TRANSLATABLE("Menu", "&New")),
-        Sep("File", "spaci"),
-        Menu("File", "Printit", CYC_TRANSLATABLE("Menu", "&Print")),
-        Cmd("Printit", "PrSet", CYC_TRANSLATABLE("Menu", "Printer &Setup")),
-        Cmd("Printit", "printlarge", CYC_TRANSLATABLE("Menu", "P&rint HQ")),
-        Cmd("Printit", "PrII", CYC_TRANSLATABLE("Menu", "&Print")),
-        Cmd("Printit", "pri", CYC_TRANSLATABLE("Menu", "&Copy")),
-        Menu("Printit", "Entire_Year", CYC_TRANSLATABLE("Menu", "&Entire Year")),
-        Cmd("Entire_Year", "EntireYearPreview", CYC_TRANSLATABLE("Menu", "Pre&view")),
-        Cmd("File", "ExportFile", CYC_TRANSLATABLE("Menu", "&Export...")),
-        Cmd("File", "SaveSettings", CYC_TRANSLATABLE("Menu", "&Save Settings")),
-        Check("File", "SaveIni", CYC_TRANSLATABLE("Menu", "S&ave Settings on Exit")),
-        Cmd("File", "Exitit", CYC_TRANSLATABLE("Menu", "E&xit")),
+        Menu(kMenuBar, MenuItem::FileMenu, "FileMenu",
+             CYC_TRANSLATABLE3("Menu", "&File", "menu bar")),
+        Cmd(MenuItem::FileMenu, MenuItem::New, "New", CYC_TRANSLATABLE("Menu", "&New")),
+        Sep(MenuItem::FileMenu),
+        Menu(MenuItem::FileMenu, MenuItem::PrintMenu, "PrintMenu",
+             CYC_TRANSLATABLE("Menu", "&Print")),
+        Cmd(MenuItem::PrintMenu, MenuItem::PrinterSetup, "PrinterSetup",
+            CYC_TRANSLATABLE("Menu", "Printer &Setup")),
+        Cmd(MenuItem::PrintMenu, MenuItem::PrintMonths, "PrintMonths",
+            CYC_TRANSLATABLE("Menu", "P&rint HQ")),
+        Cmd(MenuItem::PrintMenu, MenuItem::PrintChart, "PrintChart",
+            CYC_TRANSLATABLE("Menu", "&Print")),
+        Cmd(MenuItem::PrintMenu, MenuItem::CopyChart, "CopyChart",
+            CYC_TRANSLATABLE("Menu", "&Copy")),
+        Menu(MenuItem::PrintMenu, MenuItem::EntireYearMenu, "EntireYearMenu",
+             CYC_TRANSLATABLE("Menu", "&Entire Year")),
+        Cmd(MenuItem::EntireYearMenu, MenuItem::EntireYearPreview, "EntireYearPreview",
+            CYC_TRANSLATABLE("Menu", "Pre&view")),
+        Cmd(MenuItem::FileMenu, MenuItem::Export, "Export", CYC_TRANSLATABLE("Menu", "&Export...")),
+        Cmd(MenuItem::FileMenu, MenuItem::SaveSettings, "SaveSettings",
+            CYC_TRANSLATABLE("Menu", "&Save Settings")),
+        Check(MenuItem::FileMenu, MenuItem::SaveSettingsOnExit, "SaveSettingsOnExit",
+              CYC_TRANSLATABLE("Menu", "S&ave Settings on Exit")),
+        Cmd(MenuItem::FileMenu, MenuItem::Exit, "Exit", CYC_TRANSLATABLE("Menu", "E&xit")),
 
-        Menu("", "Datas", CYC_TRANSLATABLE3("Menu", "&Dates", "menu bar")),
-        Cmd("Datas", "Data", CYC_TRANSLATABLE("Menu", "&Dates")),
-        Menu("Datas", "DBase", CYC_TRANSLATABLE("Menu", "Data&Base")),
-        Cmd("DBase", "DBtake", CYC_TRANSLATABLE("Menu", "&Take")),
-        Cmd("DBase", "DBview", CYC_TRANSLATABLE("Menu", "&View")),
-        Cmd("DBase", "DBadd", CYC_TRANSLATABLE("Menu", "&Add")),
-        Cmd("DBase", "DBedit", CYC_TRANSLATABLE("Menu", "&Edit")),
-        Cmd("DBase", "DBdelete", CYC_TRANSLATABLE("Menu", "&Delete")),
+        Menu(kMenuBar, MenuItem::DatesMenu, "DatesMenu",
+             CYC_TRANSLATABLE3("Menu", "&Dates", "menu bar")),
+        Cmd(MenuItem::DatesMenu, MenuItem::Dates, "Dates", CYC_TRANSLATABLE("Menu", "&Dates")),
+        Menu(MenuItem::DatesMenu, MenuItem::BookMenu, "BookMenu",
+             CYC_TRANSLATABLE("Menu", "Data&Base")),
+        Cmd(MenuItem::BookMenu, MenuItem::BookTake, "BookTake", CYC_TRANSLATABLE("Menu", "&Take")),
+        Cmd(MenuItem::BookMenu, MenuItem::BookView, "BookView", CYC_TRANSLATABLE("Menu", "&View")),
+        Cmd(MenuItem::BookMenu, MenuItem::BookAdd, "BookAdd", CYC_TRANSLATABLE("Menu", "&Add")),
+        Cmd(MenuItem::BookMenu, MenuItem::BookEdit, "BookEdit", CYC_TRANSLATABLE("Menu", "&Edit")),
+        Cmd(MenuItem::BookMenu, MenuItem::BookDelete, "BookDelete",
+            CYC_TRANSLATABLE("Menu", "&Delete")),
 
-        Menu("", "Viewit", CYC_TRANSLATABLE3("Menu", "&View", "menu bar")),
-        Cmd("Viewit", "Background", CYC_TRANSLATABLE("Menu", "&Background")),
-        Rule("Viewit", "sp(1)", 32),
-        Menu("Viewit", "ColCur", CYC_TRANSLATABLE("Menu", "&Colors of Curves")),
-        Cmd("ColCur", "PhysCol", CYC_TRANSLATABLE("Menu", "&Physical")),
-        Cmd("ColCur", "EmCol", CYC_TRANSLATABLE("Menu", "&Emotional")),
-        Cmd("ColCur", "IntCol", CYC_TRANSLATABLE("Menu", "&Intellectual")),
-        Cmd("ColCur", "IntuiCol", CYC_TRANSLATABLE("Menu", "Int&uitional")),
-        Cmd("ColCur", "AllCol", CYC_TRANSLATABLE("Menu", "&All")),
-        Menu("Viewit", "StCur", CYC_TRANSLATABLE("Menu", "&Style")),
-        Cmd("StCur", "PSt", CYC_TRANSLATABLE("Menu", "&Physical")),
-        Cmd("StCur", "ESt", CYC_TRANSLATABLE("Menu", "&Emotional")),
-        Cmd("StCur", "ISt", CYC_TRANSLATABLE("Menu", "&Intellectual")),
-        Cmd("StCur", "IntuiSt", CYC_TRANSLATABLE("Menu", "Int&uitional")),
-        Cmd("StCur", "AllSt", CYC_TRANSLATABLE("Menu", "&All")),
-        Rule("Viewit", "Sp1", 32),
-        Menu("Viewit", "Gr", CYC_TRANSLATABLE("Menu", "&Grid")),
-        Check("Gr", "Narrow", CYC_TRANSLATABLE("Menu", "&Narrow")),
-        Check("Gr", "Medium", CYC_TRANSLATABLE("Menu", "&Medium")),
-        Check("Gr", "Wide", CYC_TRANSLATABLE("Menu", "&Wide")),
-        Check("Viewit", "NoGrid", CYC_TRANSLATABLE("Menu", "&NoGrid")),
-        Cmd("Viewit", "CGrid", CYC_TRANSLATABLE("Menu", "C&olor")),
-        Cmd("Viewit", "StGrid", CYC_TRANSLATABLE("Menu", "S&tyle")),
-        Sep("Viewit", "spAhead"),
-        Cmd("Viewit", "DaysAhead", CYC_TRANSLATABLE("Menu", "Days &Ahead")),
+        Menu(kMenuBar, MenuItem::ViewMenu, "ViewMenu",
+             CYC_TRANSLATABLE3("Menu", "&View", "menu bar")),
+        Cmd(MenuItem::ViewMenu, MenuItem::Background, "Background",
+            CYC_TRANSLATABLE("Menu", "&Background")),
+        Rule(MenuItem::ViewMenu, 32),
+        Menu(MenuItem::ViewMenu, MenuItem::CurveColoursMenu, "CurveColoursMenu",
+             CYC_TRANSLATABLE("Menu", "&Colors of Curves")),
+        Cmd(MenuItem::CurveColoursMenu, MenuItem::PhysicalColour, "PhysicalColour",
+            CYC_TRANSLATABLE("Menu", "&Physical")),
+        Cmd(MenuItem::CurveColoursMenu, MenuItem::EmotionalColour, "EmotionalColour",
+            CYC_TRANSLATABLE("Menu", "&Emotional")),
+        Cmd(MenuItem::CurveColoursMenu, MenuItem::IntellectualColour, "IntellectualColour",
+            CYC_TRANSLATABLE("Menu", "&Intellectual")),
+        Cmd(MenuItem::CurveColoursMenu, MenuItem::IntuitionalColour, "IntuitionalColour",
+            CYC_TRANSLATABLE("Menu", "Int&uitional")),
+        Cmd(MenuItem::CurveColoursMenu, MenuItem::AllColours, "AllColours",
+            CYC_TRANSLATABLE("Menu", "&All")),
+        Menu(MenuItem::ViewMenu, MenuItem::CurveStylesMenu, "CurveStylesMenu",
+             CYC_TRANSLATABLE("Menu", "&Style")),
+        Cmd(MenuItem::CurveStylesMenu, MenuItem::PhysicalStyle, "PhysicalStyle",
+            CYC_TRANSLATABLE("Menu", "&Physical")),
+        Cmd(MenuItem::CurveStylesMenu, MenuItem::EmotionalStyle, "EmotionalStyle",
+            CYC_TRANSLATABLE("Menu", "&Emotional")),
+        Cmd(MenuItem::CurveStylesMenu, MenuItem::IntellectualStyle, "IntellectualStyle",
+            CYC_TRANSLATABLE("Menu", "&Intellectual")),
+        Cmd(MenuItem::CurveStylesMenu, MenuItem::IntuitionalStyle, "IntuitionalStyle",
+            CYC_TRANSLATABLE("Menu", "Int&uitional")),
+        Cmd(MenuItem::CurveStylesMenu, MenuItem::AllStyles, "AllStyles",
+            CYC_TRANSLATABLE("Menu", "&All")),
+        Rule(MenuItem::ViewMenu, 32),
+        Menu(MenuItem::ViewMenu, MenuItem::GridMenu, "GridMenu", CYC_TRANSLATABLE("Menu", "&Grid")),
+        Check(MenuItem::GridMenu, MenuItem::NarrowGrid, "NarrowGrid",
+              CYC_TRANSLATABLE("Menu", "&Narrow"), MenuGroup::Grid),
+        Check(MenuItem::GridMenu, MenuItem::MediumGrid, "MediumGrid",
+              CYC_TRANSLATABLE("Menu", "&Medium"), MenuGroup::Grid),
+        Check(MenuItem::GridMenu, MenuItem::WideGrid, "WideGrid", CYC_TRANSLATABLE("Menu", "&Wide"),
+              MenuGroup::Grid),
+        Check(MenuItem::ViewMenu, MenuItem::NoGrid, "NoGrid", CYC_TRANSLATABLE("Menu", "&NoGrid"),
+              MenuGroup::Grid),
+        Cmd(MenuItem::ViewMenu, MenuItem::GridColour, "GridColour",
+            CYC_TRANSLATABLE("Menu", "C&olor")),
+        Cmd(MenuItem::ViewMenu, MenuItem::GridStyle, "GridStyle",
+            CYC_TRANSLATABLE("Menu", "S&tyle")),
+        Sep(MenuItem::ViewMenu),
+        Cmd(MenuItem::ViewMenu, MenuItem::DaysAhead, "DaysAhead",
+            CYC_TRANSLATABLE("Menu", "Days &Ahead"), MenuGroup::None, "Ctrl+D"),
 
-        Menu("", "Show", CYC_TRANSLATABLE3("Menu", "&Show", "menu bar")),
-        Cmd("Show", "NextM", CYC_TRANSLATABLE("Menu", "&Next Month")),
-        Cmd("Show", "PrevM", CYC_TRANSLATABLE("Menu", "Pre&vious Month")),
-        Rule("Show", "Sp2", 35),
-        Check("Show", "Calendar", CYC_TRANSLATABLE("Menu", "&Calendar")),
-        Cmd("Show", "EntireYear", CYC_TRANSLATABLE("Menu", "Entire &Year")),
-        Rule("Show", "Sp3", 35),
-        Check("Show", "RDays", CYC_TRANSLATABLE("Menu", "&Risky Days")),
-        Check("Show", "Ampl", CYC_TRANSLATABLE("Menu", "A&mplitudes")),
-        Check("Show", "Compat", CYC_TRANSLATABLE("Menu", "C&ompatibility")),
-        Rule("Show", "spac(2)", 35),
-        Check("Show", "ShAll", CYC_TRANSLATABLE("Menu", "&All Curves")),
-        Cmd("Show", "MainCycles", CYC_TRANSLATABLE("Menu", "Main 3 &cycles only")),
-        Check("Show", "ShPh", CYC_TRANSLATABLE("Menu", "  &Physical")),
-        Check("Show", "ShEm", CYC_TRANSLATABLE("Menu", "  &Emotional")),
-        Check("Show", "ShInt", CYC_TRANSLATABLE("Menu", "  &Intellectual")),
-        Rule("Show", "Spa3", 10),
-        Check("Show", "ShIntu", CYC_TRANSLATABLE("Menu", "  Int&uitional")),
-        Rule("Show", "Spa2", 35),
-        Check("Show", "Sec", CYC_TRANSLATABLE("Menu", "&Secondary Biorhythms:")),
-        Check("Show", "Passion", CYC_TRANSLATABLE("Menu", "  &Passion")),
-        Check("Show", "Wisdom", CYC_TRANSLATABLE("Menu", "  &Wisdom")),
-        Check("Show", "Mastery", CYC_TRANSLATABLE("Menu", "  M&astery")),
-        Sep("Show", "spa"),
-        Check("Show", "Zodiak", CYC_TRANSLATABLE("Menu", "&Zodiac Sign")),
+        Menu(kMenuBar, MenuItem::ShowMenu, "ShowMenu",
+             CYC_TRANSLATABLE3("Menu", "&Show", "menu bar")),
+        Cmd(MenuItem::ShowMenu, MenuItem::NextMonth, "NextMonth",
+            CYC_TRANSLATABLE("Menu", "&Next Month"), MenuGroup::None, "Alt+Right;PgDown"),
+        Cmd(MenuItem::ShowMenu, MenuItem::PreviousMonth, "PreviousMonth",
+            CYC_TRANSLATABLE("Menu", "Pre&vious Month"), MenuGroup::None, "Alt+Left;PgUp"),
+        Rule(MenuItem::ShowMenu, 35),
+        Check(MenuItem::ShowMenu, MenuItem::Calendar, "Calendar",
+              CYC_TRANSLATABLE("Menu", "&Calendar")),
+        Cmd(MenuItem::ShowMenu, MenuItem::EntireYear, "EntireYear",
+            CYC_TRANSLATABLE("Menu", "Entire &Year")),
+        Rule(MenuItem::ShowMenu, 35),
+        Check(MenuItem::ShowMenu, MenuItem::RiskyDays, "RiskyDays",
+              CYC_TRANSLATABLE("Menu", "&Risky Days")),
+        Check(MenuItem::ShowMenu, MenuItem::Amplitudes, "Amplitudes",
+              CYC_TRANSLATABLE("Menu", "A&mplitudes")),
+        Check(MenuItem::ShowMenu, MenuItem::Compatibility, "Compatibility",
+              CYC_TRANSLATABLE("Menu", "C&ompatibility")),
+        Rule(MenuItem::ShowMenu, 35),
+        Check(MenuItem::ShowMenu, MenuItem::AllCurves, "AllCurves",
+              CYC_TRANSLATABLE("Menu", "&All Curves")),
+        Cmd(MenuItem::ShowMenu, MenuItem::MainCyclesOnly, "MainCyclesOnly",
+            CYC_TRANSLATABLE("Menu", "Main 3 &cycles only")),
+        Check(MenuItem::ShowMenu, MenuItem::ShowPhysical, "ShowPhysical",
+              CYC_TRANSLATABLE("Menu", "  &Physical")),
+        Check(MenuItem::ShowMenu, MenuItem::ShowEmotional, "ShowEmotional",
+              CYC_TRANSLATABLE("Menu", "  &Emotional")),
+        Check(MenuItem::ShowMenu, MenuItem::ShowIntellectual, "ShowIntellectual",
+              CYC_TRANSLATABLE("Menu", "  &Intellectual")),
+        Rule(MenuItem::ShowMenu, 10),
+        Check(MenuItem::ShowMenu, MenuItem::ShowIntuitional, "ShowIntuitional",
+              CYC_TRANSLATABLE("Menu", "  Int&uitional")),
+        Rule(MenuItem::ShowMenu, 35),
+        Check(MenuItem::ShowMenu, MenuItem::AllSecondaryCurves, "AllSecondaryCurves",
+              CYC_TRANSLATABLE("Menu", "&Secondary Biorhythms:")),
+        Check(MenuItem::ShowMenu, MenuItem::ShowPassion, "ShowPassion",
+              CYC_TRANSLATABLE("Menu", "  &Passion")),
+        Check(MenuItem::ShowMenu, MenuItem::ShowWisdom, "ShowWisdom",
+              CYC_TRANSLATABLE("Menu", "  &Wisdom")),
+        Check(MenuItem::ShowMenu, MenuItem::ShowMastery, "ShowMastery",
+              CYC_TRANSLATABLE("Menu", "  M&astery")),
+        Sep(MenuItem::ShowMenu),
+        Check(MenuItem::ShowMenu, MenuItem::ZodiacSign, "ZodiacSign",
+              CYC_TRANSLATABLE("Menu", "&Zodiac Sign")),
 
-        Menu("", "Opt", CYC_TRANSLATABLE3("Menu", "&Options", "menu bar")),
-        Check("Opt", "One", CYC_TRANSLATABLE("Menu", "&One Person")),
-        Check("Opt", "Two", CYC_TRANSLATABLE("Menu", "&Two Persons")),
-        Menu("Opt", "Findcl", CYC_TRANSLATABLE("Menu", "&Find Closest")),
-        Cmd("Findcl", "GoodDays", CYC_TRANSLATABLE("Menu", "&Good Days")),
-        Cmd("Findcl", "BadDays", CYC_TRANSLATABLE("Menu", "&Bad Days")),
-        Check("Opt", "Similar_Day", CYC_TRANSLATABLE("Menu", "Find &Similar Days")),
-        Check("Opt", "Interpretations", CYC_TRANSLATABLE("Menu", "I&nterpretations")),
-        Cmd("Opt", "AdjustCycles", CYC_TRANSLATABLE("Menu", "&Adjust Cycles")),
-        Check("Opt", "ToolTips", CYC_TRANSLATABLE("Menu", "S&how Tool Tips")),
-        Cmd("Opt", "Reminders", CYC_TRANSLATABLE("Menu", "&Reminders")),
-        Sep("Opt", "Spac1"),
-        Check("Opt", "SecondaryB", CYC_TRANSLATABLE("Menu", "Se&condary Biorhythms")),
-        Check("Opt", "IChing", CYC_TRANSLATABLE("Menu", "&I-Ching Biorhythms")),
+        Menu(kMenuBar, MenuItem::OptionsMenu, "OptionsMenu",
+             CYC_TRANSLATABLE3("Menu", "&Options", "menu bar")),
+        Check(MenuItem::OptionsMenu, MenuItem::OnePerson, "OnePerson",
+              CYC_TRANSLATABLE("Menu", "&One Person"), MenuGroup::Persons),
+        Check(MenuItem::OptionsMenu, MenuItem::TwoPersons, "TwoPersons",
+              CYC_TRANSLATABLE("Menu", "&Two Persons"), MenuGroup::Persons),
+        Menu(MenuItem::OptionsMenu, MenuItem::FindClosestMenu, "FindClosestMenu",
+             CYC_TRANSLATABLE("Menu", "&Find Closest")),
+        Cmd(MenuItem::FindClosestMenu, MenuItem::GoodDays, "GoodDays",
+            CYC_TRANSLATABLE("Menu", "&Good Days")),
+        Cmd(MenuItem::FindClosestMenu, MenuItem::BadDays, "BadDays",
+            CYC_TRANSLATABLE("Menu", "&Bad Days")),
+        Check(MenuItem::OptionsMenu, MenuItem::SimilarDays, "SimilarDays",
+              CYC_TRANSLATABLE("Menu", "Find &Similar Days")),
+        Check(MenuItem::OptionsMenu, MenuItem::Interpretations, "Interpretations",
+              CYC_TRANSLATABLE("Menu", "I&nterpretations")),
+        Cmd(MenuItem::OptionsMenu, MenuItem::AdjustCycles, "AdjustCycles",
+            CYC_TRANSLATABLE("Menu", "&Adjust Cycles")),
+        Check(MenuItem::OptionsMenu, MenuItem::ToolTips, "ToolTips",
+              CYC_TRANSLATABLE("Menu", "S&how Tool Tips")),
+        Cmd(MenuItem::OptionsMenu, MenuItem::Reminders, "Reminders",
+            CYC_TRANSLATABLE("Menu", "&Reminders")),
+        Sep(MenuItem::OptionsMenu),
+        Check(MenuItem::OptionsMenu, MenuItem::SecondaryBiorhythms, "SecondaryBiorhythms",
+              CYC_TRANSLATABLE("Menu", "Se&condary Biorhythms")),
+        Check(MenuItem::OptionsMenu, MenuItem::IChingBiorhythms, "IChingBiorhythms",
+              CYC_TRANSLATABLE("Menu", "&I-Ching Biorhythms")),
 
-        Menu("", "Help", CYC_TRANSLATABLE3("Menu", "&Help", "menu bar")),
-        Cmd("Help", "About", CYC_TRANSLATABLE("Menu", "&About This Program")),
-        Cmd("Help", "AbBio", CYC_TRANSLATABLE("Menu", "A&bout Biorhythms")),
-        Sep("Help", "spacii"),
-        Cmd("Help", "HelpIndex", CYC_TRANSLATABLE("Menu", "&Help Index")),
+        Menu(kMenuBar, MenuItem::HelpMenu, "HelpMenu",
+             CYC_TRANSLATABLE3("Menu", "&Help", "menu bar")),
+        Cmd(MenuItem::HelpMenu, MenuItem::About, "About",
+            CYC_TRANSLATABLE("Menu", "&About This Program")),
+        Cmd(MenuItem::HelpMenu, MenuItem::AboutBiorhythms, "AboutBiorhythms",
+            CYC_TRANSLATABLE("Menu", "A&bout Biorhythms")),
+        Sep(MenuItem::HelpMenu),
+        Cmd(MenuItem::HelpMenu, MenuItem::HelpIndex, "HelpIndex",
+            CYC_TRANSLATABLE("Menu", "&Help Index"), MenuGroup::None, "F1"),
     };
 }
 
@@ -136,19 +217,26 @@ const std::vector<MenuEntry>& ChartMenuTree() {
     return tree;
 }
 
-bool IsCheckItem(std::string_view name) {
-    for (const MenuEntry& entry : ChartMenuTree()) {
-        if (entry.name == name) return entry.checkable;
-    }
-    return false;
+const MenuEntry& EntryOf(MenuItem item) {
+    static const std::array<const MenuEntry*, kMenuItemCount> entries = [] {
+        std::array<const MenuEntry*, kMenuItemCount> byItem{};
+        for (const MenuEntry& entry : ChartMenuTree()) {
+            if (entry.item != MenuItem::Count) byItem[IndexOf(entry.item)] = &entry;
+        }
+        for (const MenuEntry* entry : byItem) {
+            if (!entry) throw std::logic_error("a menu item is missing from the menu tree");
+        }
+        return byItem;
+    }();
+    return *entries.at(IndexOf(item));
 }
 
-const std::vector<std::vector<std::string>>& ExclusiveMenuGroups() {
-    static const std::vector<std::vector<std::string>> groups = {
-        {"One", "Two"},
-        {"Narrow", "Medium", "Wide", "NoGrid"},
-    };
-    return groups;
+std::string ObjectNameOf(const MenuEntry& entry) {
+    if (entry.kind != MenuEntryKind::Menu) return std::string("action") + entry.name;
+    std::string_view name = entry.name;
+    constexpr std::string_view kSuffix = "Menu";
+    if (name.ends_with(kSuffix)) name.remove_suffix(kSuffix.size());
+    return "menu" + std::string(name);
 }
 
 }  // namespace cyc

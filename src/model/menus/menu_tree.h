@@ -4,11 +4,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "model/core/app_state.h"
 #include "model/core/translate.h"
+#include "model/menus/menu_item.h"
 #include "model/menus/menu_view.h"
 
 namespace cyc {
@@ -20,16 +20,37 @@ enum class MenuEntryKind {
     Rule,       // a permanently disabled row of hyphens
 };
 
+// Items of one group carry the mark one at a time (the grid group may have none, for a
+// spacing that no item names).
+enum class MenuGroup : std::uint8_t { None, Persons, Grid };
+
+// The parent of the top-level menus.
+inline constexpr MenuItem kMenuBar = MenuItem::Count;
+
 struct MenuEntry {
-    std::string parent;   // control name of the menu that holds it; empty for the menu bar
-    std::string name;     // control name
-    std::string caption;  // with '&' before the access key
     MenuEntryKind kind = MenuEntryKind::Command;
-    bool checkable = false;  // the item carries a check mark
+    MenuItem parent = kMenuBar;
+    // The item; MenuItem::Count for separators and rules, which do nothing.
+    MenuItem item = MenuItem::Count;
+    // The item's name in one word, as its QAction's object name uses it: "New" gives
+    // "actionNew", "FileMenu" gives "menuFile".
+    const char* name = "";
+    std::string caption;  // with '&' before the access key
+    bool checkable = false;
+    MenuGroup group = MenuGroup::None;
+    // The keys that run the item, in Qt's portable form, ';' between several; the menu
+    // shows the first.
+    const char* shortcuts = "";
 };
 
 // The chart window's menu tree, in display order.
 const std::vector<MenuEntry>& ChartMenuTree();
+
+// The entry of `item`.
+const MenuEntry& EntryOf(MenuItem item);
+
+// The object name of an entry's QAction or QMenu.
+std::string ObjectNameOf(const MenuEntry& entry);
 
 // The tool tip of a disabled item that needs the main three cycles alone on the chart.
 inline constexpr const char* kNeedsMainCyclesHint =
@@ -38,12 +59,5 @@ inline constexpr const char* kNeedsMainCyclesHint =
 // Everything the chart window's menus and toolbar show for `state`: check marks, enabled
 // and visible items, captions, why an item is disabled, the icons shown and their tips.
 MenuView DeriveMenuView(const AppState& state);
-
-// True for the items that carry a check mark.
-bool IsCheckItem(std::string_view name);
-
-// The groups of items of which exactly one carries the mark at a time (the grid group may
-// have none, for a spacing that no item names).
-const std::vector<std::vector<std::string>>& ExclusiveMenuGroups();
 
 }  // namespace cyc

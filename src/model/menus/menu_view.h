@@ -4,10 +4,10 @@
 #pragma once
 
 #include <array>
-#include <functional>
-#include <map>
 #include <string>
-#include <string_view>
+#include <utility>
+
+#include "model/menus/menu_item.h"
 
 namespace cyc {
 
@@ -27,42 +27,39 @@ constexpr int kToolbarIconCount = 15;
 // The Show menu's items of the curve slots, index = slot; index 0 is the item that shows
 // them all. The first table serves the primary and I-Ching families, the second secondary
 // mode.
-inline constexpr std::array<const char*, 5> kCurveShowItems = {"ShAll", "ShPh", "ShEm", "ShInt",
-                                                               "ShIntu"};
-inline constexpr std::array<const char*, 4> kSecondaryShowItems = {"Sec", "Passion", "Wisdom",
-                                                                   "Mastery"};
+inline constexpr std::array<MenuItem, 5> kCurveShowItems = {
+    MenuItem::AllCurves, MenuItem::ShowPhysical, MenuItem::ShowEmotional,
+    MenuItem::ShowIntellectual, MenuItem::ShowIntuitional};
+inline constexpr std::array<MenuItem, 4> kSecondaryShowItems = {
+    MenuItem::AllSecondaryCurves, MenuItem::ShowPassion, MenuItem::ShowWisdom,
+    MenuItem::ShowMastery};
 
 // Check marks, enabled and visible states and captions of the chart window's menu items,
-// keyed by control name, plus the toolbar icons' visibility and tool tips: what the menus
-// and the toolbar show for one AppState. It is made from the state each time and never
-// read back as data; the chart window applies it to its actions after each command.
+// plus the toolbar icons' visibility and tool tips: what the menus and the toolbar show for
+// one AppState. It is made from the state each time and never read back as data; the chart
+// window applies it to its actions after each command.
 class MenuView {
   public:
-    // Items are added once, from the menu tree; asking for an unknown name throws, so a
-    // misspelt control name fails loudly instead of creating a stray entry.
-    void Add(std::string name, MenuItemState state);
     friend bool operator==(const MenuView&, const MenuView&) = default;
-    MenuItemState& Item(std::string_view name);
-    const MenuItemState& Item(std::string_view name) const;
-    bool Has(std::string_view name) const;
+    MenuItemState& Item(MenuItem item) { return items_.at(IndexOf(item)); }
+    const MenuItemState& Item(MenuItem item) const { return items_.at(IndexOf(item)); }
 
-    bool Checked(std::string_view name) const { return Item(name).checked; }
-    bool Enabled(std::string_view name) const { return Item(name).enabled; }
-    bool Visible(std::string_view name) const { return Item(name).visible; }
-    void SetChecked(std::string_view name, bool on) { Item(name).checked = on; }
-    void SetEnabled(std::string_view name, bool on) { Item(name).enabled = on; }
-    void SetVisible(std::string_view name, bool on) { Item(name).visible = on; }
-    void SetCaption(std::string_view name, std::string caption) {
-        Item(name).caption = std::move(caption);
-    }
+    bool Checked(MenuItem item) const { return Item(item).checked; }
+    bool Enabled(MenuItem item) const { return Item(item).enabled; }
+    bool Visible(MenuItem item) const { return Item(item).visible; }
+    void SetChecked(MenuItem item, bool on) { Item(item).checked = on; }
+    void SetEnabled(MenuItem item, bool on) { Item(item).enabled = on; }
+    void SetVisible(MenuItem item, bool on) { Item(item).visible = on; }
+    void SetCaption(MenuItem item, std::string caption) { Item(item).caption = std::move(caption); }
 
-    const std::map<std::string, MenuItemState, std::less<>>& Items() const { return items_; }
+    // Every item's state, in the order of MenuItem.
+    const std::array<MenuItemState, kMenuItemCount>& Items() const { return items_; }
 
     std::array<bool, kToolbarIconCount> iconVisible{};
     std::array<std::string, kToolbarIconCount> iconToolTip{};
 
   private:
-    std::map<std::string, MenuItemState, std::less<>> items_;
+    std::array<MenuItemState, kMenuItemCount> items_{};
 };
 
 }  // namespace cyc

@@ -10,22 +10,22 @@
 
 namespace cyc {
 
-const ToolbarIcon& ToolbarIconAt(int index) {
+const ToolbarIcon& ToolbarIconAt(ToolbarIconId id) {
     for (const ToolbarIcon& icon : kToolbarIcons) {
-        if (icon.index == index) return icon;
+        if (icon.id == id) return icon;
     }
     throw std::out_of_range("no toolbar icon");
 }
 
-UserRect ToolbarIconRect(const ChartFrame& frame, int index, double top) {
-    const ToolbarIcon& icon = ToolbarIconAt(index);
+UserRect ToolbarIconRect(const ChartFrame& frame, ToolbarIconId id, double top) {
+    const ToolbarIcon& icon = ToolbarIconAt(id);
     const double left = frame.Left() + frame.TwipsToUserWidth(icon.leftTwips);
     return {left, top, left + frame.TwipsToUserWidth(kIconSizeTwips),
             top + frame.TwipsToUserHeight(kIconSizeTwips)};
 }
 
-PixelRect ToolbarIconPlace(const ChartFrame& frame, int index, bool pressed) {
-    const ToolbarIcon& icon = ToolbarIconAt(index);
+PixelRect ToolbarIconPlace(const ChartFrame& frame, ToolbarIconId id, bool pressed) {
+    const ToolbarIcon& icon = ToolbarIconAt(id);
     const double topUnits = kToolbarTop - frame.Top() + (pressed ? kIconPressOffset : 0);
     const int size = TwipsToPixels(kIconSizeTwips, frame.DotsPerInch());
     return {TwipsToPixels(icon.leftTwips, frame.DotsPerInch()),

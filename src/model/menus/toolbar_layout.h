@@ -4,58 +4,103 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "model/core/chart_frame.h"
 #include "model/core/translate.h"
+#include "model/menus/menu_item.h"
 #include "model/menus/menu_view.h"
 
 namespace cyc {
 
-// Toolbar icons of the chart window, indexed like the Image1 control array.
+// The chart window's toolbar icons. The one- and two-person icons come twice, at one place
+// each: "On" shows while its mode is the chart's, "Off" while the other mode is. The numbers
+// are the pictures' (see toolbar_pictures.h).
+enum class ToolbarIconId : std::uint8_t {
+    Exit,
+    New,
+    Print,
+    PreviousMonth,
+    NextMonth,
+    Calendar,
+    OnePersonOn,
+    TwoPersonsOn,
+    Dates,
+    About,
+    OnePersonOff,
+    TwoPersonsOff,
+    SimilarDays,
+    BookTake,
+    Interpretations,
+};
+
+constexpr int IconIndex(ToolbarIconId id) {
+    return static_cast<int>(id);
+}
+
 constexpr double kIconSizeTwips = 375;
 constexpr double kIconDesignTopTwips = 60;
 constexpr double kToolbarTop = -1.8;      // chart user units
 constexpr double kIconPressOffset = 0.2;  // chart user units
 
 struct ToolbarIcon {
-    int index;
+    ToolbarIconId id;
     double leftTwips;
     const char* designedToolTip;
+    // The menu item whose action the icon runs and shares.
+    MenuItem action;
+    // The icon's name in one word, as its widget's object name uses it ("iconExit").
+    const char* name;
+    constexpr int Index() const { return IconIndex(id); }
 };
 
 // Left to right; icons 6 and 10, and 7 and 11, share a place.
 inline constexpr std::array<ToolbarIcon, kToolbarIconCount> kToolbarIcons = {{
-    {0, 70, CYC_TRANSLATABLE("Toolbar", " Exit ")},
-    {1, 445, CYC_TRANSLATABLE("Toolbar", " New ")},
-    {2, 820, CYC_TRANSLATABLE("Toolbar", " Print ")},
-    {8, 1195, CYC_TRANSLATABLE("Toolbar", " Enter Date ")},
-    {13, 1570, CYC_TRANSLATABLE("Toolbar", " DataBase ")},
-    {3, 1945, CYC_TRANSLATABLE("Toolbar", " Previous Month ")},
-    {4, 2320, CYC_TRANSLATABLE("Toolbar", " Next Month ")},
-    {5, 2695, CYC_TRANSLATABLE("Toolbar", " Calendar ")},
-    {6, 3070, CYC_TRANSLATABLE("Toolbar", " One Person Mode ")},
-    {10, 3070, CYC_TRANSLATABLE("Toolbar", " One Person Mode ")},
-    {7, 3445, CYC_TRANSLATABLE("Toolbar", "  Two Persons Mode ")},
-    {11, 3445, CYC_TRANSLATABLE("Toolbar", "  Two Persons Mode ")},
-    {12, 3820, CYC_TRANSLATABLE("Toolbar", "  Find Similar Days ")},
-    {14, 4200, CYC_TRANSLATABLE("Toolbar", "  Biorhythms Interpretations ")},
-    {9, 4570, CYC_TRANSLATABLE("Toolbar", " About this Program ")},
+    {ToolbarIconId::Exit, 70, CYC_TRANSLATABLE("Toolbar", " Exit "), MenuItem::Exit, "Exit"},
+    {ToolbarIconId::New, 445, CYC_TRANSLATABLE("Toolbar", " New "), MenuItem::New, "New"},
+    {ToolbarIconId::Print, 820, CYC_TRANSLATABLE("Toolbar", " Print "), MenuItem::PrintMonths,
+     "Print"},
+    {ToolbarIconId::Dates, 1195, CYC_TRANSLATABLE("Toolbar", " Enter Date "), MenuItem::Dates,
+     "Dates"},
+    {ToolbarIconId::BookTake, 1570, CYC_TRANSLATABLE("Toolbar", " DataBase "), MenuItem::BookTake,
+     "BookTake"},
+    {ToolbarIconId::PreviousMonth, 1945, CYC_TRANSLATABLE("Toolbar", " Previous Month "),
+     MenuItem::PreviousMonth, "PreviousMonth"},
+    {ToolbarIconId::NextMonth, 2320, CYC_TRANSLATABLE("Toolbar", " Next Month "),
+     MenuItem::NextMonth, "NextMonth"},
+    {ToolbarIconId::Calendar, 2695, CYC_TRANSLATABLE("Toolbar", " Calendar "), MenuItem::Calendar,
+     "Calendar"},
+    {ToolbarIconId::OnePersonOn, 3070, CYC_TRANSLATABLE("Toolbar", " One Person Mode "),
+     MenuItem::OnePerson, "OnePersonOn"},
+    {ToolbarIconId::OnePersonOff, 3070, CYC_TRANSLATABLE("Toolbar", " One Person Mode "),
+     MenuItem::OnePerson, "OnePersonOff"},
+    {ToolbarIconId::TwoPersonsOn, 3445, CYC_TRANSLATABLE("Toolbar", "  Two Persons Mode "),
+     MenuItem::TwoPersons, "TwoPersonsOn"},
+    {ToolbarIconId::TwoPersonsOff, 3445, CYC_TRANSLATABLE("Toolbar", "  Two Persons Mode "),
+     MenuItem::TwoPersons, "TwoPersonsOff"},
+    {ToolbarIconId::SimilarDays, 3820, CYC_TRANSLATABLE("Toolbar", "  Find Similar Days "),
+     MenuItem::SimilarDays, "SimilarDays"},
+    {ToolbarIconId::Interpretations, 4200,
+     CYC_TRANSLATABLE("Toolbar", "  Biorhythms Interpretations "), MenuItem::Interpretations,
+     "Interpretations"},
+    {ToolbarIconId::About, 4570, CYC_TRANSLATABLE("Toolbar", " About this Program "),
+     MenuItem::About, "About"},
 }};
 
-const ToolbarIcon& ToolbarIconAt(int index);
+const ToolbarIcon& ToolbarIconAt(ToolbarIconId id);
 
 // An icon's rectangle in the chart's user coordinates, with its top at `top`.
 struct UserRect {
     double left, top, right, bottom;
 };
-UserRect ToolbarIconRect(const ChartFrame& frame, int index, double top = kToolbarTop);
+UserRect ToolbarIconRect(const ChartFrame& frame, ToolbarIconId id, double top = kToolbarTop);
 
 // Where an icon widget sits on the chart window's inside, in whole logical pixels; a
 // pressed icon sits a little lower.
 struct PixelRect {
     int left, top, width, height;
 };
-PixelRect ToolbarIconPlace(const ChartFrame& frame, int index, bool pressed);
+PixelRect ToolbarIconPlace(const ChartFrame& frame, ToolbarIconId id, bool pressed);
 
 }  // namespace cyc

@@ -115,11 +115,11 @@ std::vector<FoundDay> Scan(const AppState& state, SearchKind kind, Test&& passes
     std::vector<FoundDay> found;
     found.reserve(kMaxFoundDays);
     const int skip = SkipAfterFound(kind);
-    const int last = LastSearchOffsetFrom(state.ChartStart);
+    const int last = LastSearchOffsetFrom(state.ChartStart());
     for (int offset = FirstSearchOffset(kind);
          offset <= last && found.size() < std::size_t{kMaxFoundDays};) {
         if (passes(offset)) {
-            found.push_back({state.ChartStart + offset, offset});
+            found.push_back({state.ChartStart() + offset, offset});
             offset += skip;
         } else {
             ++offset;
