@@ -97,6 +97,8 @@ TEST_F(CliBinary, AGermanLocaleLeavesTheOutputEnglish) {
         {"find", "good", "--month", "2024-05", "--birth", "1964-11-18T09"},
         {"chart", "--month", "2024-05", "--birth", "1964-11-18T09", "-o", "-", "--format", "svg"},
         {"bad-command"},
+        {"report", "--month", "2024-05", "--birth", "1964-11-18T09", "--settings",
+         "/nonexistent/wavedays.ini"},
     };
     for (const QStringList& args : commands) {
         SCOPED_TRACE(args.join(' ').toStdString());
