@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
@@ -294,6 +295,31 @@ TEST_F(GermanWindowsTest, DrawingsHaveNoEnglishText) {
     EXPECT_GT(seen.Count(), 20u);
     EXPECT_EQ(seen.English(EnglishSources()), "");
     EXPECT_NE(chartCanvas.FindText("Zyklen:"), nullptr);
+}
+
+// Options > Language stores the choice; the windows take it at the next start, which the
+// user is told of when the language changes.
+TEST_F(GermanWindowsTest, TheLanguageMenuStoresTheChoice) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(scratch.Path().string()));
+    StoreLanguageSetting(QStringLiteral("de"));
+    OpenChartWithPerson();
+    auto* language = chart->findChild<QMenu*>(QStringLiteral("Language"));
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->menuAction()->text(), QStringLiteral("&Sprache"));
+    std::map<QString, QAction*> items;
+    for (QAction* action : language->actions()) items[action->objectName()] = action;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_TRUE(items.at(QStringLiteral("Language_de"))->isChecked());
+
+    items.at(QStringLiteral("Language_de"))->trigger();  // the language in use: nothing to say
+    EXPECT_TRUE(messages.shown.empty());
+    items.at(QStringLiteral("Language_en"))->trigger();
+    EXPECT_EQ(ChosenLanguageSetting(), "en");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("Sprache|"), std::string::npos) << messages.shown[0];
+    items.at(QStringLiteral("Language_system"))->trigger();
+    EXPECT_EQ(ChosenLanguageSetting(), "system");
 }
 
 // The German lines of the About Biorhythms reader keep to the reader's line length, and
