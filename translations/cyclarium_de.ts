@@ -827,6 +827,14 @@ Die bisherige Datei ist unverändert.</translation>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
+    <message>
+        <source>The file that is there could not be read, so it is not replaced.</source>
+        <translation>Die vorhandene Datei konnte nicht gelesen werden und wird daher nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Die Datei konnte nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractSpinBox</name>

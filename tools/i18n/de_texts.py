@@ -442,6 +442,9 @@ TEXTS = {
         "No such day was found in the twenty years ahead.":
             "In den nächsten zwanzig Jahren wurde kein solcher Tag gefunden.",
         "Export": "Exportieren",
+        "The file that is there could not be read, so it is not replaced.":
+            "Die vorhandene Datei konnte nicht gelesen werden und wird daher nicht ersetzt.",
+        "The file could not be written": "Die Datei konnte nicht geschrieben werden",
     },
     "QAbstractSpinBox": {
         "&Select All": "&Alles auswählen", "&Step up": "&Erhöhen", "Step &down": "&Verringern",
