@@ -1263,6 +1263,33 @@ Die bisherige Datei ist unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>StyleDialog</name>
+    <message>
+        <source>Solid</source>
+        <translation>Durchgezogen</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <translation>Gestrichelt</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>Gepunktet</translation>
+    </message>
+    <message>
+        <source>Dash - Dot</source>
+        <translation>Strich - Punkt</translation>
+    </message>
+    <message>
+        <source>Dash - Dot - Dot</source>
+        <translation>Strich - Punkt - Punkt</translation>
+    </message>
+    <message>
+        <source>Bold Solid</source>
+        <translation>Durchgezogen fett</translation>
+    </message>
+</context>
+<context>
     <name>Toolbar</name>
     <message>
         <source> Exit </source>

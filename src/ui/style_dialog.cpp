@@ -19,6 +19,7 @@
 #include "draw/look.h"
 #include "model/core/twips.h"
 #include "platform/qt_canvas.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
 
@@ -140,7 +141,7 @@ void StyleDialog::BuildControls() {
 
     for (std::size_t row = 0; row < kStyleRows.size(); ++row) {
         const StyleRow& style = kStyleRows[row];
-        auto* label = new QLabel(QString::fromLatin1(style.caption), this);
+        auto* label = new QLabel(TranslatedText("StyleDialog", style.caption), this);
         label->setObjectName(QStringLiteral("Label%1").arg(row + 1));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const int width = row == 0 ? kStyleFirstLabelWidth : kStyleLabelWidth;

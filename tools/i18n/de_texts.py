@@ -284,6 +284,11 @@ TEXTS = {
         "born %1": "geboren %1",
     },
     "cyc::SplashWindow": {"Biorhythm charts": "Biorhythmus-Diagramme", "Version %1": "Version %1"},
+    "StyleDialog": {
+        "Solid": "Durchgezogen", "Dash": "Gestrichelt", "Dot": "Gepunktet",
+        "Dash - Dot": "Strich - Punkt", "Dash - Dot - Dot": "Strich - Punkt - Punkt",
+        "Bold Solid": "Durchgezogen fett",
+    },
     "DateDialog": {
         "When Start Showing Biorhythms?": "Ab wann Biorhythmen anzeigen?",
         "Birth Date": "Geburtsdatum",
