@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QSpinBox>
@@ -45,10 +46,21 @@ namespace {
 
 // Words that German writes as English does.
 const QSet<QString> kSameInBothLanguages = {
-    QStringLiteral("OK"),       QStringLiteral("Name"),   QStringLiteral("Version"),
-    QStringLiteral("Version "), QStringLiteral("Person"), QStringLiteral("Navigation"),
-    QStringLiteral("Format:"),  QStringLiteral("S"),      QStringLiteral("Sp"),
-    QStringLiteral("W"),        QStringLiteral("M"),      QStringLiteral("Cyclarium"),
+    QStringLiteral("OK"),
+    QStringLiteral("Name"),
+    QStringLiteral("Version"),
+    QStringLiteral("Version "),
+    QStringLiteral("Person"),
+    QStringLiteral("Navigation"),
+    QStringLiteral("Format:"),
+    QStringLiteral("S"),
+    QStringLiteral("Sp"),
+    QStringLiteral("W"),
+    QStringLiteral("M"),
+    QStringLiteral("Cyclarium"),
+    // Each language is offered by its own name.
+    QStringLiteral("English"),
+    QStringLiteral("Deutsch"),
 };
 
 // A text as it reads: without accelerator marks and padding.
@@ -85,9 +97,13 @@ class SeenTexts {
         for (QAction* action : menu->actions()) AddAction(where, action);
     }
 
+    // Actions are named by their object names where they have one, so that the same
+    // action is found under the same name in every language.
     void AddAction(const QString& where, const QAction* action) {
         if (action->isSeparator()) return;
-        const QString here = where + QStringLiteral(" > ") + Reading(action->text());
+        const QString here =
+            where + QStringLiteral(" > ") +
+            (action->objectName().isEmpty() ? QStringLiteral("?") : action->objectName());
         Add(here, action->text());
         if (action->toolTip() != action->text() && action->toolTip() != Reading(action->text()))
             Add(here + QStringLiteral(" (tip)"), action->toolTip());
@@ -119,6 +135,29 @@ class SeenTexts {
     }
 
     std::size_t Count() const { return texts_.size(); }
+
+    // The texts found at the same place, the same in `english` as here, one a line: texts
+    // that no translation reaches. Texts without a word, the words both languages share
+    // and texts with figures (dates and the version, whose month names come from the
+    // calendar's names, English in the tests) do not count.
+    std::string SameAs(const SeenTexts& english) const {
+        std::map<QString, QSet<QString>> before;
+        for (const auto& [where, text] : english.texts_) before[where].insert(Reading(text));
+        QSet<QString> reported;
+        std::string found;
+        for (const auto& [where, text] : texts_) {
+            const QString reading = Reading(text);
+            if (!reading.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))) ||
+                reading.contains(QRegularExpression(QStringLiteral("[0-9]"))) ||
+                kSameInBothLanguages.contains(reading) || reported.contains(where + reading))
+                continue;
+            const auto it = before.find(where);
+            if (it == before.end() || !it->second.contains(reading)) continue;
+            reported.insert(where + reading);
+            found += (where + QStringLiteral(": \"") + text + QStringLiteral("\"\n")).toStdString();
+        }
+        return found;
+    }
 
   private:
     void AddWidget(const QString& window, const QWidget* widget) {
@@ -157,6 +196,46 @@ class GermanWindowsTest : public AheadTest {
         chart->RefreshChartWindow();
     }
 
+    // Opens every window and dialog the chart window opens, and sees what each shows.
+    void WalkAllWindows(SeenTexts& seen) {
+        state.ToolbarTips = IconTips::Designed;
+        OpenChartWithPerson();
+        // The toolbar's designed tips, then the menus' own.
+        SeeOpenWindows(seen);
+        state.ToolbarTips = IconTips::MenuTexts;
+        chart->RefreshChartWindow();
+        SeeOpenWindows(seen);
+
+        chart->OpenWindow(ChartWindowId::AdjustCycles);
+        chart->OpenWindow(ChartWindowId::About);
+        chart->OpenWindow(ChartWindowId::Reader);
+        chart->OpenWindow(ChartWindowId::Help);
+        chart->OpenWindow(ChartWindowId::PrintMonths);
+        chart->OpenWindow(ChartWindowId::Calendar);
+        chart->OpenWindow(ChartWindowId::EntireYear);
+        chart->OpenWindow(ChartWindowId::DaysAhead);
+        chart->OpenWindow(ChartWindowId::Reminders);
+        chart->OpenWindow(ChartWindowId::Export);
+        Trigger(MenuItem::BookView);       // the birth date book
+        Trigger(MenuItem::PhysicalStyle);  // the style of a curve
+        SeeOpenWindows(seen);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != chart.get() && window->isVisible()) window->close();
+        }
+
+        Trigger(MenuItem::Dates);  // the date dialog
+        SeeOpenWindows(seen);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != chart.get() && window->isVisible()) window->close();
+        }
+
+        // The searches and the interpretation of a picked day.
+        Trigger(MenuItem::MainCyclesOnly);
+        Trigger(MenuItem::GoodDays);
+        SeeOpenWindows(seen);
+        for (QWidget* window : QApplication::topLevelWidgets()) window->close();
+    }
+
     void SeeOpenWindows(SeenTexts& seen) {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->isVisible()) seen.AddWindow(window);
@@ -165,41 +244,8 @@ class GermanWindowsTest : public AheadTest {
 };
 
 TEST_F(GermanWindowsTest, MenusToolTipsDialogsAndWindowsHaveNoEnglishText) {
-    OpenChartWithPerson();
-    // The toolbar's designed tips, then the menus' own.
     SeenTexts seen;
-    SeeOpenWindows(seen);
-    state.ToolbarTips = IconTips::MenuTexts;
-    chart->RefreshChartWindow();
-    SeeOpenWindows(seen);
-
-    chart->OpenWindow(ChartWindowId::AdjustCycles);
-    chart->OpenWindow(ChartWindowId::About);
-    chart->OpenWindow(ChartWindowId::Reader);
-    chart->OpenWindow(ChartWindowId::Help);
-    chart->OpenWindow(ChartWindowId::PrintMonths);
-    chart->OpenWindow(ChartWindowId::Calendar);
-    chart->OpenWindow(ChartWindowId::EntireYear);
-    chart->OpenWindow(ChartWindowId::DaysAhead);
-    chart->OpenWindow(ChartWindowId::Reminders);
-    chart->OpenWindow(ChartWindowId::Export);
-    Trigger(MenuItem::BookView);       // the birth date book
-    Trigger(MenuItem::PhysicalStyle);  // the style of a curve
-    SeeOpenWindows(seen);
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != chart.get() && window->isVisible()) window->close();
-    }
-
-    Trigger(MenuItem::Dates);  // the date dialog
-    SeeOpenWindows(seen);
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != chart.get() && window->isVisible()) window->close();
-    }
-
-    // The searches and the interpretation of a picked day.
-    Trigger(MenuItem::MainCyclesOnly);
-    Trigger(MenuItem::GoodDays);
-    SeeOpenWindows(seen);
+    WalkAllWindows(seen);
 
     const QSet<QString> english = EnglishSources();
     ASSERT_GT(english.size(), 250);
@@ -210,6 +256,21 @@ TEST_F(GermanWindowsTest, MenusToolTipsDialogsAndWindowsHaveNoEnglishText) {
         const std::string title = message.substr(0, message.find('|'));
         EXPECT_NE(TranslatedText("Message", title).toStdString(), title) << message;
     }
+}
+
+// The same walk in English and in German: a text that reads the same in both at the same
+// place was never given to the translation (a text the sources do not mark).
+TEST_F(GermanWindowsTest, NoWindowTextReadsAsInEnglish) {
+    InstallLanguage(QStringLiteral("en"));
+    SeenTexts english;
+    WalkAllWindows(english);
+    chart.reset();
+    messages.shown.clear();
+    ASSERT_EQ(InstallLanguage(QStringLiteral("de")), "de");
+    SeenTexts german;
+    WalkAllWindows(german);
+    EXPECT_GT(english.Count(), 300u);
+    EXPECT_EQ(german.SameAs(english), "");
 }
 
 TEST_F(GermanWindowsTest, SecondaryAndIChingCaptionsAndTipsAreGerman) {
