@@ -140,7 +140,7 @@ class SeenTexts {
     // that no translation reaches. Texts without a word, the words both languages share
     // and texts with figures (dates and the version, whose month names come from the
     // calendar's names, English in the tests) do not count.
-    std::string SameAs(const SeenTexts& english) const {
+    std::string SameAs(const SeenTexts& english, const QSet<QString>& alsoAllowed = {}) const {
         std::map<QString, QSet<QString>> before;
         for (const auto& [where, text] : english.texts_) before[where].insert(Reading(text));
         QSet<QString> reported;
@@ -149,7 +149,8 @@ class SeenTexts {
             const QString reading = Reading(text);
             if (!reading.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))) ||
                 reading.contains(QRegularExpression(QStringLiteral("[0-9]"))) ||
-                kSameInBothLanguages.contains(reading) || reported.contains(where + reading))
+                kSameInBothLanguages.contains(reading) || alsoAllowed.contains(reading) ||
+                reported.contains(where + reading))
                 continue;
             const auto it = before.find(where);
             if (it == before.end() || !it->second.contains(reading)) continue;
@@ -323,39 +324,53 @@ TEST_F(GermanWindowsTest, AcceleratorsAreUniqueWithinEachMenu) {
 
 TEST_F(GermanWindowsTest, DrawingsHaveNoEnglishText) {
     OpenChartWithPerson();
-    SeenTexts seen;
-    RecordingCanvas chartCanvas;
-    DrawChart(chartCanvas, state, names, Surface::Window);
-    seen.AddDrawing(QStringLiteral("chart"), chartCanvas);
-    Trigger(MenuItem::TwoPersons);
-    state.SecondBirth = {1970, 3, 5, 12};
-    state.SecondBirthEntered = true;
-    SetBirthDates(state);
-    RecordingCanvas pairCanvas;
-    DrawChart(pairCanvas, state, names, Surface::Window);
-    seen.AddDrawing(QStringLiteral("chart of two"), pairCanvas);
-    Trigger(MenuItem::OnePerson);
-    for (const YearMode mode : {YearMode::Charts, YearMode::Calendars}) {
-        RecordingCanvas yearCanvas;
-        DrawYear(yearCanvas, state, names, mode, Surface::Paper);
-        seen.AddDrawing(QStringLiteral("year"), yearCanvas);
-    }
-    CalendarState calendar;
-    calendar.ShownMonth = {2024, 11};
-    RecordingCanvas calendarCanvas;
-    DrawCalendar(calendarCanvas, ComputeCalendarFigures(calendar, state, clock, names),
-                 Surface::Window);
-    seen.AddDrawing(QStringLiteral("calendar"), calendarCanvas);
+    const AppState one = state;
+    // The chart of one and of two persons, the year in both modes, the calendar and the
+    // pages of the About Biorhythms reader.
+    const auto drawAll = [&](SeenTexts& seen) {
+        state = one;
+        RecordingCanvas chartCanvas;
+        DrawChart(chartCanvas, state, names, Surface::Window);
+        seen.AddDrawing(QStringLiteral("chart"), chartCanvas);
+        for (const YearMode mode : {YearMode::Charts, YearMode::Calendars}) {
+            RecordingCanvas yearCanvas;
+            DrawYear(yearCanvas, state, names, mode, Surface::Paper);
+            seen.AddDrawing(QStringLiteral("year"), yearCanvas);
+        }
+        CalendarState calendar;
+        calendar.ShownMonth = {2024, 11};
+        RecordingCanvas calendarCanvas;
+        DrawCalendar(calendarCanvas, ComputeCalendarFigures(calendar, state, clock, names),
+                     Surface::Window);
+        seen.AddDrawing(QStringLiteral("calendar"), calendarCanvas);
+        for (int page = 1; page <= kReaderPageCount; ++page) {
+            RecordingCanvas readerCanvas;
+            DrawReaderPage(readerCanvas, page);
+            seen.AddDrawing(QStringLiteral("reader page %1").arg(page), readerCanvas);
+        }
+        Trigger(MenuItem::TwoPersons);
+        state.SecondBirth = {1970, 3, 5, 12};
+        state.SecondBirthEntered = true;
+        SetBirthDates(state);
+        RecordingCanvas pairCanvas;
+        DrawChart(pairCanvas, state, names, Surface::Window);
+        seen.AddDrawing(QStringLiteral("chart of two"), pairCanvas);
+        Trigger(MenuItem::OnePerson);
+        return chartCanvas.FindText("Zyklen:") != nullptr;
+    };
+    SeenTexts german;
+    EXPECT_TRUE(drawAll(german));
+    EXPECT_GT(german.Count(), 20u);
+    EXPECT_EQ(german.English(EnglishSources()), "");
 
-    for (int page = 1; page <= kReaderPageCount; ++page) {
-        RecordingCanvas readerCanvas;
-        DrawReaderPage(readerCanvas, page);
-        seen.AddDrawing(QStringLiteral("reader page %1").arg(page), readerCanvas);
-    }
-
-    EXPECT_GT(seen.Count(), 20u);
-    EXPECT_EQ(seen.English(EnglishSources()), "");
-    EXPECT_NE(chartCanvas.FindText("Zyklen:"), nullptr);
+    // The month names come from the calendar's names (English in the tests).
+    InstallLanguage(QStringLiteral("en"));
+    SeenTexts english;
+    EXPECT_FALSE(drawAll(english));
+    QSet<QString> monthNames;
+    for (int month = 1; month <= 12; ++month)
+        monthNames.insert(QString::fromStdString(names.MonthName(month)));
+    EXPECT_EQ(german.SameAs(english, monthNames), "");
 }
 
 // Options > Language stores the choice; the windows take it at the next start, which the
