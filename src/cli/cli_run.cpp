@@ -17,7 +17,6 @@
 #include "draw/draw_calendar.h"
 #include "draw/draw_chart.h"
 #include "draw/draw_year.h"
-#include "draw/readout.h"
 #include "model/calendar/calendar_state.h"
 #include "model/commands/day_pick.h"
 #include "model/core/date_format.h"
@@ -144,19 +143,13 @@ int RunFind(Session& session, const Request& request, std::ostream& out) {
     if (request.findKind == FindKind::Similar) {
         kind = SearchKind::Similar;
         const double t = ParsePosition(Required(request.at, "--at T"), state.DaysShown());
-        // Pick the moment as a click on the chart does.
-        ChartCommands& commands = session.Commands();
-        commands.FindSimilarDays();
+        // The similar-day pick, completed at chart position t as a click there completes it.
+        ToggleSimilarDayPick(state, session.Port());
         if (!session.Port().messages.empty()) {
             throw UsageError(
                 "similar days are found from the three main cycles; add --curves main");
         }
-        // A left press at day position t in the middle of the plot; no screen is needed, the
-        // pick depends only on the frame.
-        const ChartFrame frame(state, kPictureSize.width, kPictureSize.height);
-        const double middle = (ChartFrame::kPlotTop + ChartFrame::kPlotBottom) / 2;
-        const ReadoutContext context{state, session.Port(), session.ClockInUse(), session.Names()};
-        TakePickStep(context, PickStepOfPress(frame, context, MouseButton::Left, t, middle), t);
+        CompletePick(state, session.Port(), t);
     } else {
         if (state.SecondaryShown())
             throw UsageError("good and bad days are found from the primary cycles");

@@ -22,7 +22,7 @@ class HeadlessPort final : public ChartPort {
     void OpenWindow(ChartWindowId window) override { opened.push_back(window); }
     void OpenDateBook(BookMode) override {}
     void OpenDateDialog(const DateRun&) override {}
-    void OpenStyleDialog(int) override {}
+    void OpenStyleDialog(StyleTarget) override {}
     void CalendarToToday() override {}
     Colour ChooseColour(Colour initial) override { return initial; }
     void SetPointer(PointerShape) override {}

@@ -13,7 +13,7 @@
 namespace cyc {
 
 // Adjust Cycles moves each of the four primary periods by up to one day either way, in whole
-// minutes. A slot's adjustment is the value of its scroll bar, HScroll1(slot - 1).
+// minutes. A slot's adjustment is the value of its scroll bar.
 constexpr int kMinutesPerDay = 1440;
 constexpr int kAdjustLimit = kMinutesPerDay;
 
@@ -37,10 +37,10 @@ std::string FormatPeriodText(double period);
 
 // What the four boxes of one row show.
 struct AdjustRowTexts {
-    std::string period;   // Text1
-    std::string days;     // Text2
-    std::string hours;    // Text3
-    std::string minutes;  // Text4, "00"
+    std::string period;
+    std::string days;
+    std::string hours;
+    std::string minutes;  // two digits, as "00"
     friend bool operator==(const AdjustRowTexts&, const AdjustRowTexts&) = default;
 };
 

@@ -150,11 +150,11 @@ constexpr std::array<std::string_view, kReaderLineCount> kLines{
 };
 
 constexpr std::array<ReaderPage, kReaderPageCount> kPages{{
-    {1, "Hlp1", CYC_TRANSLATABLE("Reader", "&What are Biorhythms          "), 1, 19},
-    {2, "Hlp2", CYC_TRANSLATABLE("Reader", "&Reading a Biorhythms Study"), 20, 30},
-    {3, "Hlp3", CYC_TRANSLATABLE("Reader", "&Consistency of two persons"), 31, 44},
-    {4, "Hlp4", CYC_TRANSLATABLE("Reader", "&For more thorough interpretation"), 45, 59},
-    {5, "Hlp5", CYC_TRANSLATABLE("Reader", "&Secondary Biorhythms"), 60, 79},
+    {1, "page1Action", CYC_TRANSLATABLE("Reader", "&What are Biorhythms          "), 1, 19},
+    {2, "page2Action", CYC_TRANSLATABLE("Reader", "&Reading a Biorhythms Study"), 20, 30},
+    {3, "page3Action", CYC_TRANSLATABLE("Reader", "&Consistency of two persons"), 31, 44},
+    {4, "page4Action", CYC_TRANSLATABLE("Reader", "&For more thorough interpretation"), 45, 59},
+    {5, "page5Action", CYC_TRANSLATABLE("Reader", "&Secondary Biorhythms"), 60, 79},
 }};
 
 }  // namespace

@@ -27,10 +27,10 @@ inline constexpr double kReaderLeftTwips = 100;
 inline constexpr Colour kReaderBackground = MakeColour(0xC0, 0xC0, 0xC0);
 
 struct ReaderPage {
-    int number;                 // 1..5
-    std::string_view menuItem;  // Hlp1..Hlp5
-    std::string_view caption;   // the menu item's caption, "&" before the access key
-    int firstLine;              // the title line
+    int number;                   // 1..5
+    std::string_view actionName;  // the object name of the page's menu item
+    std::string_view caption;     // the menu item's caption, "&" before the access key
+    int firstLine;                // the title line
     int lastLine;
 };
 
@@ -51,9 +51,9 @@ bool IsReaderTitleLine(int index);
 // What the window's controls show while `page` is on screen.
 struct ReaderControls {
     int page = 1;
-    bool previousEnabled = false;                  // Command1 "<<"
-    bool nextEnabled = true;                       // Command2 ">>"
-    std::array<bool, kReaderPageCount> checked{};  // Hlp1..Hlp5
+    bool previousEnabled = false;                  // "<<"
+    bool nextEnabled = true;                       // ">>"
+    std::array<bool, kReaderPageCount> checked{};  // the pages' menu items, page 1 first
 };
 ReaderControls ReaderControlsFor(int page);
 

@@ -11,47 +11,45 @@
 namespace cyc {
 namespace {
 
-// The curve slot a target edits, or 0 for the grid, all curves and unknown targets.
-int SlotOf(int target) {
+// The curve slot a target edits, or 0 for the grid and all curves.
+int SlotOf(StyleTarget target) {
     switch (target) {
-        case kStyleTargetPhysical:
+        case StyleTarget::Physical:
             return 1;
-        case kStyleTargetEmotional:
+        case StyleTarget::Emotional:
             return 2;
-        case kStyleTargetIntellectual:
+        case StyleTarget::Intellectual:
             return 3;
-        case kStyleTargetIntuitional:
+        case StyleTarget::Intuitional:
             return 4;
-        default:
-            return 0;
+        case StyleTarget::AllCurves:
+        case StyleTarget::Grid:
+            break;
     }
+    return 0;
 }
 
 constexpr int kMarkerRowStep = 360;
 
 }  // namespace
 
-bool IsStyleTarget(int target) {
-    return target >= kStyleTargetPhysical && target <= kStyleTargetIntuitional;
-}
-
 bool IsOfferedStyle(int style) {
     return style >= kSolid && style <= kBoldSolid && style != kInvisible;
 }
 
-std::optional<int> CurrentStyle(const AppState& state, int target) {
+std::optional<int> CurrentStyle(const AppState& state, StyleTarget target) {
     if (const int slot = SlotOf(target); slot != 0) return state.CurveStyle[slot];
-    if (target == kStyleTargetGrid) return state.GridStyle;
+    if (target == StyleTarget::Grid) return state.GridStyle;
     return std::nullopt;
 }
 
-Colour StyleSampleColour(const AppState& state, int target) {
+Colour StyleSampleColour(const AppState& state, StyleTarget target) {
     if (const int slot = SlotOf(target); slot != 0) return state.CurveColor[slot];
-    if (target == kStyleTargetGrid) return state.GridColor;
+    if (target == StyleTarget::Grid) return state.GridColor;
     return Palette(0);
 }
 
-std::optional<int> StyleMarkerTop(const AppState& state, int target) {
+std::optional<int> StyleMarkerTop(const AppState& state, StyleTarget target) {
     const std::optional<int> style = CurrentStyle(state, target);
     // A damaged settings file can hold any number; such a style has no row to point at.
     if (!style || *style < kSolid || *style > kBoldSolid) return std::nullopt;
@@ -59,22 +57,20 @@ std::optional<int> StyleMarkerTop(const AppState& state, int target) {
     return kStyleSampleTop[0] + kMarkerRowStep * *style;
 }
 
-bool ApplyStyleChoice(AppState& state, int target, int style) {
+bool ApplyStyleChoice(AppState& state, StyleTarget target, int style) {
     if (!IsOfferedStyle(style)) return false;
     const auto code = static_cast<std::int16_t>(style);
     if (const int slot = SlotOf(target); slot != 0) {
         state.CurveStyle[slot] = code;
-    } else if (target == kStyleTargetGrid) {
+    } else if (target == StyleTarget::Grid) {
         state.GridStyle = code;
-    } else if (target == kStyleTargetAllCurves) {
-        for (int each = kFirstSlot; each <= kLastSlot; ++each) state.CurveStyle[each] = code;
     } else {
-        return false;
+        for (int each = kFirstSlot; each <= kLastSlot; ++each) state.CurveStyle[each] = code;
     }
     return true;
 }
 
-void DrawStyleSample(Canvas& canvas, const AppState& state, int target, int box) {
+void DrawStyleSample(Canvas& canvas, const AppState& state, StyleTarget target, int box) {
     // The chart's background, so that the sample shows the line as the chart will.
     canvas.Clear(state.BackColor);
     canvas.SetDrawColour(StyleSampleColour(state, target));
@@ -87,7 +83,7 @@ FontSpec StyleDialogFont() {
     return FontSpec{look::kSansFace, look::kTextPoints, true};
 }
 
-void DrawStyleMarker(Canvas& canvas, const AppState& state, int target) {
+void DrawStyleMarker(Canvas& canvas, const AppState& state, StyleTarget target) {
     const std::optional<int> top = StyleMarkerTop(state, target);
     if (!top) return;
     canvas.SetFont(StyleDialogFont());

@@ -7,27 +7,17 @@
 #include <optional>
 
 #include "draw/canvas.h"
+#include "model/commands/style_target.h"
 #include "model/core/app_state.h"
 #include "model/core/colour.h"
 #include "model/core/translate.h"
 
 namespace cyc {
 
-// What the Style dialog edits. The menu item that opens the dialog chooses it; the numbers are the
-// ones the program has always used, which is why slot 4 comes after "all".
-enum StyleTargetCode : int {
-    kStyleTargetPhysical = 1,
-    kStyleTargetEmotional = 2,
-    kStyleTargetIntellectual = 3,
-    kStyleTargetGrid = 4,
-    kStyleTargetAllCurves = 5,
-    kStyleTargetIntuitional = 6,
-};
-
 // Layout of the style dialog in twips of its inside area.
 constexpr int kStyleDialogWidth = 3585;
 constexpr int kStyleDialogHeight = 2460;
-constexpr int kStyleSampleCount = 7;  // Picture1(0..6), one per line style code
+constexpr int kStyleSampleCount = 7;  // one sample box per line style code
 constexpr int kStyleSampleLeft = 360;
 constexpr int kStyleSampleWidth = 1335;
 constexpr int kStyleSampleHeight = 255;
@@ -52,32 +42,30 @@ constexpr std::array<StyleRow, 6> kStyleRows{{
     {6, CYC_TRANSLATABLE("StyleDialog", "Bold Solid")},
 }};
 
-bool IsStyleTarget(int target);
 // A style the dialog lets the user pick: every code but 5 (invisible).
 bool IsOfferedStyle(int style);
 
-// The style of what `target` names; empty for "all curves", which have no single style, and
-// for a target the dialog does not know.
-std::optional<int> CurrentStyle(const AppState& state, int target);
+// The style of what `target` names; empty for "all curves", which have no single style.
+std::optional<int> CurrentStyle(const AppState& state, StyleTarget target);
 
 // The colour the samples are drawn in: the colour of what is being edited, black for all
 // curves together.
-Colour StyleSampleColour(const AppState& state, int target);
+Colour StyleSampleColour(const AppState& state, StyleTarget target);
 
 // Top of the ">>" marker beside the current style's row, in twips; empty when no row is
 // marked. Bold Solid (6) sits in the sixth row, where style 5 would land too.
-std::optional<int> StyleMarkerTop(const AppState& state, int target);
+std::optional<int> StyleMarkerTop(const AppState& state, StyleTarget target);
 
-// Stores `style` in what the dialog edits (all four curves for kStyleTargetAllCurves).
-// Returns false, changing nothing, for a style that is not offered or an unknown target.
-bool ApplyStyleChoice(AppState& state, int target, int style);
+// Stores `style` in what the dialog edits (all four curves for StyleTarget::AllCurves).
+// Returns false, changing nothing, for a style that is not offered.
+bool ApplyStyleChoice(AppState& state, StyleTarget target, int style);
 
 // Sample box `box` (0..6) in the chart's colours. The canvas scale is the box in twips; the
 // line is longer than the box on purpose, so that it runs off the right edge.
-void DrawStyleSample(Canvas& canvas, const AppState& state, int target, int box);
+void DrawStyleSample(Canvas& canvas, const AppState& state, StyleTarget target, int box);
 
 // The ">>" marker on the dialog surface, whose canvas scale is its inside area in twips.
-void DrawStyleMarker(Canvas& canvas, const AppState& state, int target);
+void DrawStyleMarker(Canvas& canvas, const AppState& state, StyleTarget target);
 
 // The dialog's own font, which the marker is written in too.
 FontSpec StyleDialogFont();

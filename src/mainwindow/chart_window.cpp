@@ -85,7 +85,7 @@ ChartWindow::ChartWindow(AppState& state, const Clock& clock, const CalendarName
       commands_(state, *this, clock, std::move(settingsFile)),
       printer_(std::make_unique<PrinterSession>(this)),
       quit_([] { QApplication::quit(); }) {
-    setObjectName("Form1");
+    setObjectName(QStringLiteral("chartWindow"));
     setWindowTitle("Cyclarium");
     printer_->SetPdfNotice([this](const QString& path) {
         messages_.ShowMessage(this, tr("Print").toStdString(), PdfSavedMessage(path).toStdString());
@@ -588,7 +588,7 @@ void ChartWindow::OpenDateDialog(const DateRun& run) {
     dialog->Open(run);
 }
 
-void ChartWindow::OpenStyleDialog(int target) {
+void ChartWindow::OpenStyleDialog(StyleTarget target) {
     if (!styleDialog_) styleDialog_ = std::make_unique<StyleDialog>(state_, *this, this);
     styleDialog_->Open(target);
 }

@@ -78,6 +78,12 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     YearWindow* Year() const { return yearWindow_.get(); }
     BirthBookWindow* Book() const { return bookWindow_.get(); }
     PrintMonthsDialog* PrintMonths() const { return printMonthsDialog_.get(); }
+    DayListWindow* DayList() const { return dayListWindow_.get(); }
+    InterpretationWindow* Interpretation() const { return interpretationWindow_.get(); }
+    AdjustCyclesDialog* AdjustCycles() const { return adjustDialog_.get(); }
+    StyleDialog* Style() const { return styleDialog_.get(); }
+    AboutDialog* About() const { return aboutDialog_.get(); }
+    ReaderWindow* Reader() const { return readerWindow_.get(); }
     // The export dialog as last opened from this or another window, or null.
     ExportDialog* Export() const;
     // What asks the export dialogs for their files; tests answer it themselves.
@@ -120,7 +126,7 @@ class ChartWindow final : public QMainWindow, public ChartPort {
   private:
     void OpenDateBook(BookMode mode) override;
     void OpenDateDialog(const DateRun& run) override;
-    void OpenStyleDialog(int target) override;
+    void OpenStyleDialog(StyleTarget target) override;
     void CalendarToToday() override;
     void OpenCalendar();
     void OpenYear();

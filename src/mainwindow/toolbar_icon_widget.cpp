@@ -9,10 +9,15 @@
 #include "platform/toolbar_pictures.h"
 
 namespace cyc {
+namespace {
+
+constexpr double kRestingOpacity = 0.35;
+
+}  // namespace
 
 ToolbarIconWidget::ToolbarIconWidget(int index, QWidget* parent)
     : QAbstractButton(parent), index_(index) {
-    setObjectName(QStringLiteral("Image1(%1)").arg(index));
+    setObjectName(QStringLiteral("toolbarIcon%1").arg(index));
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
 }
@@ -20,6 +25,9 @@ ToolbarIconWidget::ToolbarIconWidget(int index, QWidget* parent)
 void ToolbarIconWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    // An icon whose menu item rests is drawn faded; one that rests only because the whole
+    // window does (while a day list is open) keeps its look.
+    if (testAttribute(Qt::WA_ForceDisabled)) painter.setOpacity(kRestingOpacity);
     PaintToolbarPicture(painter, QRectF(rect()), index_);
 }
 

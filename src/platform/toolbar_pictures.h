@@ -11,8 +11,8 @@ class QRectF;
 
 namespace cyc {
 
-// The pictures of the chart window's toolbar icons, indexed like the Image1 control array
-// (0..14). They are drawn as vector shapes on a 25 x 25 grid stretched to the target
+// The pictures of the chart window's toolbar icons, indexed by the icon's place
+// on the toolbar (0..14). They are drawn as vector shapes on a 25 x 25 grid stretched to the target
 // rectangle, so they stay crisp on any screen scale and on paper.
 //
 // Every picture is a bevelled tile that fills the rectangle: raised for ordinary buttons,

@@ -28,7 +28,7 @@ constexpr int kIconSize = 64;
 AboutDialog::AboutDialog(QWidget* parent, const std::filesystem::path& filesFolder)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("Form6"));
+    setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(tr("About Cyclarium"));
     setWindowIcon(AppIcon());
     setModal(false);
@@ -91,7 +91,8 @@ AboutDialog::AboutDialog(QWidget* parent, const std::filesystem::path& filesFold
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setObjectName(QStringLiteral("Command1"));
+    ok_ = ok;
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

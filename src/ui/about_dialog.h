@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <filesystem>
 
+class QPushButton;
+
 namespace cyc {
 
 // The About box: the program's name, version and purpose, with an OK button, and
@@ -21,6 +23,11 @@ class AboutDialog : public QDialog {
 
     // The version shown, as the build gives it.
     static QString Version();
+
+    QPushButton* OkButton() const { return ok_; }
+
+  private:
+    QPushButton* ok_ = nullptr;
 };
 
 }  // namespace cyc

@@ -39,7 +39,7 @@ constexpr int kLabelWidth = 1200;
 constexpr int kLabelHeight = 255;
 constexpr int kBarWidth = 3615;
 constexpr int kRowHeight = 285;
-// Text1 to Text4: period, days, hours, minutes.
+// The boxes' left edges: period, days, hours, minutes.
 constexpr std::array<int, 4> kBoxLeft{4200, 5520, 6120, 6720};
 constexpr std::array<int, 4> kBoxWidth{1095, 495, 495, 495};
 
@@ -57,6 +57,11 @@ const std::array<const char*, kSlotCount> kSlotCaption{
     QT_TRANSLATE_NOOP("cyc::AdjustCyclesDialog", "Emotional"),
     QT_TRANSLATE_NOOP("cyc::AdjustCyclesDialog", "Intellectual"),
     QT_TRANSLATE_NOOP("cyc::AdjustCyclesDialog", "Intuitional")};
+// What each slot and box column is called in the controls' object names: "physicalBar",
+// "physicalDaysBox".
+const std::array<const char*, kSlotCount> kSlotName{"physical", "emotional", "intellectual",
+                                                    "intuitional"};
+const std::array<const char*, 4> kColumnName{"Period", "Days", "Hours", "Minutes"};
 const char* const kShowMore = QT_TRANSLATE_NOOP("cyc::AdjustCyclesDialog", "Show more");
 const char* const kShowLess = QT_TRANSLATE_NOOP("cyc::AdjustCyclesDialog", "Show less");
 
@@ -74,7 +79,7 @@ QFont SansSerifFont() {
 AdjustCyclesDialog::AdjustCyclesDialog(AppState& state, DialogPort& port, QWidget* parent)
     : QDialog(parent, SmallWindowFlags()), state_(state), port_(port) {
     SubstituteClassicFonts();
-    setObjectName(QStringLiteral("Form12"));
+    setObjectName(QStringLiteral("adjustCyclesDialog"));
     SetHelpTopic(this, QStringLiteral("adjust_cycles.html"));
     setWindowTitle(tr("Adjust Cycles"));
     setModal(false);
@@ -100,10 +105,10 @@ void AdjustCyclesDialog::BuildControls() {
     }
 
     for (int i = 0; i < kSlotCount; ++i) {
-        const QString index = QString::number(i);
+        const QString slot = QString::fromLatin1(kSlotName[i]);
 
         auto* label = new QLabel(tr(kSlotCaption[i]), this);
-        label->setObjectName(QStringLiteral("Label") + QString::number(i + 1));
+        label->setObjectName(slot + QStringLiteral("Label"));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
         label->setIndent(3);
@@ -112,7 +117,7 @@ void AdjustCyclesDialog::BuildControls() {
         labels_[i] = label;
 
         auto* bar = new QScrollBar(Qt::Horizontal, this);
-        bar->setObjectName(QStringLiteral("HScroll1(") + index + QLatin1Char(')'));
+        bar->setObjectName(slot + QStringLiteral("Bar"));
         bar->setRange(-kAdjustLimit, kAdjustLimit);
         bar->setSingleStep(kArrowStep);
         bar->setPageStep(kTroughStep);
@@ -126,8 +131,8 @@ void AdjustCyclesDialog::BuildControls() {
 
         for (int column = 0; column < 4; ++column) {
             auto* box = new QLineEdit(this);
-            box->setObjectName(QStringLiteral("Text") + QString::number(column + 1) +
-                               QLatin1Char('(') + index + QLatin1Char(')'));
+            box->setObjectName(slot + QString::fromLatin1(kColumnName[column]) +
+                               QStringLiteral("Box"));
             box->setEnabled(false);
             box->setPalette(boxPalette);
             box->setGeometry(
@@ -137,7 +142,7 @@ void AdjustCyclesDialog::BuildControls() {
     }
 
     columnsCaption_ = new QLabel(tr("Days     Hours     Minutes"), this);
-    columnsCaption_->setObjectName(QStringLiteral("Label5"));
+    columnsCaption_->setObjectName(QStringLiteral("columnsLabel"));
     columnsCaption_->setFont(SansSerifFont());
     columnsCaption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The blanks line the words up over their columns. A face a little wider than the
@@ -150,24 +155,24 @@ void AdjustCyclesDialog::BuildControls() {
     columnsCaption_->setGeometry(caption);
 
     more_ = new QPushButton(tr(kShowMore), this);
-    more_->setObjectName(QStringLiteral("Command4"));
+    more_->setObjectName(QStringLiteral("moreButton"));
     more_->setFont(SansSerifFont());
     more_->setGeometry(TwipsRect(4200, kMoreTop, 1095, kButtonHeight));
     connect(more_, &QPushButton::clicked, this, &AdjustCyclesDialog::ToggleWidth);
 
     ok_ = new QPushButton(tr("OK"), this);
-    ok_->setObjectName(QStringLiteral("Command1"));
+    ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setGeometry(TwipsRect(kLeft, kButtonTop, 1695, kButtonHeight));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &AdjustCyclesDialog::Ok);
 
     cancel_ = new QPushButton(tr("Cancel"), this);
-    cancel_->setObjectName(QStringLiteral("Command2"));
+    cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setGeometry(TwipsRect(2280, kButtonTop, 1695, kButtonHeight));
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
 
     reset_ = new QPushButton(tr("Reset"), this);
-    reset_->setObjectName(QStringLiteral("Command3"));
+    reset_->setObjectName(QStringLiteral("resetButton"));
     reset_->setGeometry(TwipsRect(4200, kButtonTop, 1095, kButtonHeight));
     connect(reset_, &QPushButton::clicked, this, &AdjustCyclesDialog::Reset);
 

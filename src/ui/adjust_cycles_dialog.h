@@ -20,6 +20,10 @@ namespace cyc {
 // "Adjust Cycles": one scroll bar per primary period, up to a day either way in
 // whole minutes. Nothing is stored until OK. Modeless; it closes without change as soon as
 // it loses activation.
+// The boxes of one row, left to right: the period, then the change in days, hours and
+// minutes (those three shown only while the dialog is wide).
+enum class AdjustColumn { Period, Days, Hours, Minutes };
+
 class AdjustCyclesDialog : public QDialog {
     Q_OBJECT
 
@@ -34,6 +38,18 @@ class AdjustCyclesDialog : public QDialog {
     AdjustMinutes Minutes() const;
     // True while the days, hours and minutes columns are shown.
     bool IsWide() const { return wide_; }
+
+    // The controls of slot `slot` (0 .. kSlotCount - 1).
+    QLabel* SlotLabel(int slot) const { return labels_[static_cast<std::size_t>(slot)]; }
+    QScrollBar* Bar(int slot) const { return bars_[static_cast<std::size_t>(slot)]; }
+    QLineEdit* Box(int slot, AdjustColumn column) const {
+        return boxes_[static_cast<std::size_t>(slot)][static_cast<std::size_t>(column)];
+    }
+    QLabel* ColumnsCaption() const { return columnsCaption_; }
+    QPushButton* MoreButton() const { return more_; }
+    QPushButton* OkButton() const { return ok_; }
+    QPushButton* CancelButton() const { return cancel_; }
+    QPushButton* ResetButton() const { return reset_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,7 +69,7 @@ class AdjustCyclesDialog : public QDialog {
     bool wide_ = false;
     std::array<QLabel*, kSlotCount> labels_{};
     std::array<QScrollBar*, kSlotCount> bars_{};
-    // Text1 to Text4 of every row: period, days, hours, minutes.
+    // Every row's boxes, in AdjustColumn order.
     std::array<std::array<QLineEdit*, 4>, kSlotCount> boxes_{};
     QLabel* columnsCaption_ = nullptr;
     QPushButton* more_ = nullptr;

@@ -52,6 +52,8 @@ const std::array<const char*, 5> kLabelCaption{QT_TRANSLATE_NOOP("cyc::BirthBook
                                                QT_TRANSLATE_NOOP("cyc::BirthBookWindow", "Month"),
                                                QT_TRANSLATE_NOOP("cyc::BirthBookWindow", "Day"),
                                                QT_TRANSLATE_NOOP("cyc::BirthBookWindow", "Hour")};
+// What each row is called in its controls' object names: "nameLabel", "nameBox", "yearBar".
+const std::array<const char*, 5> kRowName{"name", "year", "month", "day", "hour"};
 
 constexpr int kName = 0;
 constexpr int kYearBar = 0;
@@ -86,7 +88,7 @@ BirthBookWindow::BirthBookWindow(AppState& state, ChartPort& port, MessagePresen
       port_(port),
       messages_(messages),
       book_(std::move(file)) {
-    setObjectName(QStringLiteral("Form11"));
+    setObjectName(QStringLiteral("birthBookWindow"));
     SetHelpTopic(this, QStringLiteral("datebook.html"));
     setWindowTitle(TranslatedText("Message", kBookTitle));
     setModal(false);
@@ -104,14 +106,14 @@ QRect BirthBookWindow::TwipsRect(int x, int y, int width, int height) const {
 
 void BirthBookWindow::BuildControls() {
     for (int i = 0; i < 5; ++i) {
-        const QString number = QString::number(i + 1);
+        const QString row = QString::fromLatin1(kRowName[i]);
         auto* label = new QLabel(tr(kLabelCaption[i]), this);
-        label->setObjectName(QStringLiteral("Label") + number);
+        label->setObjectName(row + QStringLiteral("Label"));
         label->setGeometry(TwipsRect(kLabelLeft, kRowTop[i], kLabelWidth, kRowHeight));
         labels_[i] = label;
 
         auto* box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        box->setObjectName(row + QStringLiteral("Box"));
         const bool name = i == kName;
         box->setGeometry(
             TwipsRect(kBoxLeft, kRowTop[i], name ? kNameWidth : kNumberWidth, kRowHeight));
@@ -129,7 +131,7 @@ void BirthBookWindow::BuildControls() {
     for (int i = 0; i < 4; ++i) {
         const BookBarRange& range = kBookBarRanges[i];
         auto* bar = new FocusScrollBar(Qt::Horizontal, this);
-        bar->setObjectName(QStringLiteral("HScroll1(%1)").arg(i + 1));
+        bar->setObjectName(QString::fromLatin1(kRowName[i + 1]) + QStringLiteral("Bar"));
         bar->setRange(range.minimum, range.maximum);
         bar->setSingleStep(1);
         bar->setPageStep(range.pageStep);
@@ -144,7 +146,7 @@ void BirthBookWindow::BuildControls() {
     }
 
     list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("List1"));
+    list_->setObjectName(QStringLiteral("birthDatesList"));
     list_->setGeometry(TwipsRect(kListLeft, kListTop, kListWidth, kListHeight));
     list_->setPalette(FixedColours(list_->palette(), kYellow, kDarkBlue));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -157,13 +159,13 @@ void BirthBookWindow::BuildControls() {
     });
 
     confirm_ = new QPushButton(tr("OK"), this);
-    confirm_->setObjectName(QStringLiteral("Command1"));
+    confirm_->setObjectName(QStringLiteral("okButton"));
     confirm_->setGeometry(TwipsRect(kConfirmLeft, kButtonTop, kButtonWidth, kRowHeight));
     confirm_->setDefault(true);
     connect(confirm_, &QPushButton::clicked, this, &BirthBookWindow::Confirm);
 
     cancel_ = new QPushButton(tr("Cancel"), this);
-    cancel_->setObjectName(QStringLiteral("Command2"));
+    cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setGeometry(TwipsRect(kCancelLeft, kButtonTop, kButtonWidth, kRowHeight));
     cancel_->setAutoDefault(false);
     connect(cancel_, &QPushButton::clicked, this, &BirthBookWindow::Cancel);

@@ -10,6 +10,7 @@
 #include "model/book/birth_book.h"
 #include "model/book/book_modes.h"
 #include "model/commands/chart_port.h"
+#include "model/commands/date_steps.h"
 #include "model/core/app_state.h"
 
 class QLabel;
@@ -40,6 +41,14 @@ class BirthBookWindow final : public QDialog {
     BookMode Mode() const { return mode_; }
     // From Open until OK, Cancel or a close ends it.
     bool IsOpen() const { return !finished_; }
+
+    QLineEdit* NameBox() const { return boxes_[0]; }
+    // The box showing a number of the birth moment, and the bar that sets it.
+    QLineEdit* Box(DateRow row) const { return boxes_[static_cast<std::size_t>(row) + 1]; }
+    QScrollBar* Bar(DateRow row) const { return bars_[static_cast<std::size_t>(row)]; }
+    QListWidget* List() const { return list_; }
+    QPushButton* OkButton() const { return confirm_; }
+    QPushButton* CancelButton() const { return cancel_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

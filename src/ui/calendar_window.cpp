@@ -62,7 +62,7 @@ CalendarWindow::CalendarWindow(AppState& state, const Clock& clock, const Calend
       names_(names),
       chart_(chartWindow),
       fields_(fields ? *fields : ProcessFields()) {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("calendarWindow"));
     SetHelpTopic(this, QStringLiteral("calendar.html"));
     setWindowIcon(CalendarWindowIcon());
     chooseColour_ = [this](Colour initial) {
@@ -78,7 +78,7 @@ CalendarWindow::CalendarWindow(AppState& state, const Clock& clock, const Calend
     BuildMoonPictures();
 
     timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setObjectName(QStringLiteral("moonTimer"));
     timer_->setInterval(kMoonIntervalMs);
     connect(timer_, &QTimer::timeout, this, &CalendarWindow::AnimateIcon);
 
@@ -106,34 +106,78 @@ double CalendarWindow::UnitHeight() const {
     return view_->height() / kCalendarUnits;
 }
 
+namespace {
+
+// One row of the calendar window's menus: a menu (whose object name ends in "Menu") or an
+// item, the menu it sits in (Count for the menu bar), its object name and caption.
+struct CalendarMenuEntry {
+    CalendarAction action;
+    CalendarAction parent;
+    bool menu;
+    const char* name;
+    const char* caption;
+};
+
+constexpr CalendarAction kOnMenuBar = CalendarAction::Count;
+
+constexpr std::array<CalendarMenuEntry, static_cast<std::size_t>(CalendarAction::Count)>
+    kCalendarMenus{{
+        {CalendarAction::CalendarMenu, kOnMenuBar, true, "calendarMenu",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Calendar")},
+        {CalendarAction::EntireYear, CalendarAction::CalendarMenu, false, "entireYearAction",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Entire year")},
+        {CalendarAction::PrintMenu, CalendarAction::CalendarMenu, true, "printMenu",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Print")},
+        {CalendarAction::PrintLarge, CalendarAction::PrintMenu, false, "printLargeAction",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "P&rint HQ")},
+        {CalendarAction::PrintPicture, CalendarAction::PrintMenu, false, "printAction",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Print")},
+        {CalendarAction::Copy, CalendarAction::PrintMenu, false, "copyAction",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Copy")},
+        {CalendarAction::Export, CalendarAction::CalendarMenu, false, "exportAction",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "Expor&t...")},
+        {CalendarAction::Exit, CalendarAction::CalendarMenu, false, "exitAction",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "E&xit")},
+        {CalendarAction::ViewMenu, kOnMenuBar, true, "viewMenu",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&View")},
+        {CalendarAction::Background, CalendarAction::ViewMenu, false, "backgroundAction",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Background")},
+        {CalendarAction::ShowMenu, kOnMenuBar, true, "showMenu",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Show")},
+        {CalendarAction::MoonPhases, CalendarAction::ShowMenu, false, "moonPhasesAction",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Show Lunar Phase")},
+    }};
+
+}  // namespace
+
 void CalendarWindow::BuildMenus() {
-    auto item = [](QMenu* menu, const char* name, const char* caption) {
-        QAction* action = menu->addAction(tr(caption));
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    auto submenu = [](auto* owner, const char* name, const char* caption) {
-        QMenu* menu = owner->addMenu(tr(caption));
-        menu->setObjectName(QString::fromLatin1(name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(name));
-        return menu;
-    };
-
-    QMenu* calendar = submenu(menuBar(), "Cal", QT_TR_NOOP("&Calendar"));
-    entireYear_ = item(calendar, "Entireyearcal", QT_TR_NOOP("&Entire year"));
-    QMenu* print = submenu(calendar, "Calpr", QT_TR_NOOP("&Print"));
-    QAction* printHq = item(print, "PrintLarge", QT_TR_NOOP("P&rint HQ"));
-    QAction* printPicture = item(print, "CalprI", QT_TR_NOOP("&Print"));
-    QAction* copy = item(print, "Calcopy", QT_TR_NOOP("&Copy"));
-    QAction* exportFile = item(calendar, "CalExport", QT_TR_NOOP("Expor&t..."));
-    QAction* exit = item(calendar, "Calex", QT_TR_NOOP("E&xit"));
-
-    QMenu* view = submenu(menuBar(), "ViewCal", QT_TR_NOOP("&View"));
-    QAction* background = item(view, "BackColCal", QT_TR_NOOP("&Background"));
-
-    QMenu* show = submenu(menuBar(), "LunarPhase", QT_TR_NOOP("&Show"));
-    moon_ = item(show, "MoonA", QT_TR_NOOP("&Show Lunar Phase"));
+    std::array<QMenu*, static_cast<std::size_t>(CalendarAction::Count)> menus{};
+    for (const CalendarMenuEntry& entry : kCalendarMenus) {
+        const QString name = QString::fromLatin1(entry.name);
+        const QString caption = tr(entry.caption);
+        QAction* action = nullptr;
+        if (entry.menu) {
+            QMenu* menu = entry.parent == kOnMenuBar
+                              ? menuBar()->addMenu(caption)
+                              : menus[static_cast<std::size_t>(entry.parent)]->addMenu(caption);
+            menu->setObjectName(name);
+            menus[static_cast<std::size_t>(entry.action)] = menu;
+            action = menu->menuAction();
+        } else {
+            action = menus[static_cast<std::size_t>(entry.parent)]->addAction(caption);
+        }
+        action->setObjectName(name);
+        actions_[static_cast<std::size_t>(entry.action)] = action;
+    }
+    entireYear_ = Action(CalendarAction::EntireYear);
+    moon_ = Action(CalendarAction::MoonPhases);
     moon_->setCheckable(true);
+    QAction* printHq = Action(CalendarAction::PrintLarge);
+    QAction* printPicture = Action(CalendarAction::PrintPicture);
+    QAction* copy = Action(CalendarAction::Copy);
+    QAction* exportFile = Action(CalendarAction::Export);
+    QAction* exit = Action(CalendarAction::Exit);
+    QAction* background = Action(CalendarAction::Background);
 
     connect(entireYear_, &QAction::triggered, this, [this] {
         if (state_.HasChart()) emit entireYearRequested();
@@ -200,12 +244,12 @@ void CalendarWindow::BuildChoosers() {
         box->hide();
         return box;
     };
-    monthScroll_ = makeScroll("HScroll1", kMonthScrollMin, kMonthScrollMax, kMonthScrollLargeStep,
+    monthScroll_ = makeScroll("monthBar", kMonthScrollMin, kMonthScrollMax, kMonthScrollLargeStep,
                               kMonthScrollMin);
-    yearScroll_ = makeScroll("HScroll2", kYearScrollMin, kYearScrollMax, kYearScrollLargeStep,
-                             kYearScrollMin);
-    monthText_ = makeText("Text1", QStringLiteral("1"));
-    yearText_ = makeText("Text2", QString());
+    yearScroll_ =
+        makeScroll("yearBar", kYearScrollMin, kYearScrollMax, kYearScrollLargeStep, kYearScrollMin);
+    monthText_ = makeText("monthBox", QStringLiteral("1"));
+    yearText_ = makeText("yearBox", QString());
 
     connect(monthScroll_, &QScrollBar::valueChanged, this, [this](int value) {
         OnScrollChanged(monthScroll_, monthText_, fields_.MonthScroll, value);
@@ -228,7 +272,7 @@ void CalendarWindow::BuildMoonPictures() {
     const int size = TwipsToPx(kMoonPictureTwips);
     for (int i = 0; i < kMoonPictureCount; ++i) {
         auto* picture = new QLabel(view_);
-        picture->setObjectName(QStringLiteral("Image1(%1)").arg(i));
+        picture->setObjectName(QStringLiteral("moonPicture%1").arg(i));
         picture->setPixmap(MoonPixmap(i, size, devicePixelRatioF()));
         picture->setFixedSize(size, size);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -236,10 +280,6 @@ void CalendarWindow::BuildMoonPictures() {
         picture->hide();
         moons_[static_cast<std::size_t>(i)] = picture;
     }
-}
-
-QAction* CalendarWindow::Action(const QString& name) const {
-    return findChild<QAction*>(name);
 }
 
 void CalendarWindow::Open() {

@@ -24,6 +24,23 @@ class QTimer;
 
 namespace cyc {
 
+// The calendar window's menus and menu items, in display order.
+enum class CalendarAction {
+    CalendarMenu,
+    EntireYear,
+    PrintMenu,
+    PrintLarge,
+    PrintPicture,
+    Copy,
+    Export,
+    Exit,
+    ViewMenu,
+    Background,
+    ShowMenu,
+    MoonPhases,
+    Count
+};
+
 class PictureViewWidget;
 class PrinterSession;
 struct ExportSource;
@@ -63,10 +80,21 @@ class CalendarWindow final : public QMainWindow {
     }
 
     CalendarState& Fields() { return fields_; }
-    // A menu item by its control name (Cal, Entireyearcal, Calpr, PrintLarge, CalprI, Calcopy,
-    // Calex, ViewCal, BackColCal, LunarPhase, MoonA), or null.
-    QAction* Action(const QString& name) const;
+    // A menu item; for a menu, the action that opens it.
+    QAction* Action(CalendarAction action) const {
+        return actions_[static_cast<std::size_t>(action)];
+    }
     PictureViewWidget* View() const { return view_; }
+    // The month and year choosers, shown while no chart exists, and the boxes showing
+    // their values.
+    QScrollBar* MonthBar() const { return monthScroll_; }
+    QScrollBar* YearBar() const { return yearScroll_; }
+    QLineEdit* MonthBox() const { return monthText_; }
+    QLineEdit* YearBox() const { return yearText_; }
+    // What turns the window icon through the moon's phases while they are shown.
+    QTimer* MoonTimer() const { return timer_; }
+    // The moon phase picture `index` (0 .. kMoonPictureCount - 1) shown over a pressed day.
+    QLabel* MoonPicture(int index) const { return moons_[static_cast<std::size_t>(index)]; }
 
     // Asks for a background colour preset to the given one; returns the chosen colour, or
     // the preset when the user cancels. By default the standard colour dialog.
@@ -119,6 +147,7 @@ class CalendarWindow final : public QMainWindow {
     QLineEdit* yearText_ = nullptr;
     QTimer* timer_ = nullptr;
     std::array<QLabel*, kMoonPictureCount> moons_{};
+    std::array<QAction*, static_cast<std::size_t>(CalendarAction::Count)> actions_{};
     QAction* entireYear_ = nullptr;
     QAction* moon_ = nullptr;
     PrinterSession* printer_ = nullptr;

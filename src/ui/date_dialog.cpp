@@ -47,7 +47,9 @@ constexpr int kOkWidth = 1335;
 const std::array<const char*, kDateRowCount> kRowCaption{
     QT_TRANSLATE_NOOP("cyc::DateDialog", "Year"), QT_TRANSLATE_NOOP("cyc::DateDialog", "Month"),
     QT_TRANSLATE_NOOP("cyc::DateDialog", "Day"), QT_TRANSLATE_NOOP("cyc::DateDialog", "Hour")};
-// Text1 starts empty: the set-up fills it before the dialog is first seen.
+// What each row is called in its controls' object names: "yearLabel", "yearBar", "yearBox".
+const std::array<const char*, kDateRowCount> kRowName{"year", "month", "day", "hour"};
+// The year box starts empty: the set-up fills it before the dialog is first seen.
 const std::array<const char*, kDateRowCount> kRowInitialText{"", "1", "1", "0"};
 
 int Index(DateRow row) {
@@ -85,17 +87,17 @@ void DateDialog::BuildControls() {
     }
 
     for (int i = 0; i < kDateRowCount; ++i) {
-        const QString number = QString::number(i + 1);
+        const QString row = QString::fromLatin1(kRowName[i]);
         const DateRowRange& range = kDateRowRanges[i];
 
         auto* label = new QLabel(tr(kRowCaption[i]), this);
-        label->setObjectName(QStringLiteral("Label") + number);
+        label->setObjectName(row + QStringLiteral("Label"));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setGeometry(TwipsRect(kLabelLeft, kRowTop[i], kLabelWidth, kBarHeight));
         labels_[i] = label;
 
         auto* bar = new FocusScrollBar(Qt::Horizontal, this);
-        bar->setObjectName(QStringLiteral("HScroll") + number);
+        bar->setObjectName(row + QStringLiteral("Bar"));
         bar->setRange(range.minimum, range.maximum);
         bar->setSingleStep(1);
         bar->setPageStep(range.pageStep);
@@ -106,7 +108,7 @@ void DateDialog::BuildControls() {
         bars_[i] = bar;
 
         auto* box = new QLineEdit(QString::fromLatin1(kRowInitialText[i]), this);
-        box->setObjectName(QStringLiteral("Text") + number);
+        box->setObjectName(row + QStringLiteral("Box"));
         box->setPalette(boxPalette);
         // Digits only, no longer than the largest value; the range is judged when the
         // number is complete (TakeTypedValue). The box is reached by a click or by typing
@@ -136,13 +138,13 @@ void DateDialog::BuildControls() {
             [this] { ShowValue(DateRow::Hour); });
 
     ok_ = new QPushButton(tr("OK"), this);
-    ok_->setObjectName(QStringLiteral("Command1"));
+    ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setGeometry(TwipsRect(kOkLeft, kButtonTop, kOkWidth, kButtonHeight));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &DateDialog::Ok);
 
     cancel_ = new QPushButton(tr("Cancel"), this);
-    cancel_->setObjectName(QStringLiteral("Command2"));
+    cancel_->setObjectName(QStringLiteral("cancelButton"));
     if (mode_ == DateDialogMode::Single) {
         cancel_->setGeometry(TwipsRect(2400, kButtonTop, 1335, kButtonHeight));
     } else {

@@ -39,6 +39,13 @@ class DateDialog : public QDialog {
     // The persons entered so far and the question on screen.
     const DateRun& Run() const { return run_; }
 
+    // A row's caption, bar and the box showing (and taking) its number.
+    QLabel* Label(DateRow row) const { return labels_[static_cast<std::size_t>(row)]; }
+    QScrollBar* Bar(DateRow row) const { return bars_[static_cast<std::size_t>(row)]; }
+    QLineEdit* Box(DateRow row) const { return boxes_[static_cast<std::size_t>(row)]; }
+    QPushButton* OkButton() const { return ok_; }
+    QPushButton* CancelButton() const { return cancel_; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

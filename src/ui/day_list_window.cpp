@@ -45,7 +45,7 @@ DayListWindow::DayListWindow(AppState& state, ChartPort& port, const CalendarNam
       port_(port),
       names_(names),
       chart_(chartWindow) {
-    setObjectName(QStringLiteral("Form10"));
+    setObjectName(QStringLiteral("dayListWindow"));
     SetHelpTopic(this, QStringLiteral("find_days.html"));
     setModal(false);
     KeepFromMinimising(this);
@@ -62,7 +62,7 @@ QRect DayListWindow::TwipsRect(int x, int y, int width, int height) const {
 
 void DayListWindow::BuildControls() {
     list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("List1"));
+    list_->setObjectName(QStringLiteral("daysList"));
     list_->setGeometry(TwipsRect(kListLeft, kListTop, kListWidth, kListHeight));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSortingEnabled(false);
@@ -71,13 +71,13 @@ void DayListWindow::BuildControls() {
     connect(list_, &QListWidget::itemDoubleClicked, this, &DayListWindow::ShowSelectedDay);
 
     show_ = new QPushButton(tr("&Show"), this);
-    show_->setObjectName(QStringLiteral("Command1"));
+    show_->setObjectName(QStringLiteral("showButton"));
     show_->setGeometry(TwipsRect(kButtonLeft, kShowTop, kButtonWidth, kButtonHeight));
     show_->setDefault(true);
     connect(show_, &QPushButton::clicked, this, &DayListWindow::ShowSelectedDay);
 
     close_ = new QPushButton(tr("&Close"), this);
-    close_->setObjectName(QStringLiteral("Command2"));
+    close_->setObjectName(QStringLiteral("closeButton"));
     close_->setGeometry(TwipsRect(kButtonLeft, kCloseTop, kButtonWidth, kButtonHeight));
     close_->setAutoDefault(false);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);

@@ -38,6 +38,10 @@ class DayListWindow final : public QDialog {
     // The listed days, entry k standing for found day k.
     const std::vector<FoundDay>& Found() const { return found_; }
 
+    QListWidget* DaysList() const { return list_; }
+    QPushButton* ShowButton() const { return show_; }
+    QPushButton* CloseButton() const { return close_; }
+
   protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -84,6 +84,17 @@ class ExportDialog final : public QDialog {
     // picture would take gigabytes of memory.
     static constexpr double kMostPixels = 100e6;
 
+    // The choice of what to export, and the controls that shape it.
+    QRadioButton* KindButton(Kind kind) const {
+        return kind == Kind::Picture ? picture_ : kind == Kind::Calendar ? calendar_ : values_;
+    }
+    QComboBox* FormatBox() const { return format_; }
+    QSpinBox* WidthBox() const { return width_; }
+    QSpinBox* HeightBox() const { return height_; }
+    QCheckBox* PrintQualityCheck() const { return printQuality_; }
+    QSpinBox* MonthsBox() const { return months_; }
+    QPushButton* ExportButton() const { return export_; }
+
   signals:
     // A file was written.
     void exported(const QString& path);

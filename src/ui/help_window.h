@@ -37,6 +37,9 @@ class HelpWindow : public QMainWindow {
     QString CurrentPage() const;
     QTextBrowser* Browser() const { return browser_; }
     QListWidget* Contents() const { return contents_; }
+    QAction* BackAction() const { return back_; }
+    QAction* ForwardAction() const { return forward_; }
+    QAction* HomeAction() const { return home_; }
 
     static const std::vector<HelpPage>& Pages();
     // Where the pages live, for QFile and for URLs.

@@ -54,7 +54,7 @@ InterpretationWindow::InterpretationWindow(AppState& state, ChartPort& port,
       names_(names),
       chart_(chartWindow) {
     SubstituteClassicFonts();
-    setObjectName(QStringLiteral("Form16"));
+    setObjectName(QStringLiteral("interpretationWindow"));
     SetHelpTopic(this, QStringLiteral("interpretations.html"));
     setModal(false);
     KeepFromMinimising(this);
@@ -71,7 +71,7 @@ QRect InterpretationWindow::TwipsRect(int x, int y, int width, int height) const
 
 void InterpretationWindow::BuildControls() {
     text_ = new QPlainTextEdit(this);
-    text_->setObjectName(QStringLiteral("Text1"));
+    text_->setObjectName(QStringLiteral("adviceText"));
     text_->setGeometry(TwipsRect(kTextLeft, kTextTop, kTextWidth, kTextHeight));
     text_->setFont(ControlFont());
     // Read-only rather than disabled: the advice stays black on white, and a reader can
@@ -87,7 +87,7 @@ void InterpretationWindow::BuildControls() {
     text_->setPalette(colours);
 
     close_ = new QPushButton(tr("Close"), this);
-    close_->setObjectName(QStringLiteral("Command1"));
+    close_->setObjectName(QStringLiteral("closeButton"));
     close_->setGeometry(TwipsRect(kCloseLeft, kCloseTop, kButtonWidth, kButtonHeight));
     close_->setFont(ControlFont());
     close_->setDefault(true);

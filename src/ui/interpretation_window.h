@@ -37,6 +37,9 @@ class InterpretationWindow final : public QDialog {
     void DrawSurface(Canvas& canvas) const;
     const QImage& Surface() const { return surface_; }
 
+    QPlainTextEdit* AdviceText() const { return text_; }
+    QPushButton* CloseButton() const { return close_; }
+
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

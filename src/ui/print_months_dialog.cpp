@@ -35,6 +35,8 @@ constexpr double kButtonTop = 2100;
 constexpr double kNoteTop = 2540;
 constexpr double kOptionTops[] = {360, 660, 960, 1260};
 const char* const kOptionCaptions[] = {"1", "3", "6", "12"};
+// What each choice is called in its controls' object names: "oneMonthOption", "oneMonthLabel".
+const char* const kOptionNames[] = {"oneMonth", "threeMonths", "sixMonths", "twelveMonths"};
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -46,7 +48,7 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
                                      const CalendarNames& names, QWidget* chartWindow)
     : QDialog(chartWindow, SmallWindowFlags()), state_(state), clock_(clock), names_(names) {
     SubstituteClassicFonts();
-    setObjectName(QStringLiteral("Form9"));
+    setObjectName(QStringLiteral("printMonthsDialog"));
     setWindowTitle(tr("Print Months"));
     SetHelpTopic(this, QStringLiteral("printing.html#print-hq"));
     setModal(false);
@@ -54,18 +56,19 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
     ApplyClassicDialogLook(this, QString::fromLatin1(look::kDialogFace));
 
     frame_ = new QGroupBox(tr("Months"), this);
-    frame_->setObjectName(QStringLiteral("Frame1"));
+    frame_->setObjectName(QStringLiteral("monthsGroup"));
     frame_->setGeometry(Px(2820), Px(120), Px(1275), Px(1815));
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         auto* option = new QRadioButton(frame_);
-        option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        option->setObjectName(QString::fromLatin1(kOptionNames[i]) + QStringLiteral("Option"));
         option->setGeometry(Px(120), Px(kOptionTops[i]), Px(300), Px(255));
         option->setAccessibleName(QString::fromLatin1(kOptionCaptions[i]));
         group->addButton(option, kMonthChoices[i]);
         options_.push_back(option);
         auto* label = new QLabel(QString::fromLatin1(kOptionCaptions[i]), frame_);
-        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setObjectName(QString::fromLatin1(kOptionNames[i]) + QStringLiteral("Label"));
+        optionLabels_.push_back(label);
         label->setGeometry(Px(420), Px(kOptionTops[i]), Px(600), Px(255));
         label->setBuddy(option);
         if (i == 3) {
@@ -77,25 +80,25 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
             [this](int months) { request_.months = months; });
 
     noteCheck_ = new QCheckBox(this);
-    noteCheck_->setObjectName(QStringLiteral("Check1"));
+    noteCheck_->setObjectName(QStringLiteral("noteCheck"));
     noteCheck_->setGeometry(Px(120), Px(1380), Px(255), Px(255));
     noteLabel_ = new QLabel(tr("Include a note?"), this);
-    noteLabel_->setObjectName(QStringLiteral("Label5"));
+    noteLabel_->setObjectName(QStringLiteral("noteLabel"));
     noteLabel_->setGeometry(Px(420), Px(1440), Px(2300), Px(255));
     noteCheck_->setAccessibleName(noteLabel_->text());
     connect(noteCheck_, &QCheckBox::toggled, this, &PrintMonthsDialog::NoteChecked);
 
     namesCheck_ = new QCheckBox(this);
-    namesCheck_->setObjectName(QStringLiteral("Check2"));
+    namesCheck_->setObjectName(QStringLiteral("namesCheck"));
     namesCheck_->setGeometry(Px(120), Px(1680), Px(255), Px(255));
     namesLabel_ = new QLabel(tr("Add Name(s)?"), this);
-    namesLabel_->setObjectName(QStringLiteral("Label6"));
+    namesLabel_->setObjectName(QStringLiteral("namesLabel"));
     namesLabel_->setGeometry(Px(420), Px(1680), Px(2300), Px(255));
     namesCheck_->setAccessibleName(namesLabel_->text());
     connect(namesCheck_, &QCheckBox::toggled, this, &PrintMonthsDialog::NamesChecked);
 
     note_ = new QPlainTextEdit(this);
-    note_->setObjectName(QStringLiteral("Text1"));
+    note_->setObjectName(QStringLiteral("noteText"));
     note_->setGeometry(0, Px(2040), Px(kWidth), Px(540));
     note_->setTabChangesFocus(true);
     QFont noteFont = font();
@@ -104,12 +107,12 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
     connect(note_, &QPlainTextEdit::textChanged, this, &PrintMonthsDialog::LimitNote);
 
     ok_ = new QPushButton(tr("OK"), this);
-    ok_->setObjectName(QStringLiteral("Command1"));
+    ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setGeometry(Px(240), Px(kButtonTop), Px(1335), Px(315));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &PrintMonthsDialog::Confirm);
     cancel_ = new QPushButton(tr("Cancel"), this);
-    cancel_->setObjectName(QStringLiteral("Command2"));
+    cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setGeometry(Px(2820), Px(kButtonTop), Px(1275), Px(315));
     connect(cancel_, &QPushButton::clicked, this, &PrintMonthsDialog::Cancel);
 }

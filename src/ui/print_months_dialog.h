@@ -39,6 +39,19 @@ class PrintMonthsDialog final : public QDialog {
     // What OK would print now.
     const PrintRequest& Request() const { return request_; }
 
+    // The month choices, 0 .. 3 for 1, 3, 6 and 12 months, and their captions.
+    QRadioButton* MonthsOption(int index) const {
+        return options_.at(static_cast<std::size_t>(index));
+    }
+    QLabel* MonthsLabel(int index) const {
+        return optionLabels_.at(static_cast<std::size_t>(index));
+    }
+    QCheckBox* NoteCheck() const { return noteCheck_; }
+    QCheckBox* NamesCheck() const { return namesCheck_; }
+    QPlainTextEdit* NoteText() const { return note_; }
+    QPushButton* OkButton() const { return ok_; }
+    QPushButton* CancelButton() const { return cancel_; }
+
   signals:
     // OK was pressed with this request.
     void confirmed(const cyc::PrintRequest& request);
@@ -62,6 +75,7 @@ class PrintMonthsDialog final : public QDialog {
     const CalendarNames& names_;
     QGroupBox* frame_ = nullptr;
     std::vector<QRadioButton*> options_;
+    std::vector<QLabel*> optionLabels_;
     QLabel* twelveLabel_ = nullptr;
     QCheckBox* noteCheck_ = nullptr;
     QLabel* noteLabel_ = nullptr;

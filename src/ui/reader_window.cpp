@@ -57,7 +57,7 @@ ReaderWindow::ReaderWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     SubstituteClassicFonts();
-    setObjectName(QStringLiteral("Form7"));
+    setObjectName(QStringLiteral("readerWindow"));
     setWindowTitle(tr("About Biorhythms"));
     SetHelpTopic(this, QStringLiteral("reader.html"));
 
@@ -87,11 +87,12 @@ QRect ReaderWindow::TwipsRect(int x, int y, int width, int height) const {
 
 void ReaderWindow::BuildMenus() {
     QMenu* pages = menuBar()->addMenu(tr("&About Biorhythms..."));
-    pages->setObjectName(QStringLiteral("HlpAbout"));
-    pages->menuAction()->setObjectName(QStringLiteral("HlpAbout"));
+    pages->setObjectName(QStringLiteral("pagesMenu"));
+    pages->menuAction()->setObjectName(QStringLiteral("pagesMenu"));
+    actions_[static_cast<std::size_t>(ReaderAction::PagesMenu)] = pages->menuAction();
     for (const ReaderPage& page : ReaderPages()) {
         QAction* action = pages->addAction(TranslatedText("Reader", std::string(page.caption)));
-        action->setObjectName(Q(page.menuItem));
+        action->setObjectName(Q(page.actionName));
         action->setCheckable(true);
         connect(action, &QAction::triggered, this,
                 [this, number = page.number] { ShowPage(number); });
@@ -99,10 +100,12 @@ void ReaderWindow::BuildMenus() {
     }
 
     QMenu* printMenu = menuBar()->addMenu(tr("&Print"));
-    printMenu->setObjectName(QStringLiteral("Hlpprnieko"));
-    printMenu->menuAction()->setObjectName(QStringLiteral("Hlpprnieko"));
+    printMenu->setObjectName(QStringLiteral("printMenu"));
+    printMenu->menuAction()->setObjectName(QStringLiteral("printMenu"));
+    actions_[static_cast<std::size_t>(ReaderAction::PrintMenu)] = printMenu->menuAction();
     print_ = printMenu->addAction(tr("&Print"));
-    print_->setObjectName(QStringLiteral("Hlppr"));
+    print_->setObjectName(QStringLiteral("printAction"));
+    actions_[static_cast<std::size_t>(ReaderAction::Print)] = print_;
     // The whole text goes to paper, whatever page is shown, and the reader closes.
     connect(print_, &QAction::triggered, this, [this] {
         if (printer_) printer_->Print(ReaderTextJob());
@@ -110,18 +113,19 @@ void ReaderWindow::BuildMenus() {
     });
 
     QAction* exit = menuBar()->addAction(tr("&Exit"));
-    exit->setObjectName(QStringLiteral("HlpExit"));
+    exit->setObjectName(QStringLiteral("exitAction"));
+    actions_[static_cast<std::size_t>(ReaderAction::Exit)] = exit;
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     // Paging from the keyboard. Window shortcuts come before the buttons' own arrow-key
     // focus moves, so the keys page whichever control has the focus.
     auto* back = new QAction(this);
-    back->setObjectName(QStringLiteral("ReaderPreviousKey"));
+    back->setObjectName(QStringLiteral("previousPageKeys"));
     back->setShortcuts({QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_Left)});
     connect(back, &QAction::triggered, this, &ReaderWindow::ShowPreviousPage);
     addAction(back);
     auto* forward = new QAction(this);
-    forward->setObjectName(QStringLiteral("ReaderNextKey"));
+    forward->setObjectName(QStringLiteral("nextPageKeys"));
     forward->setShortcuts({QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_Right)});
     connect(forward, &QAction::triggered, this, &ReaderWindow::ShowNextPage);
     addAction(forward);
@@ -129,13 +133,13 @@ void ReaderWindow::BuildMenus() {
 
 void ReaderWindow::BuildButtons() {
     previous_ = new QPushButton(QStringLiteral("<<"), view_);
-    previous_->setObjectName(QStringLiteral("Command1"));
+    previous_->setObjectName(QStringLiteral("previousButton"));
     previous_->setGeometry(TwipsRect(kPreviousLeft, kButtonTop, kButtonWidth, kButtonHeight));
     previous_->setToolTip(tr("Previous page"));
     connect(previous_, &QPushButton::clicked, this, &ReaderWindow::ShowPreviousPage);
 
     next_ = new QPushButton(QStringLiteral(">>"), view_);
-    next_->setObjectName(QStringLiteral("Command2"));
+    next_->setObjectName(QStringLiteral("nextButton"));
     next_->setGeometry(TwipsRect(kNextLeft, kButtonTop, kButtonWidth, kButtonHeight));
     next_->setToolTip(tr("Next page"));
     connect(next_, &QPushButton::clicked, this, &ReaderWindow::ShowNextPage);

@@ -14,6 +14,9 @@ class QPushButton;
 
 namespace cyc {
 
+// The reader's menus and menu items other than the pages'.
+enum class ReaderAction { PagesMenu, PrintMenu, Print, Exit, Count };
+
 class PictureViewWidget;
 class PrinterSession;
 
@@ -40,6 +43,17 @@ class ReaderWindow : public QMainWindow {
     void ShowPreviousPage();
     void ShowNextPage();
 
+    // A menu item; for a menu, the action that opens it.
+    QAction* Action(ReaderAction action) const {
+        return actions_[static_cast<std::size_t>(action)];
+    }
+    // The menu item that shows page `page` (1..5).
+    QAction* PageAction(int page) const {
+        return pageActions_[static_cast<std::size_t>(ClampReaderPage(page) - 1)];
+    }
+    QPushButton* PreviousButton() const { return previous_; }
+    QPushButton* NextButton() const { return next_; }
+
   protected:
     bool event(QEvent* event) override;
 
@@ -54,6 +68,7 @@ class ReaderWindow : public QMainWindow {
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
     std::array<QAction*, kReaderPageCount> pageActions_{};
+    std::array<QAction*, static_cast<std::size_t>(ReaderAction::Count)> actions_{};
     QAction* print_ = nullptr;
     int page_ = 1;
     PrinterSession* printer_ = nullptr;

@@ -21,7 +21,7 @@ constexpr FrameBox kPictureTwips{150, 180, 150 + 2055, 180 + 3285};
 
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
-    setObjectName("Form8");
+    setObjectName(QStringLiteral("splashWindow"));
     setWindowTitle("Cyclarium");
     const double dpi = logicalDpiX();
     setFixedSize(TwipsToPixels(kWidthTwips, dpi), TwipsToPixels(kHeightTwips, dpi));

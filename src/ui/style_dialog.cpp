@@ -25,11 +25,11 @@
 
 namespace cyc {
 
-// One sample box Picture1(i): the chart's background with a line in style i, drawn through
+// Sample box i: the chart's background with a line in style i, drawn through
 // the canvas in twips of the box's inside, so that it looks like the chart at any DPI.
 class StyleSampleBox final : public QFrame {
   public:
-    StyleSampleBox(const AppState& state, const int& target, int box, QWidget* parent)
+    StyleSampleBox(const AppState& state, const StyleTarget& target, int box, QWidget* parent)
         : QFrame(parent), state_(state), target_(target), box_(box) {}
 
     // A left click released over the box.
@@ -80,14 +80,14 @@ class StyleSampleBox final : public QFrame {
 
   private:
     const AppState& state_;
-    const int& target_;  // the dialog's
+    const StyleTarget& target_;  // the dialog's
     int box_;
     bool pressed_ = false;
 };
 
 StyleDialog::StyleDialog(AppState& state, DialogPort& port, QWidget* parent)
     : QDialog(parent, SmallWindowFlags()), state_(state), port_(port) {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("styleDialog"));
     SetHelpTopic(this, QStringLiteral("colours.html"));
     setWindowTitle(tr("Style"));
     setModal(false);
@@ -123,7 +123,7 @@ QRect StyleDialog::TwipsRect(int x, int y, int width, int height) const {
 void StyleDialog::BuildControls() {
     for (int box = 0; box < kStyleSampleCount; ++box) {
         auto* sample = new StyleSampleBox(state_, target_, box, this);
-        sample->setObjectName(QStringLiteral("Picture1(%1)").arg(box));
+        sample->setObjectName(QStringLiteral("styleSample%1").arg(box));
         sample->setGeometry(TwipsRect(kStyleSampleLeft, kStyleSampleTop[box], kStyleSampleWidth,
                                       kStyleSampleHeight));
         if (IsOfferedStyle(box)) {
@@ -142,7 +142,8 @@ void StyleDialog::BuildControls() {
     for (std::size_t row = 0; row < kStyleRows.size(); ++row) {
         const StyleRow& style = kStyleRows[row];
         auto* label = new QLabel(TranslatedText("StyleDialog", style.caption), this);
-        label->setObjectName(QStringLiteral("Label%1").arg(row + 1));
+        label->setObjectName(QStringLiteral("styleLabel%1").arg(style.style));
+        labels_[row] = label;
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const int width = row == 0 ? kStyleFirstLabelWidth : kStyleLabelWidth;
         label->setGeometry(
@@ -151,7 +152,11 @@ void StyleDialog::BuildControls() {
     }
 }
 
-void StyleDialog::Open(int target) {
+QFrame* StyleDialog::Sample(int box) const {
+    return samples_.at(static_cast<std::size_t>(box));
+}
+
+void StyleDialog::Open(StyleTarget target) {
     target_ = target;
     keyboardCues_ = false;
     ShowCentredOnOwner(this);

@@ -10,6 +10,9 @@
 #include "model/core/app_state.h"
 #include "model/core/dialog_port.h"
 
+class QFrame;
+class QLabel;
+
 namespace cyc {
 
 class StyleSampleBox;
@@ -25,9 +28,14 @@ class StyleDialog : public QDialog {
     StyleDialog(AppState& state, DialogPort& port, QWidget* parent = nullptr);
     ~StyleDialog() override;
 
-    // Centres the dialog on its parent and shows the samples and the marker for `target`
-    // (a StyleTargetCode); an open dialog takes up the new target.
-    void Open(int target);
+    // Centres the dialog on its parent and shows the samples and the marker for `target`;
+    // an open dialog takes up the new target.
+    void Open(StyleTarget target);
+
+    // The sample box of line style `box` (0 .. kStyleSampleCount - 1).
+    QFrame* Sample(int box) const;
+    // The caption of row `row` of the offered styles, top to bottom.
+    QLabel* StyleLabel(int row) const { return labels_.at(static_cast<std::size_t>(row)); }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -44,8 +52,9 @@ class StyleDialog : public QDialog {
 
     AppState& state_;
     DialogPort& port_;
-    int target_ = kStyleTargetPhysical;
+    StyleTarget target_ = StyleTarget::Physical;
     std::array<StyleSampleBox*, kStyleSampleCount> samples_{};
+    std::array<QLabel*, kStyleRows.size()> labels_{};
     // Focus rectangles appear only once the keyboard is used, as Windows does, so that a
     // mouse user sees the dialog as it was designed.
     bool keyboardCues_ = false;

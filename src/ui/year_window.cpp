@@ -44,7 +44,7 @@ QString Q(const std::string& text) {
 
 YearWindow::YearWindow(AppState& state, const CalendarNames& names, QWidget* chartWindow)
     : QMainWindow(nullptr, Qt::Window), state_(state), names_(names), chartWindow_(chartWindow) {
-    setObjectName(QStringLiteral("Form13"));
+    setObjectName(QStringLiteral("yearWindow"));
     SetHelpTopic(this, QStringLiteral("year.html"));
     view_ = new PictureViewWidget(QStringLiteral("YearView"), this);
     view_->SetBackground(Qt::white);
@@ -75,33 +75,76 @@ int YearWindow::TwipsToPx(double twips) const {
     return TwipsToPixels(twips, logicalDpiX());
 }
 
-void YearWindow::BuildMenus() {
-    auto keep = [this](QAction* action, const char* name) {
-        action->setObjectName(QString::fromLatin1(name));
-        actions_[name] = action;
-        return action;
-    };
-    auto submenu = [&](QMenu* parent, const char* caption, const char* name) {
-        QMenu* menu = parent ? parent->addMenu(tr(caption)) : menuBar()->addMenu(tr(caption));
-        menu->setObjectName(QString::fromLatin1(name));
-        keep(menu->menuAction(), name);
-        return menu;
-    };
+namespace {
 
-    QMenu* year = submenu(nullptr, QT_TR_NOOP("&Entire Year"), "EntireYear_Form13");
-    QMenu* show = submenu(year, QT_TR_NOOP("&Show"), "ShowEntireYear");
-    QAction* charts = keep(show->addAction(tr("C&harts")), "ShowCharts");
-    QAction* calendar = keep(show->addAction(tr("&Calendar")), "ShowCalendar");
+// One row of the year window's menus: a menu (whose object name ends in "Menu") or an item,
+// the menu it sits in (Count for the menu bar), its object name and caption.
+struct YearMenuEntry {
+    YearAction action;
+    YearAction parent;
+    bool menu;
+    const char* name;
+    const char* caption;
+};
+
+constexpr YearAction kOnMenuBar = YearAction::Count;
+
+constexpr std::array<YearMenuEntry, static_cast<std::size_t>(YearAction::Count)> kYearMenus{{
+    {YearAction::YearMenu, kOnMenuBar, true, "yearMenu",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&Entire Year")},
+    {YearAction::ShowMenu, YearAction::YearMenu, true, "showMenu",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&Show")},
+    {YearAction::Charts, YearAction::ShowMenu, false, "chartsAction",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "C&harts")},
+    {YearAction::Calendars, YearAction::ShowMenu, false, "calendarsAction",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&Calendar")},
+    {YearAction::PrintMenu, YearAction::YearMenu, true, "printMenu",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&Print")},
+    {YearAction::Print, YearAction::PrintMenu, false, "printAction",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&Print")},
+    {YearAction::Copy, YearAction::PrintMenu, false, "copyAction",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&Copy")},
+    {YearAction::Export, YearAction::YearMenu, false, "exportAction",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "Expor&t...")},
+    {YearAction::Exit, YearAction::YearMenu, false, "exitAction",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "E&xit")},
+    {YearAction::ViewMenu, kOnMenuBar, true, "viewMenu",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&View")},
+    {YearAction::Background, YearAction::ViewMenu, false, "backgroundAction",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&Background")},
+}};
+
+}  // namespace
+
+void YearWindow::BuildMenus() {
+    std::array<QMenu*, static_cast<std::size_t>(YearAction::Count)> menus{};
+    for (const YearMenuEntry& entry : kYearMenus) {
+        const QString name = QString::fromLatin1(entry.name);
+        const QString caption = tr(entry.caption);
+        QAction* action = nullptr;
+        if (entry.menu) {
+            QMenu* menu = entry.parent == kOnMenuBar
+                              ? menuBar()->addMenu(caption)
+                              : menus[static_cast<std::size_t>(entry.parent)]->addMenu(caption);
+            menu->setObjectName(name);
+            menus[static_cast<std::size_t>(entry.action)] = menu;
+            action = menu->menuAction();
+        } else {
+            action = menus[static_cast<std::size_t>(entry.parent)]->addAction(caption);
+        }
+        action->setObjectName(name);
+        actions_[static_cast<std::size_t>(entry.action)] = action;
+    }
+    QAction* charts = Action(YearAction::Charts);
+    QAction* calendar = Action(YearAction::Calendars);
     charts->setCheckable(true);
     calendar->setCheckable(true);
     charts->setChecked(true);
-    QMenu* print = submenu(year, QT_TR_NOOP("&Print"), "PrintEY");
-    QAction* printYear = keep(print->addAction(tr("&Print")), "Print_Form13");
-    QAction* copy = keep(print->addAction(tr("&Copy")), "Copy_Form13");
-    QAction* exportFile = keep(year->addAction(tr("Expor&t...")), "ExportYear");
-    QAction* exit = keep(year->addAction(tr("E&xit")), "Exit_Form13");
-    QMenu* view = submenu(nullptr, QT_TR_NOOP("&View"), "ViewEntYear");
-    QAction* background = keep(view->addAction(tr("&Background")), "BackColEntYear");
+    QAction* printYear = Action(YearAction::Print);
+    QAction* copy = Action(YearAction::Copy);
+    QAction* exportFile = Action(YearAction::Export);
+    QAction* exit = Action(YearAction::Exit);
+    QAction* background = Action(YearAction::Background);
 
     connect(charts, &QAction::triggered, this, [=, this] { ClickMode(charts, calendar); });
     connect(calendar, &QAction::triggered, this, [=, this] { ClickMode(calendar, charts); });
@@ -126,11 +169,6 @@ void YearWindow::BuildMenus() {
     connect(background, &QAction::triggered, this, [this] { ChooseBackground(); });
 }
 
-QAction* YearWindow::Action(const std::string& name) const {
-    const auto it = actions_.find(name);
-    return it == actions_.end() ? nullptr : it->second;
-}
-
 const QImage& YearWindow::Picture() const {
     return view_->Picture();
 }
@@ -150,7 +188,7 @@ QImage YearWindow::FreshPicture() const {
 // Each mode item toggles its own mark; the charts item alone decides what is drawn, so
 // with both marks off the calendars show.
 YearMode YearWindow::Mode() const {
-    return actions_.at("ShowCharts")->isChecked() ? YearMode::Charts : YearMode::Calendars;
+    return Action(YearAction::Charts)->isChecked() ? YearMode::Charts : YearMode::Calendars;
 }
 
 void YearWindow::ClickMode(QAction* clicked, QAction* other) {
@@ -214,8 +252,8 @@ bool YearWindow::event(QEvent* event) {
 
 void YearWindow::ResetToDesign() {
     yearPlaced_ = false;
-    actions_.at("ShowCharts")->setChecked(true);
-    actions_.at("ShowCalendar")->setChecked(false);
+    Action(YearAction::Charts)->setChecked(true);
+    Action(YearAction::Calendars)->setChecked(false);
 }
 
 void YearWindow::closeEvent(QCloseEvent* event) {

@@ -6,9 +6,8 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <functional>
-#include <map>
-#include <string>
 
 #include "draw/draw_year.h"
 #include "model/core/app_state.h"
@@ -17,6 +16,22 @@
 class QAction;
 
 namespace cyc {
+
+// The year window's menus and menu items, in display order.
+enum class YearAction {
+    YearMenu,
+    ShowMenu,
+    Charts,
+    Calendars,
+    PrintMenu,
+    Print,
+    Copy,
+    Export,
+    Exit,
+    ViewMenu,
+    Background,
+    Count
+};
 
 class PictureViewWidget;
 class PrinterSession;
@@ -46,7 +61,8 @@ class YearWindow final : public QMainWindow {
 
     YearMode Mode() const;
     bool YearPlaced() const { return yearPlaced_; }
-    QAction* Action(const std::string& name) const;
+    // A menu item; for a menu, the action that opens it.
+    QAction* Action(YearAction action) const { return actions_[static_cast<std::size_t>(action)]; }
     // The kept picture: what the window shows.
     const QImage& Picture() const;
     // What the window shows drawn afresh, as Copy gives it.
@@ -72,7 +88,7 @@ class YearWindow final : public QMainWindow {
     const CalendarNames& names_;
     QPointer<QWidget> chartWindow_;
     PictureViewWidget* view_ = nullptr;
-    std::map<std::string, QAction*, std::less<>> actions_;
+    std::array<QAction*, static_cast<std::size_t>(YearAction::Count)> actions_{};
     std::function<Colour(Colour)> chooseColour_;
     bool yearPlaced_ = false;
     // Opened larger than designed, on a screen with room for it.

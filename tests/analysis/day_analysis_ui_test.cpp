@@ -47,7 +47,7 @@ class TitleAtShow final : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Show && widget && widget->objectName() == "Form10") {
+        if (event->type() == QEvent::Show && qobject_cast<const DayListWindow*>(widget)) {
             titles.push_back(widget->windowTitle());
         }
         return false;
@@ -91,14 +91,12 @@ class DayAnalysisTest : public ::testing::Test {
 
     int Px(double twips) const { return TwipsToPixels(twips, window->logicalDpiX()); }
 
-    DayListWindow* List() const { return window->findChild<DayListWindow*>("Form10"); }
-    InterpretationWindow* Interpretation() const {
-        return window->findChild<InterpretationWindow*>("Form16");
-    }
+    DayListWindow* List() const { return window->DayList(); }
+    InterpretationWindow* Interpretation() const { return window->Interpretation(); }
 
     std::vector<std::string> ListedLines() const {
         std::vector<std::string> lines;
-        auto* list = List()->findChild<QListWidget*>("List1");
+        auto* list = List()->DaysList();
         for (int row = 0; row < list->count(); ++row) {
             lines.push_back(list->item(row)->text().toStdString());
         }
@@ -114,9 +112,9 @@ class DayAnalysisTest : public ::testing::Test {
     }
 
     void ShowEntry(int row) {
-        auto* list = List()->findChild<QListWidget*>("List1");
+        auto* list = List()->DaysList();
         list->setCurrentRow(row);
-        QTest::mouseClick(List()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(List()->ShowButton(), Qt::LeftButton);
     }
 
     void ExpectBackAtTheChart() {
@@ -160,7 +158,7 @@ TEST_F(DayAnalysisTest, GoodAndBadDaysOpenTheListWithTheFoundDays) {
         const std::vector<std::string> expected = ExpectedLines(c.kind);
         ASSERT_EQ(expected.size(), 10u);
         EXPECT_EQ(ListedLines(), expected);
-        auto* list = List()->findChild<QListWidget*>("List1");
+        auto* list = List()->DaysList();
         EXPECT_EQ(list->palette().color(QPalette::Text), ToQColor(c.colour));
         EXPECT_FALSE(window->View()->isEnabled());
         EXPECT_FALSE(window->menuBar()->isEnabled());
@@ -168,7 +166,7 @@ TEST_F(DayAnalysisTest, GoodAndBadDaysOpenTheListWithTheFoundDays) {
         const QRect chart = window->frameGeometry();
         EXPECT_EQ(List()->frameGeometry().left(), chart.left() - Px(50));
         EXPECT_EQ(List()->frameGeometry().bottom(), chart.bottom() - Px(200));
-        QTest::mouseClick(List()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(List()->CloseButton(), Qt::LeftButton);
         EXPECT_FALSE(List()->isVisible());
         ExpectBackAtTheChart();
     }
@@ -196,7 +194,7 @@ TEST_F(DayAnalysisTest, ShowMovesTheChartAndEveryWayOfClosingBringsBackTheMonthB
     Trigger(MenuItem::MainCyclesOnly);
     const AppState before = state;
     const std::vector<std::function<void()>> ways{
-        [this] { QTest::mouseClick(List()->findChild<QPushButton*>("Command2"), Qt::LeftButton); },
+        [this] { QTest::mouseClick(List()->CloseButton(), Qt::LeftButton); },
         [this] { QTest::keyClick(List(), Qt::Key_Escape); },
         [this] { List()->close(); },  // as the window manager closes it
     };
@@ -208,7 +206,7 @@ TEST_F(DayAnalysisTest, ShowMovesTheChartAndEveryWayOfClosingBringsBackTheMonthB
 
         const QImage chartBefore = window->View()->Picture();
         messages.shown.clear();
-        QTest::mouseClick(List()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(List()->ShowButton(), Qt::LeftButton);
         EXPECT_EQ(state.ChartMonth.Month, 5) << "Show without a chosen day moves nothing";
         EXPECT_EQ(messages.shown, std::vector<std::string>{"Good Days|" + kShowNeedsADayMessage})
             << "and says why";
@@ -260,7 +258,7 @@ TEST_F(DayAnalysisTest, KeyboardFindsTheFirstDayAndEachWindowsHelp) {
     Trigger(MenuItem::MainCyclesOnly);
     Trigger(MenuItem::GoodDays);
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == List(); }));
-    auto* list = List()->findChild<QListWidget*>("List1");
+    auto* list = List()->DaysList();
     ASSERT_TRUE(list->hasFocus());
     QTest::keyClick(list, Qt::Key_Down);
     ASSERT_EQ(list->selectedItems().size(), 1);
@@ -334,13 +332,12 @@ TEST_F(DayAnalysisTest, ASimilarDayPickListsTheDaysForThePickedMoment) {
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(ListedLines(), expected);
     EXPECT_GE(List()->Found().front().offset, 30);
-    EXPECT_EQ(List()->findChild<QListWidget*>("List1")->palette().color(QPalette::Text),
-              ToQColor(Palette(5)));
+    EXPECT_EQ(List()->DaysList()->palette().color(QPalette::Text), ToQColor(Palette(5)));
     EXPECT_EQ(state.Analysis, DayAnalysis::SimilarDays);
     EXPECT_TRUE(window->Action(MenuItem::SimilarDays)->isChecked());
 
     ShowEntry(1);
-    QTest::mouseClick(List()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(List()->CloseButton(), Qt::LeftButton);
     EXPECT_EQ(state.ChartMonth.Month, 5);
     ExpectBackAtTheChart();
 }
@@ -377,8 +374,7 @@ TEST_F(DayAnalysisTest, AnInterpretationAtTheBirthMomentIsAllRising) {
     EXPECT_EQ(form.frameGeometry().left(), chart.left() + Px(50));
     EXPECT_EQ(form.frameGeometry().bottom(), chart.bottom() - Px(300));
     const InterpretationEntry allRising = *InterpretationOf(1, 1, 1);
-    EXPECT_EQ(form.findChild<QPlainTextEdit*>("Text1")->toPlainText().toStdString(),
-              allRising.text);
+    EXPECT_EQ(form.AdviceText()->toPlainText().toStdString(), allRising.text);
 
     RecordingCanvas surface(form.width(), form.height());
     form.DrawSurface(surface);
@@ -399,7 +395,7 @@ TEST_F(DayAnalysisTest, AnInterpretationAtTheBirthMomentIsAllRising) {
     EXPECT_TRUE(window->Action(MenuItem::SimilarDays)->isChecked());
     EXPECT_FALSE(window->View()->isEnabled());
 
-    QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(form.CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(state.ChartMonth.Month, 11);
     ExpectBackAtTheChart();
@@ -439,7 +435,7 @@ TEST_F(DayAnalysisTest, AFlatCycleGivesNoSignLineAndNoText) {
     test::FakeChartPort port;
     InterpretationWindow form(state, port, names, window.get());
     form.Open();
-    EXPECT_TRUE(form.findChild<QPlainTextEdit*>("Text1")->toPlainText().isEmpty());
+    EXPECT_TRUE(form.AdviceText()->toPlainText().isEmpty());
     RecordingCanvas surface(form.width(), form.height());
     form.DrawSurface(surface);
     ASSERT_EQ(surface.Texts().size(), 1u);

@@ -48,8 +48,10 @@ TEST_F(ChartCommandsTest, StartsInTheOnePersonLookWithNothingToNavigate) {
           MenuItem::Interpretations, MenuItem::EntireYear, MenuItem::EntireYearPreview}) {
         EXPECT_FALSE(Menus().Enabled(item)) << item;
     }
-    EXPECT_TRUE(Menus().iconVisible[6] && Menus().iconVisible[11]);
-    EXPECT_FALSE(Menus().iconVisible[7] || Menus().iconVisible[10]);
+    EXPECT_TRUE(Menus().IconVisible(ToolbarIconId::OnePersonOn) &&
+                Menus().IconVisible(ToolbarIconId::TwoPersonsOff));
+    EXPECT_FALSE(Menus().IconVisible(ToolbarIconId::TwoPersonsOn) ||
+                 Menus().IconVisible(ToolbarIconId::OnePersonOff));
     EXPECT_EQ(state.SecondBirth, (BirthMoment{2026, 12, 13, 15}));
 
     commands.NextMonth();
@@ -94,15 +96,18 @@ TEST_F(ChartCommandsTest, PersonModesSwapIconsAndOptions) {
     EXPECT_TRUE(Menus().Enabled(MenuItem::Compatibility) &&
                 Menus().Checked(MenuItem::Compatibility) && state.CompatibilityOn);
     EXPECT_FALSE(Menus().Enabled(MenuItem::Amplitudes));
-    EXPECT_TRUE(Menus().iconVisible[10] && Menus().iconVisible[7]);
-    EXPECT_FALSE(Menus().iconVisible[6] || Menus().iconVisible[11]);
+    EXPECT_TRUE(Menus().IconVisible(ToolbarIconId::OnePersonOff) &&
+                Menus().IconVisible(ToolbarIconId::TwoPersonsOn));
+    EXPECT_FALSE(Menus().IconVisible(ToolbarIconId::OnePersonOn) ||
+                 Menus().IconVisible(ToolbarIconId::TwoPersonsOff));
 
     commands.OnePerson();
     EXPECT_EQ(state.PersonMode, Persons::One);
     EXPECT_TRUE(state.RiskyDaysListed());  // RDays stayed checked
     EXPECT_FALSE(Menus().Enabled(MenuItem::Compatibility));
     EXPECT_TRUE(Menus().Enabled(MenuItem::FindClosestMenu));
-    EXPECT_TRUE(Menus().iconVisible[6] && Menus().iconVisible[11]);
+    EXPECT_TRUE(Menus().IconVisible(ToolbarIconId::OnePersonOn) &&
+                Menus().IconVisible(ToolbarIconId::TwoPersonsOff));
     EXPECT_EQ(port.refreshes, 3);
 }
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -25,10 +26,17 @@
 #include "support/menu_items.h"
 #include "support/recorded_messages.h"
 #include "support/scratch_folder.h"
+#include "ui/about_dialog.h"
+#include "ui/adjust_cycles_dialog.h"
 #include "ui/calendar_window.h"
 #include "ui/date_dialog.h"
+#include "ui/day_list_window.h"
 #include "ui/help_window.h"
+#include "ui/interpretation_window.h"
 #include "ui/picture_view_widget.h"
+#include "ui/print_months_dialog.h"
+#include "ui/reader_window.h"
+#include "ui/style_dialog.h"
 #include "ui/year_window.h"
 
 namespace cyc {
@@ -69,7 +77,7 @@ class ChartWindowTest : public ::testing::Test {
 TEST_F(ChartWindowTest, FirstStartShowsTheGridAndToolbarButNoChart) {
     ChartWindow& w = Open();
     EXPECT_EQ(w.windowTitle(), "Cyclarium");
-    EXPECT_EQ(w.objectName(), "Form1");
+    EXPECT_EQ(w.objectName(), "chartWindow");
     EXPECT_TRUE(w.FirstShowDone());
     EXPECT_FALSE(w.Action(MenuItem::New)->isEnabled());
     EXPECT_TRUE(w.Action(MenuItem::OnePerson)->isChecked());
@@ -119,10 +127,10 @@ TEST_F(ChartWindowTest, DatesThroughTheDialogDrawTheMonth) {
     DateDialog* dialog = w.CurrentDateDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->isVisible());
-    auto* ok = dialog->findChild<QPushButton*>("Command1");
+    QPushButton* ok = dialog->OkButton();
     QTest::mouseClick(ok, Qt::LeftButton);  // the default birth moment
-    dialog->findChild<QScrollBar*>("HScroll1")->setValue(1964);
-    dialog->findChild<QScrollBar*>("HScroll2")->setValue(12);
+    dialog->Bar(DateRow::Year)->setValue(1964);
+    dialog->Bar(DateRow::Month)->setValue(12);
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(state.ChartMonth.Year, 1964);
@@ -283,11 +291,11 @@ TEST_F(ChartWindowTest, ASimilarDayPickShowsACrosshairAndEndsCleanly) {
                        qRound(w.View()->height() * 6.0 / 14));
     QTest::mouseClick(w.View(), Qt::LeftButton, {}, day10);
     EXPECT_EQ(state.DayPick.date, MakeDate(2024, 5, 10));
-    QWidget* list = w.findChild<QWidget*>("Form10");
+    DayListWindow* list = w.DayList();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(w.View()->isEnabled());
-    QTest::mouseClick(list->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(list->CloseButton(), Qt::LeftButton);
     EXPECT_EQ(state.Analysis, DayAnalysis::None);
     EXPECT_FALSE(w.Action(MenuItem::SimilarDays)->isChecked());
     EXPECT_TRUE(w.View()->isEnabled());
@@ -309,9 +317,9 @@ TEST_F(ChartWindowTest, AnInterpretationPickLeavesTheChartDrawable) {
                       qRound(w.View()->height() * 6.0 / 14));
     QTest::mouseClick(w.View(), Qt::LeftButton, {}, day3);
     EXPECT_EQ(state.DayPick.date, MakeDate(2024, 5, 3));
-    QWidget* interpretation = w.findChild<QWidget*>("Form16");
+    InterpretationWindow* interpretation = w.Interpretation();
     ASSERT_NE(interpretation, nullptr);
-    QTest::mouseClick(interpretation->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(interpretation->CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(w.Action(MenuItem::SimilarDays)->isChecked());
     const QImage after = w.View()->Picture();
     QTest::mouseClick(w.View(), Qt::LeftButton, {}, day3);
@@ -321,19 +329,19 @@ TEST_F(ChartWindowTest, AnInterpretationPickLeavesTheChartDrawable) {
 TEST_F(ChartWindowTest, AdjustCyclesAndStyleDialogsChangeTheChart) {
     ChartWindow& w = Open();
     Trigger(MenuItem::AdjustCycles);
-    auto* adjust = w.findChild<QDialog*>("Form12");
+    AdjustCyclesDialog* adjust = w.AdjustCycles();
     ASSERT_NE(adjust, nullptr);
     ASSERT_TRUE(adjust->isVisible());
-    adjust->findChild<QScrollBar*>("HScroll1(0)")->setValue(60);
-    QTest::mouseClick(adjust->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    adjust->Bar(0)->setValue(60);
+    QTest::mouseClick(adjust->OkButton(), Qt::LeftButton);
     EXPECT_FALSE(adjust->isVisible());
     EXPECT_NEAR(state.CyclePeriod[1], 23 + 60.0 / 1440, 1e-12);
 
     Trigger(MenuItem::EmotionalStyle);
-    auto* style = w.findChild<QDialog*>("Form2");
+    StyleDialog* style = w.Style();
     ASSERT_NE(style, nullptr);
     ASSERT_TRUE(style->isVisible());
-    QWidget* dotted = style->findChild<QWidget*>("Picture1(2)");
+    QWidget* dotted = style->Sample(2);
     QTest::mouseClick(dotted, Qt::LeftButton);
     EXPECT_EQ(state.CurveStyle[2], 2);
     EXPECT_FALSE(style->isVisible());
@@ -355,12 +363,12 @@ TEST_F(ChartWindowTest, SecondaryAndIChingItemsExcludeEachOtherInTheRealMenus) {
 TEST_F(ChartWindowTest, HelpMenuOpensAboutReaderAndHelpAndExitClosesTheHelp) {
     ChartWindow& w = Open();
     Trigger(MenuItem::About);
-    auto* about = w.findChild<QDialog*>("Form6");
+    AboutDialog* about = w.About();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     about->close();
     Trigger(MenuItem::AboutBiorhythms);
-    auto* reader = w.findChild<QMainWindow*>("Form7");
+    ReaderWindow* reader = w.Reader();
     ASSERT_NE(reader, nullptr);
     EXPECT_TRUE(reader->isVisible());
     reader->close();
@@ -383,7 +391,7 @@ TEST_F(ChartWindowTest, CalendarAndYearWindowsOpenFromTheChartAndFollowIt) {
     EXPECT_TRUE(w.Action(MenuItem::Calendar)->isChecked());
     EXPECT_EQ(w.Calendar()->windowTitle(), "May 2024");
     // The calendar's Entire year item opens the year view of the chart's year.
-    w.Calendar()->Action("Entireyearcal")->trigger();
+    w.Calendar()->Action(CalendarAction::EntireYear)->trigger();
     ASSERT_NE(w.Year(), nullptr);
     EXPECT_TRUE(w.Year()->isVisible());
     EXPECT_EQ(w.Year()->windowTitle(), "Year 2024");
@@ -399,24 +407,33 @@ TEST_F(ChartWindowTest, CalendarAndYearWindowsOpenFromTheChartAndFollowIt) {
 TEST_F(ChartWindowTest, HelpFromADialogLeavesTheDialogOpenAtItsPage) {
     struct Case {
         MenuItem item;
-        const char* dialog;
-        const char* bar;  // a scroll bar that stands for what the user entered
+        QDialog* (*dialog)(const ChartWindow&);
+        // A scroll bar that stands for what the user entered, if the dialog has one.
+        QScrollBar* (*bar)(const ChartWindow&);
         int entered;
         const char* page;
     };
     const Case cases[] = {
-        {MenuItem::Dates, "Form4", "HScroll1", 1977, "dates.html"},
-        {MenuItem::AdjustCycles, "Form12", "HScroll1(0)", 60, "adjust_cycles.html"},
-        {MenuItem::EmotionalStyle, "Form2", nullptr, 0, "colours.html"},
+        {MenuItem::Dates,
+         [](const ChartWindow& shown) -> QDialog* { return shown.CurrentDateDialog(); },
+         [](const ChartWindow& shown) { return shown.CurrentDateDialog()->Bar(DateRow::Year); },
+         1977, "dates.html"},
+        {MenuItem::AdjustCycles,
+         [](const ChartWindow& shown) -> QDialog* { return shown.AdjustCycles(); },
+         [](const ChartWindow& shown) { return shown.AdjustCycles()->Bar(0); }, 60,
+         "adjust_cycles.html"},
+        {MenuItem::EmotionalStyle,
+         [](const ChartWindow& shown) -> QDialog* { return shown.Style(); }, nullptr, 0,
+         "colours.html"},
     };
     ChartWindow& w = Open();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.dialog);
+        SCOPED_TRACE(c.page);
         Trigger(c.item);
-        auto* dialog = w.findChild<QDialog*>(c.dialog);
+        QDialog* dialog = c.dialog(w);
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
-        QScrollBar* bar = c.bar ? dialog->findChild<QScrollBar*>(c.bar) : nullptr;
+        QScrollBar* bar = c.bar ? c.bar(w) : nullptr;
         if (c.bar) {
             ASSERT_NE(bar, nullptr);
             bar->setValue(c.entered);
@@ -453,17 +470,22 @@ TEST_F(ChartWindowTest, HelpFromADialogLeavesTheDialogOpenAtItsPage) {
 TEST_F(ChartWindowTest, HelpFromPrintMonthsAndTheReaderOpensTheirOwnPages) {
     struct Case {
         MenuItem item;
-        const char* window;
+        QWidget* (*window)(const ChartWindow&);
         const char* page;
     };
     ChartWindow& w = Open();
     ShowMay2024(state);
     w.RefreshChartWindow();
-    for (const Case& c : {Case{MenuItem::PrintMonths, "Form9", "printing.html"},
-                          Case{MenuItem::AboutBiorhythms, "Form7", "reader.html"}}) {
-        SCOPED_TRACE(c.window);
+    for (const Case& c :
+         {Case{MenuItem::PrintMonths,
+               [](const ChartWindow& shown) -> QWidget* { return shown.PrintMonths(); },
+               "printing.html"},
+          Case{MenuItem::AboutBiorhythms,
+               [](const ChartWindow& shown) -> QWidget* { return shown.Reader(); },
+               "reader.html"}}) {
+        SCOPED_TRACE(c.page);
         Trigger(c.item);
-        auto* window = w.findChild<QWidget*>(c.window);
+        QWidget* window = c.window(w);
         ASSERT_NE(window, nullptr);
         const Qt::WindowFlags flags = window->windowFlags();
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -487,7 +509,7 @@ TEST_F(ChartWindowTest, HelpFromPrintMonthsAndTheReaderOpensTheirOwnPages) {
 TEST_F(ChartWindowTest, ADialogLeftOpenForHelpClosesWhenTheChartIsActivated) {
     ChartWindow& w = Open();
     Trigger(MenuItem::AdjustCycles);
-    auto* dialog = w.findChild<QDialog*>("Form12");
+    AdjustCyclesDialog* dialog = w.AdjustCycles();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
     QTest::keyClick(dialog, Qt::Key_F1);
@@ -559,10 +581,12 @@ TEST_F(ChartWindowTest, ToolbarIconsShareTheirMenuItemsActions) {
     };
     expectShared("no chart");
     EXPECT_FALSE(w.Icon(ToolbarIconId::New)->isEnabled());
+    const QImage resting = w.Icon(ToolbarIconId::New)->grab().toImage();
     ShowMay2024(state);
     w.RefreshChartWindow();
     expectShared("a chart");
     EXPECT_TRUE(w.Icon(ToolbarIconId::New)->isEnabled());
+    EXPECT_NE(w.Icon(ToolbarIconId::New)->grab().toImage(), resting) << "a resting icon looks it";
     Trigger(MenuItem::MainCyclesOnly);
     QTest::mouseClick(w.Icon(ToolbarIconId::SimilarDays), Qt::LeftButton);
     ASSERT_TRUE(w.Action(MenuItem::SimilarDays)->isChecked()) << "the icon ran the item";

@@ -222,10 +222,13 @@ TEST_F(DisplayCommandsTest, AllColoursAsksFourTimesAndGoesOnAfterACancel) {
 TEST_F(DisplayCommandsTest, StyleItemsOpenTheStyleDialogForTheirTarget) {
     const struct {
         MenuItem item;
-        int target;
-    } cases[] = {{MenuItem::PhysicalStyle, 1},     {MenuItem::EmotionalStyle, 2},
-                 {MenuItem::IntellectualStyle, 3}, {MenuItem::GridStyle, 4},
-                 {MenuItem::AllStyles, 5},         {MenuItem::IntuitionalStyle, 6}};
+        StyleTarget target;
+    } cases[] = {{MenuItem::PhysicalStyle, StyleTarget::Physical},
+                 {MenuItem::EmotionalStyle, StyleTarget::Emotional},
+                 {MenuItem::IntellectualStyle, StyleTarget::Intellectual},
+                 {MenuItem::GridStyle, StyleTarget::Grid},
+                 {MenuItem::AllStyles, StyleTarget::AllCurves},
+                 {MenuItem::IntuitionalStyle, StyleTarget::Intuitional}};
     for (const auto& c : cases) {
         Run({c.item});
         ASSERT_FALSE(port.styleTargets.empty());
@@ -236,13 +239,13 @@ TEST_F(DisplayCommandsTest, StyleItemsOpenTheStyleDialogForTheirTarget) {
 TEST_F(DisplayCommandsTest, ToolTipsSwitchOffAndBackWithTheirOwnTexts) {
     Run({MenuItem::ToolTips});
     EXPECT_TRUE(state.ToolTipsOn);
-    EXPECT_EQ(Menus().iconToolTip[8], " Enter Dates ");
-    EXPECT_EQ(Menus().iconToolTip[7], " Two Persons Mode ");
-    EXPECT_EQ(Menus().iconToolTip[12], " Find Similar Days ");
+    EXPECT_EQ(Menus().IconToolTip(ToolbarIconId::Dates), " Enter Dates ");
+    EXPECT_EQ(Menus().IconToolTip(ToolbarIconId::TwoPersonsOn), " Two Persons Mode ");
+    EXPECT_EQ(Menus().IconToolTip(ToolbarIconId::SimilarDays), " Find Similar Days ");
     Run({MenuItem::ToolTips});
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(Menus().iconToolTip[static_cast<std::size_t>(i)], "") << i;
-    EXPECT_EQ(Menus().iconToolTip[14], "  Biorhythms Interpretations ");
+    EXPECT_EQ(Menus().IconToolTip(ToolbarIconId::Interpretations), "  Biorhythms Interpretations ");
     EXPECT_EQ(port.refreshes, 0);
 }
 

@@ -142,13 +142,14 @@ TEST(MenuViewTest, ExclusiveGroupsCarryAtMostOneMark) {
 
 TEST(MenuViewTest, TipsAreDesignedUntilTheSettingsOrTheMenuSayOtherwise) {
     AppState state;
-    EXPECT_EQ(DeriveMenuView(state).iconToolTip[8], " Enter Date ");
+    EXPECT_EQ(DeriveMenuView(state).IconToolTip(ToolbarIconId::Dates), " Enter Date ");
     state.ToolbarTips = IconTips::Hidden;
-    EXPECT_EQ(DeriveMenuView(state).iconToolTip[8], "");
-    EXPECT_EQ(DeriveMenuView(state).iconToolTip[14], "  Biorhythms Interpretations ");
+    EXPECT_EQ(DeriveMenuView(state).IconToolTip(ToolbarIconId::Dates), "");
+    EXPECT_EQ(DeriveMenuView(state).IconToolTip(ToolbarIconId::Interpretations),
+              "  Biorhythms Interpretations ");
     state.ToolbarTips = IconTips::MenuTexts;
-    EXPECT_EQ(DeriveMenuView(state).iconToolTip[8], " Enter Dates ");
-    EXPECT_EQ(DeriveMenuView(state).iconToolTip[7], " Two Persons Mode ");
+    EXPECT_EQ(DeriveMenuView(state).IconToolTip(ToolbarIconId::Dates), " Enter Dates ");
+    EXPECT_EQ(DeriveMenuView(state).IconToolTip(ToolbarIconId::TwoPersonsOn), " Two Persons Mode ");
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST(ToolbarPictures, PixmapsAndIconsRenderAtTheAskedScale) {
     // A nonsensical ratio falls back to 1 instead of an empty or huge pixmap.
     EXPECT_EQ(ToolbarPixmap(5, 25, 0.0).size(), QSize(25, 25));
 
-    const QIcon icon = ToolbarQIcon(9);
+    const QIcon icon = ToolbarQIcon(IconIndex(ToolbarIconId::About));
     ASSERT_FALSE(icon.isNull());
     const QPixmap big = icon.pixmap(QSize(25, 25), 2.0);
     EXPECT_EQ(big.size(), QSize(50, 50));

@@ -35,6 +35,7 @@
 #include "support/recorded_messages.h"
 #include "ui/calendar_window.h"
 #include "ui/date_dialog.h"
+#include "ui/day_list_window.h"
 #include "ui/export_dialog.h"
 #include "ui/picture_view_widget.h"
 #include "ui/year_window.h"
@@ -223,10 +224,10 @@ TEST_F(CliAgreesWithWindow, GoodDaysListsWhatTheCommandLineFinds) {
     one.EnterDates({{1971, 4, 2, 20}}, 2026, 12);
     one.Trigger(MenuItem::MainCyclesOnly);
     one.Trigger(MenuItem::GoodDays);
-    auto* form = one.window.findChild<QWidget*>("Form10");
+    DayListWindow* form = one.window.DayList();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "Good Days");
-    auto* list = form->findChild<QListWidget*>("List1");
+    QListWidget* list = form->DaysList();
     std::vector<std::string> listed;
     for (int row = 0; row < list->count(); ++row)
         listed.push_back(list->item(row)->text().toStdString());
@@ -264,9 +265,9 @@ TEST_F(CliAgreesWithWindow, TheWindowsCalendarFileIsTheCommandLinesFile) {
     one.Trigger(MenuItem::Export);
     ExportDialog* dialog = one.window.Export();
     ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QRadioButton*>("ExportCalendar")->click();
-    dialog->findChild<QSpinBox*>("ExportMonths")->setValue(3);
-    dialog->findChild<QPushButton*>("ExportButton")->click();
+    dialog->KindButton(ExportDialog::Kind::Calendar)->click();
+    dialog->MonthsBox()->setValue(3);
+    dialog->ExportButton()->click();
     ASSERT_TRUE(std::filesystem::exists(windowFile)) << one.messages.AllShown();
 
     ASSERT_EQ(Run({"ics", "--from", "2026-12", "--months", "3", "--birth", "1964-11-18T09", "-o",

@@ -56,12 +56,12 @@ TEST(CliReadsBookWindow, ANameAddedInTheWindowIsFoundByTheTool) {
     chart.Action(MenuItem::BookAdd)->trigger();
     BirthBookWindow* book = chart.Book();
     ASSERT_NE(book, nullptr);
-    book->findChild<QLineEdit*>("Text1(0)")->setText(QStringLiteral("Jürgen Weiß"));
-    book->findChild<QScrollBar*>("HScroll1(1)")->setValue(1976);
-    book->findChild<QScrollBar*>("HScroll1(2)")->setValue(2);
-    book->findChild<QScrollBar*>("HScroll1(3)")->setValue(29);
-    book->findChild<QScrollBar*>("HScroll1(4)")->setValue(3);
-    QTest::mouseClick(book->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    book->NameBox()->setText(QStringLiteral("Jürgen Weiß"));
+    book->Bar(DateRow::Year)->setValue(1976);
+    book->Bar(DateRow::Month)->setValue(2);
+    book->Bar(DateRow::Day)->setValue(29);
+    book->Bar(DateRow::Hour)->setValue(3);
+    QTest::mouseClick(book->OkButton(), Qt::LeftButton);
     ASSERT_FALSE(book->isVisible()) << messages.AllShown();
 
     const QStringList report = {"report", "--month", "2026-12", "--json"};

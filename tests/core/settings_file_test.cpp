@@ -301,7 +301,8 @@ TEST_F(SettingsFileTest, CheckMarksAndTheirFlagsFollowTheRecords) {
     }
     EXPECT_TRUE(on.state.AmplitudesOn && on.state.ZodiacOn && on.state.SaveOnExit &&
                 on.state.ToolTipsOn);
-    EXPECT_EQ(on.menus.iconToolTip[8], " Enter Date ") << "tips switched on keep their texts";
+    EXPECT_EQ(on.menus.IconToolTip(ToolbarIconId::Dates), " Enter Date ")
+        << "tips switched on keep their texts";
 
     const Started off = StartWith(FileText(DefaultRecords()));
     EXPECT_TRUE(off.menus.Checked(MenuItem::RiskyDays));
@@ -310,12 +311,14 @@ TEST_F(SettingsFileTest, CheckMarksAndTheirFlagsFollowTheRecords) {
     for (std::size_t icon = 0; icon < 14; ++icon) {
         EXPECT_EQ(off.menus.iconToolTip[icon], "") << icon;
     }
-    EXPECT_EQ(off.menus.iconToolTip[14], "  Biorhythms Interpretations ");
+    EXPECT_EQ(off.menus.IconToolTip(ToolbarIconId::Interpretations),
+              "  Biorhythms Interpretations ");
 }
 
 TEST_F(SettingsFileTest, FileThatEndsEarlyOrIsMissingLeavesEveryDefault) {
     const Started defaults = Start();  // no file yet
-    EXPECT_EQ(defaults.menus.iconToolTip[0], " Exit ") << "tips stay when there is no file";
+    EXPECT_EQ(defaults.menus.IconToolTip(ToolbarIconId::Exit), " Exit ")
+        << "tips stay when there is no file";
 
     // Non-default values in every record that is there, so applying any would show.
     std::vector<std::string> records = RecordsWith({{1, "255"}, {12, "0"}, {30, "0"}});
@@ -357,7 +360,7 @@ TEST_F(SettingsFileTest, ValueBeyondSixteenBitsStopsWithEarlierRecordsApplied) {
     // The menu steps did not run: record 30 is 0, yet the tips keep their texts.
     EXPECT_TRUE(s.menus.Checked(MenuItem::AllCurves));
     EXPECT_TRUE(s.menus.Checked(MenuItem::NarrowGrid));
-    EXPECT_EQ(s.menus.iconToolTip[0], " Exit ");
+    EXPECT_EQ(s.menus.IconToolTip(ToolbarIconId::Exit), " Exit ");
 }
 
 struct StopCase {
@@ -555,7 +558,7 @@ TEST_F(SettingsFileTest, AnyBytesLeaveASaneState) {
         EXPECT_EQ(st.ZodiacOn, s.menus.Checked(MenuItem::ZodiacSign));
         EXPECT_EQ(st.SaveOnExit, s.menus.Checked(MenuItem::SaveSettingsOnExit));
         EXPECT_EQ(st.ToolTipsOn, s.menus.Checked(MenuItem::ToolTips));
-        EXPECT_EQ(s.menus.iconToolTip[14], designedTip);
+        EXPECT_EQ(s.menus.IconToolTip(ToolbarIconId::Interpretations), designedTip);
         const std::string text = SettingsFileText(st);
         std::size_t lines = 0;
         for (std::size_t at = text.find("\r\n"); at != std::string::npos;

@@ -102,17 +102,15 @@ class BirthBookWindowTest : public ::testing::Test {
         return *book;
     }
 
-    template <typename T>
-    T* Control(const QString& name) {
-        T* control = window->Book()->findChild<T*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
+    QPushButton* Confirm() { return window->Book()->OkButton(); }
+    QPushButton* CancelButton() { return window->Book()->CancelButton(); }
+    QListWidget* List() { return window->Book()->List(); }
+    // Box 0 holds the name, boxes 1..4 the year, month, day and hour that bars 1..4 set.
+    QLineEdit* Box(int i) {
+        return i == 0 ? window->Book()->NameBox()
+                      : window->Book()->Box(static_cast<DateRow>(i - 1));
     }
-    QPushButton* Confirm() { return Control<QPushButton>("Command1"); }
-    QPushButton* CancelButton() { return Control<QPushButton>("Command2"); }
-    QListWidget* List() { return Control<QListWidget>("List1"); }
-    QLineEdit* Box(int i) { return Control<QLineEdit>(QString("Text1(%1)").arg(i)); }
-    QScrollBar* Bar(int i) { return Control<QScrollBar>(QString("HScroll1(%1)").arg(i)); }
+    QScrollBar* Bar(int i) { return window->Book()->Bar(static_cast<DateRow>(i - 1)); }
 
     // Clicks the list entry whose name begins with `prefix`.
     void Select(const QString& prefix) {
@@ -165,7 +163,7 @@ TEST_F(BirthBookWindowTest, EachModeSetsItsButtonsAndBars) {
         const char* confirm;
         const char* cancel;
         bool typing;          // scroll bars shown, name box enabled
-        bool beforeChoice;    // Command1 enabled before an entry is chosen
+        bool beforeChoice;    // OK enabled before an entry is chosen
         bool afterEntry;      // ... after a whole entry is chosen
         bool afterBlankYear;  // ... after an entry without a year is chosen
     } cases[] = {
@@ -317,7 +315,7 @@ TEST_F(BirthBookWindowTest, TakeOnePersonByKeyboardThenTheChartMonth) {
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "When Start Showing Biorhythms?");
     EXPECT_EQ(state.FirstBirth, shownBefore);
-    QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
     EXPECT_EQ(state.ChartMonth.Year, 2026);
     EXPECT_EQ(state.FirstBirth, (BirthMoment{1991, 2, 3, 4}));
     EXPECT_EQ(state.FirstName, std::string("Max") + std::string(37, ' '));
@@ -437,8 +435,8 @@ TEST_F(BirthBookWindowTest, TwoPersonTakeAndItsCancelAfterTheFirst) {
     EXPECT_EQ(pair->Run().step, DateStepKind::SecondBirth);
     EXPECT_EQ(pair->windowTitle(), "Birth Date - Second Person");
     // The second person and the month answered: the taken first person reaches the chart.
-    QTest::mouseClick(pair->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QTest::mouseClick(pair->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(pair->OkButton(), Qt::LeftButton);
+    QTest::mouseClick(pair->OkButton(), Qt::LeftButton);
     EXPECT_FALSE(pair->isVisible());
     EXPECT_EQ(state.FirstBirth, (BirthMoment{1980, 12, 31, 0}));
     EXPECT_EQ(state.FirstName, std::string("Bert") + std::string(36, ' '));

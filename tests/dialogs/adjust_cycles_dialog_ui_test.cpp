@@ -43,7 +43,7 @@ class AdjustCyclesDialogTest : public ::testing::Test {
     std::unique_ptr<AdjustCyclesDialog> dialog;
 
     void SetUp() override {
-        chart.setObjectName(QStringLiteral("Form1"));
+        chart.setObjectName(QStringLiteral("chartWindow"));
         chart.setGeometry(200, 150, 800, 600);
         chart.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
@@ -62,21 +62,15 @@ class AdjustCyclesDialogTest : public ::testing::Test {
         ASSERT_TRUE(WaitActive(dialog.get()));
     }
 
-    template <typename T>
-    T* Control(const std::string& name) {
-        T* control = dialog->findChild<T*>(QString::fromStdString(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-    QScrollBar* Bar(int k) { return Control<QScrollBar>("HScroll1(" + std::to_string(k) + ")"); }
+    QScrollBar* Bar(int k) { return dialog->Bar(k); }
+    // Columns 1..4: period, days, hours, minutes.
     QLineEdit* BoxControl(int column, int k) {
-        return Control<QLineEdit>("Text" + std::to_string(column) + "(" + std::to_string(k) + ")");
+        return dialog->Box(k, static_cast<AdjustColumn>(column - 1));
     }
     std::string Box(int column, int k) { return BoxControl(column, k)->text().toStdString(); }
-    // Text1 to Text4 of row k.
+    // The four boxes of row k.
     std::vector<std::string> Row(int k) { return {Box(1, k), Box(2, k), Box(3, k), Box(4, k)}; }
-    QPushButton* Button(int n) { return Control<QPushButton>("Command" + std::to_string(n)); }
-    void Click(int n) { QTest::mouseClick(Button(n), Qt::LeftButton); }
+    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     int TwipsX(int twips) { return TwipsToPixels(twips, dialog->logicalDpiX()); }
     int TwipsY(int twips) { return TwipsToPixels(twips, dialog->logicalDpiY()); }
 
@@ -90,7 +84,7 @@ class AdjustCyclesDialogTest : public ::testing::Test {
 
 TEST_F(AdjustCyclesDialogTest, ControlsFollowTheDesignedLayout) {
     AdjustCyclesDialog& d = *dialog;
-    EXPECT_EQ(d.objectName(), "Form12");
+    EXPECT_EQ(d.objectName(), "adjustCyclesDialog");
     EXPECT_EQ(d.windowTitle(), "Adjust Cycles");
     EXPECT_FALSE(d.isModal());
     // A close button named, which keeps window managers from adding the others.
@@ -105,7 +99,7 @@ TEST_F(AdjustCyclesDialogTest, ControlsFollowTheDesignedLayout) {
     const int rowTop[] = {480, 1200, 1920, 2640};
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        auto* label = Control<QLabel>("Label" + std::to_string(k + 1));
+        auto* label = dialog->SlotLabel(k);
         EXPECT_EQ(label->text(), captions[k]);
         EXPECT_NE(label->frameShape(), QFrame::NoFrame);
 
@@ -129,12 +123,12 @@ TEST_F(AdjustCyclesDialogTest, ControlsFollowTheDesignedLayout) {
         EXPECT_EQ(BoxControl(1, k)->x(), TwipsX(4200));
         EXPECT_EQ(BoxControl(4, k)->x(), TwipsX(6720));
     }
-    EXPECT_EQ(Control<QLabel>("Label5")->text(), "Days     Hours     Minutes");
-    EXPECT_EQ(Button(1)->text(), "OK");
-    EXPECT_EQ(Button(2)->text(), "Cancel");
-    EXPECT_EQ(Button(3)->text(), "Reset");
-    EXPECT_EQ(Button(4)->text(), "Show more");
-    EXPECT_TRUE(Button(1)->isDefault());
+    EXPECT_EQ(dialog->ColumnsCaption()->text(), "Days     Hours     Minutes");
+    EXPECT_EQ(dialog->OkButton()->text(), "OK");
+    EXPECT_EQ(dialog->CancelButton()->text(), "Cancel");
+    EXPECT_EQ(dialog->ResetButton()->text(), "Reset");
+    EXPECT_EQ(dialog->MoreButton()->text(), "Show more");
+    EXPECT_TRUE(dialog->OkButton()->isDefault());
 }
 
 TEST_F(AdjustCyclesDialogTest, OpeningShowsTheStoredPeriodsInCurveColours) {
@@ -146,7 +140,7 @@ TEST_F(AdjustCyclesDialogTest, OpeningShowsTheStoredPeriodsInCurveColours) {
         EXPECT_EQ(Bar(k)->value(), 0);
         // A bar that has not moved leaves its days, hours and minutes empty.
         EXPECT_EQ(Row(k), (std::vector<std::string>{expected[k], "", "", ""}));
-        auto* label = Control<QLabel>("Label" + std::to_string(k + 1));
+        auto* label = dialog->SlotLabel(k);
         EXPECT_EQ(label->palette().color(QPalette::WindowText), ToQColor(state.CurveColor[k + 1]));
     }
     EXPECT_FALSE(dialog->IsWide());
@@ -197,39 +191,39 @@ TEST_F(AdjustCyclesDialogTest, ShowMoreWidensToTheDaysHoursMinutesAndBack) {
     const int narrow = dialog->width();
     const QLineEdit* minutes = BoxControl(4, 0);
     EXPECT_GE(minutes->x(), narrow);  // out of sight
-    EXPECT_GE(Control<QLabel>("Label5")->x(), narrow);
+    EXPECT_GE(dialog->ColumnsCaption()->x(), narrow);
 
-    Click(4);
+    Click(dialog->MoreButton());
     EXPECT_TRUE(dialog->IsWide());
     EXPECT_EQ(dialog->width(), TwipsX(7410));
     EXPECT_EQ(dialog->height(), TwipsY(4110));
-    EXPECT_EQ(Button(4)->text(), "Show less");
+    EXPECT_EQ(dialog->MoreButton()->text(), "Show less");
     EXPECT_LT(minutes->geometry().right(), dialog->width());
-    EXPECT_LT(Control<QLabel>("Label5")->geometry().right(), dialog->width());
+    EXPECT_LT(dialog->ColumnsCaption()->geometry().right(), dialog->width());
 
-    Click(4);
+    Click(dialog->MoreButton());
     EXPECT_FALSE(dialog->IsWide());
     EXPECT_EQ(dialog->width(), narrow);
-    EXPECT_EQ(Button(4)->text(), "Show more");
+    EXPECT_EQ(dialog->MoreButton()->text(), "Show more");
 
     // Every opening starts narrow.
-    Click(4);
+    Click(dialog->MoreButton());
     dialog->close();
     Open();
     EXPECT_FALSE(dialog->IsWide());
     EXPECT_EQ(dialog->width(), narrow);
-    EXPECT_EQ(Button(4)->text(), "Show more");
+    EXPECT_EQ(dialog->MoreButton()->text(), "Show more");
 }
 
 TEST_F(AdjustCyclesDialogTest, ResetThenCancelChangesNothing) {
     AdjustAll();
     const AppState before = state;
     Open();
-    Click(3);
+    Click(dialog->ResetButton());
     EXPECT_EQ(dialog->Minutes(), (AdjustMinutes{0, 0, 0, 0}));
     EXPECT_EQ(Row(0), (std::vector<std::string>{"23.0000", "23", "0", "00"}));
     EXPECT_EQ(state.CyclePeriod, before.CyclePeriod);  // nothing stored before OK
-    Click(2);
+    Click(dialog->CancelButton());
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(state.CyclePeriod, before.CyclePeriod);
     EXPECT_EQ(port.refreshes, 0);
@@ -238,8 +232,8 @@ TEST_F(AdjustCyclesDialogTest, ResetThenCancelChangesNothing) {
 TEST_F(AdjustCyclesDialogTest, ResetThenOkRestoresTheBasePeriodsExactly) {
     AdjustAll();
     Open();
-    Click(3);
-    Click(1);
+    Click(dialog->ResetButton());
+    Click(dialog->OkButton());
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(state.CyclePeriod[1], 23.0);
     EXPECT_EQ(state.CyclePeriod[2], 28.0);

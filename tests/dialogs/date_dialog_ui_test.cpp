@@ -53,7 +53,7 @@ class DateDialogTest : public ::testing::Test {
     DateRun run;
 
     void SetUp() override {
-        chart.setObjectName(QStringLiteral("Form1"));
+        chart.setObjectName(QStringLiteral("chartWindow"));
         chart.setGeometry(200, 150, 800, 600);
         chart.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
@@ -79,28 +79,20 @@ class DateDialogTest : public ::testing::Test {
         ASSERT_TRUE(WaitActive(dialog.get()));
     }
 
-    template <typename T>
-    T* Control(const char* name) {
-        T* control = dialog->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-    QScrollBar* Bar(int row) {
-        return Control<QScrollBar>(("HScroll" + std::to_string(row)).c_str());
-    }
-    std::string Box(int row) {
-        return Control<QLineEdit>(("Text" + std::to_string(row)).c_str())->text().toStdString();
-    }
+    // Rows 1..4: year, month, day, hour.
+    static DateRow RowAt(int row) { return static_cast<DateRow>(row - 1); }
+    QScrollBar* Bar(int row) { return dialog->Bar(RowAt(row)); }
+    QLineEdit* BoxControl(int row) { return dialog->Box(RowAt(row)); }
+    std::string Box(int row) { return BoxControl(row)->text().toStdString(); }
     bool RowShown(int row) {
-        const std::string n = std::to_string(row);
-        const bool label = Control<QLabel>(("Label" + n).c_str())->isVisible();
-        const bool box = Control<QLineEdit>(("Text" + n).c_str())->isVisible();
+        const bool label = dialog->Label(RowAt(row))->isVisible();
+        const bool box = BoxControl(row)->isVisible();
         EXPECT_EQ(label, Bar(row)->isVisible());
         EXPECT_EQ(box, Bar(row)->isVisible());
         return Bar(row)->isVisible();
     }
-    void ClickOk() { QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton); }
-    void ClickCancel() { QTest::mouseClick(Control<QPushButton>("Command2"), Qt::LeftButton); }
+    void ClickOk() { QTest::mouseClick(dialog->OkButton(), Qt::LeftButton); }
+    void ClickCancel() { QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton); }
     void SetValues(int year, int month, int day, int hour) {
         Bar(1)->setValue(year);
         Bar(2)->setValue(month);
@@ -136,9 +128,8 @@ TEST_F(DateDialogTest, ControlsFollowTheDesignedLayout) {
             EXPECT_EQ(bar->maximum(), r.maximum);
             EXPECT_EQ(bar->pageStep(), r.pageStep);
             EXPECT_EQ(bar->singleStep(), 1);
-            EXPECT_EQ(Control<QLabel>(("Label" + std::to_string(row)).c_str())->text(),
-                      captions[row - 1]);
-            QLineEdit* box = Control<QLineEdit>(("Text" + std::to_string(row)).c_str());
+            EXPECT_EQ(d.Label(RowAt(row))->text(), captions[row - 1]);
+            QLineEdit* box = BoxControl(row);
             EXPECT_TRUE(box->isEnabled()) << "takes typed numbers";
             EXPECT_EQ(box->focusPolicy(), Qt::ClickFocus) << "Tab runs through the bars";
             EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
@@ -148,8 +139,8 @@ TEST_F(DateDialogTest, ControlsFollowTheDesignedLayout) {
             EXPECT_EQ(bar->x(), TwipsToPixels(720, dpiX));
             EXPECT_EQ(box->x(), TwipsToPixels(3840, dpiX));
         }
-        QPushButton* ok = Control<QPushButton>("Command1");
-        QPushButton* cancel = Control<QPushButton>("Command2");
+        QPushButton* ok = d.OkButton();
+        QPushButton* cancel = d.CancelButton();
         EXPECT_EQ(ok->text(), "OK");
         EXPECT_EQ(cancel->text(), "Cancel");
         EXPECT_EQ(ok->x(), TwipsToPixels(720, dpiX));
@@ -318,10 +309,10 @@ TEST_F(DateDialogTest, EachStepOpensOnItsFirstField) {
     state.FirstBirth = {1964, 11, 18, 9};
     Make(DateDialogMode::Single);
     Open();
-    QTest::mouseClick(Control<QLineEdit>("Text1"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Control<QLineEdit>("Text1")->hasFocus(); }));
-    Control<QLineEdit>("Text1")->selectAll();
-    QTest::keyClicks(Control<QLineEdit>("Text1"), QStringLiteral("1977"));
+    QTest::mouseClick(BoxControl(1), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return BoxControl(1)->hasFocus(); }));
+    BoxControl(1)->selectAll();
+    QTest::keyClicks(BoxControl(1), QStringLiteral("1977"));
     ClickOk();
     EXPECT_EQ(QApplication::focusWidget(), Bar(1)) << "the month question";
     ClickOk();
@@ -353,12 +344,12 @@ TEST_F(DateDialogTest, TabRunsThroughTheShownRowsThenTheButtons) {
     };
     Make(DateDialogMode::Pair);
     Open();
-    EXPECT_EQ(tabOrder(), (std::vector<std::string>{"HScroll1", "HScroll2", "HScroll3", "HScroll4",
-                                                    "Command1", "Command2"}));
+    EXPECT_EQ(tabOrder(), (std::vector<std::string>{"yearBar", "monthBar", "dayBar", "hourBar",
+                                                    "okButton", "cancelButton"}));
     run.step = DateStepKind::ChartMonth;
     Open();
-    EXPECT_EQ(tabOrder(), (std::vector<std::string>{"HScroll1", "HScroll2", "Command1", "Command2",
-                                                    "HScroll1", "HScroll2"}));
+    EXPECT_EQ(tabOrder(), (std::vector<std::string>{"yearBar", "monthBar", "okButton",
+                                                    "cancelButton", "yearBar", "monthBar"}));
 }
 
 TEST_F(DateDialogTest, KeyboardMovesTheFocusedBarAndEnterConfirms) {
@@ -391,8 +382,8 @@ TEST_F(DateDialogTest, TypedNumbersMoveTheBarsAndOutOfRangeIsRefused) {
     state.FirstBirth = {1964, 11, 18, 9};
     Make(DateDialogMode::Single);
     Open();
-    auto* yearBox = Control<QLineEdit>("Text1");
-    auto* dayBox = Control<QLineEdit>("Text3");
+    auto* yearBox = BoxControl(1);
+    auto* dayBox = BoxControl(3);
 
     // A digit on a focused bar starts the number in its box; Enter takes it and confirms.
     Bar(1)->setFocus();
@@ -408,26 +399,26 @@ TEST_F(DateDialogTest, TypedNumbersMoveTheBarsAndOutOfRangeIsRefused) {
     yearBox->setText(QStringLiteral("1981"));
 
     // Leaving a box takes its number; the day range follows the typed month.
-    QTest::mouseClick(Control<QLineEdit>("Text2"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Control<QLineEdit>("Text2")->hasFocus(); }));
+    QTest::mouseClick(BoxControl(2), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return BoxControl(2)->hasFocus(); }));
     EXPECT_EQ(Bar(1)->value(), 1981);
-    Control<QLineEdit>("Text2")->selectAll();
-    QTest::keyClicks(Control<QLineEdit>("Text2"), QStringLiteral("2"));
+    BoxControl(2)->selectAll();
+    QTest::keyClicks(BoxControl(2), QStringLiteral("2"));
     dayBox->setFocus();
     EXPECT_EQ(Bar(2)->value(), 2);
     EXPECT_EQ(Bar(3)->maximum(), 28);
 
     // Out of range (day 30 in February, year 99, an empty box): refused, nothing moves.
     struct Refused {
-        const char* box;
+        int box;
         const char* typed;
         int bar;
         int kept;
     };
-    for (const Refused& r : {Refused{"Text3", "30", 3, 18}, Refused{"Text1", "99", 1, 1981},
-                             Refused{"Text4", "", 4, 9}}) {
+    for (const Refused& r :
+         {Refused{3, "30", 3, 18}, Refused{1, "99", 1, 1981}, Refused{4, "", 4, 9}}) {
         SCOPED_TRACE(r.box);
-        auto* box = Control<QLineEdit>(r.box);
+        QLineEdit* box = BoxControl(r.box);
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Backspace);

@@ -42,7 +42,7 @@ class StyleDialogTest : public ::testing::Test {
     std::unique_ptr<StyleDialog> dialog;
 
     void SetUp() override {
-        chart.setObjectName(QStringLiteral("Form1"));
+        chart.setObjectName(QStringLiteral("chartWindow"));
         chart.setGeometry(200, 150, 800, 600);
         chart.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
@@ -56,16 +56,12 @@ class StyleDialogTest : public ::testing::Test {
         return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
     }
 
-    void Open(int target) {
+    void Open(StyleTarget target) {
         dialog->Open(target);
         ASSERT_TRUE(WaitActive(dialog.get()));
     }
 
-    QFrame* Sample(int box) {
-        QFrame* sample = dialog->findChild<QFrame*>(QStringLiteral("Picture1(%1)").arg(box));
-        EXPECT_NE(sample, nullptr) << box;
-        return sample;
-    }
+    QFrame* Sample(int box) { return dialog->Sample(box); }
 
     void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
@@ -91,10 +87,10 @@ class StyleDialogTest : public ::testing::Test {
 };
 
 TEST_F(StyleDialogTest, ControlsFollowTheDesignedLayout) {
-    Open(kStyleTargetPhysical);
+    Open(StyleTarget::Physical);
     const double dpiX = dialog->logicalDpiX();
     const double dpiY = dialog->logicalDpiY();
-    EXPECT_EQ(dialog->objectName(), "Form2");
+    EXPECT_EQ(dialog->objectName(), "styleDialog");
     EXPECT_EQ(dialog->windowTitle(), "Style");
     EXPECT_FALSE(dialog->isModal());
     EXPECT_EQ(dialog->size(), QSize(TwipsToPixels(3585, dpiX), TwipsToPixels(2460, dpiY)));
@@ -115,7 +111,7 @@ TEST_F(StyleDialogTest, ControlsFollowTheDesignedLayout) {
                                "Bold Solid"};
     const int labelRows[] = {0, 1, 2, 3, 4, 6};
     for (int i = 0; i < 6; ++i) {
-        auto* label = dialog->findChild<QLabel*>(QStringLiteral("Label%1").arg(i + 1));
+        QLabel* label = dialog->StyleLabel(i);
         ASSERT_NE(label, nullptr) << i;
         EXPECT_EQ(label->text(), captions[i]);
         EXPECT_EQ(label->pos(), QPoint(TwipsToPixels(1800, dpiX), Sample(labelRows[i])->y()));
@@ -128,13 +124,13 @@ TEST_F(StyleDialogTest, ControlsFollowTheDesignedLayout) {
 
 TEST_F(StyleDialogTest, MarkerPointsAtTheCurrentStyle) {
     state.CurveStyle[1] = kDash;
-    Open(kStyleTargetPhysical);
+    Open(StyleTarget::Physical);
     QImage image = Picture();
     EXPECT_TRUE(MarkerAt(image, 1));
     for (const int box : {0, 2, 3, 4, 6}) EXPECT_FALSE(MarkerAt(image, box)) << box;
 
     dialog->close();
-    Open(kStyleTargetAllCurves);
+    Open(StyleTarget::AllCurves);
     image = Picture();
     for (const int box : {0, 1, 2, 3, 4, 6}) EXPECT_FALSE(MarkerAt(image, box)) << box;
 }
@@ -142,7 +138,7 @@ TEST_F(StyleDialogTest, MarkerPointsAtTheCurrentStyle) {
 TEST_F(StyleDialogTest, SampleShowsTheLineOnTheChartBackgroundInsideItsBorder) {
     state.BackColor = Palette(14);
     state.CurveColor[1] = Palette(12);
-    Open(kStyleTargetPhysical);
+    Open(StyleTarget::Physical);
     QFrame* sample = Sample(0);
     const QImage image =
         sample->grab().toImage().scaled(sample->size()).convertToFormat(QImage::Format_RGB32);
@@ -163,7 +159,7 @@ TEST_F(StyleDialogTest, SampleShowsTheLineOnTheChartBackgroundInsideItsBorder) {
 }
 
 TEST_F(StyleDialogTest, ClickOnASampleStoresItClosesAndRefreshes) {
-    Open(kStyleTargetPhysical);
+    Open(StyleTarget::Physical);
     QTest::mouseClick(Sample(2), Qt::LeftButton);
     EXPECT_EQ(state.CurveStyle[1], kDot);
     EXPECT_EQ(state.CurveStyle[2], kDash);
@@ -171,14 +167,14 @@ TEST_F(StyleDialogTest, ClickOnASampleStoresItClosesAndRefreshes) {
     EXPECT_EQ(port.refreshes, 1);
     EXPECT_FALSE(port.dialogVisibleAtRefresh);
 
-    Open(kStyleTargetAllCurves);
+    Open(StyleTarget::AllCurves);
     QTest::mouseClick(Sample(6), Qt::LeftButton);
     EXPECT_EQ(state.CurveStyle, (PerSlot<std::int16_t>{0, 6, 6, 6, 6}));
     EXPECT_EQ(port.refreshes, 2);
 }
 
 TEST_F(StyleDialogTest, RightClickIsNoChoice) {
-    Open(kStyleTargetGrid);
+    Open(StyleTarget::Grid);
     QTest::mouseClick(Sample(3), Qt::RightButton);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(state.GridStyle, kSolid);
@@ -187,7 +183,7 @@ TEST_F(StyleDialogTest, RightClickIsNoChoice) {
 
 TEST_F(StyleDialogTest, KeyboardMovesBetweenOfferedSamplesAndChooses) {
     state.CurveStyle[4] = kDashDot;
-    Open(kStyleTargetIntuitional);
+    Open(StyleTarget::Intuitional);
     EXPECT_EQ(QApplication::focusWidget(), Sample(3));  // starts on the marked row
     Key(Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), Sample(4));
@@ -203,7 +199,7 @@ TEST_F(StyleDialogTest, KeyboardMovesBetweenOfferedSamplesAndChooses) {
     EXPECT_EQ(port.refreshes, 1);
 
     // Space chooses too; from the top, Up stays put.
-    Open(kStyleTargetEmotional);
+    Open(StyleTarget::Emotional);
     EXPECT_EQ(QApplication::focusWidget(), Sample(1));
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);
@@ -214,7 +210,7 @@ TEST_F(StyleDialogTest, KeyboardMovesBetweenOfferedSamplesAndChooses) {
 }
 
 TEST_F(StyleDialogTest, FocusRectangleAppearsOnlyAfterKeyboardUse) {
-    Open(kStyleTargetPhysical);
+    Open(StyleTarget::Physical);
     const QRect around = Sample(0)->geometry().adjusted(-2, -2, 1, 1);
     const auto dotsAround = [&] {
         const QImage image = Picture();
@@ -233,7 +229,7 @@ TEST_F(StyleDialogTest, FocusRectangleAppearsOnlyAfterKeyboardUse) {
 }
 
 TEST_F(StyleDialogTest, EscapeClosesWithoutChange) {
-    Open(kStyleTargetIntellectual);
+    Open(StyleTarget::Intellectual);
     Key(Qt::Key_Down);
     Key(Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
@@ -242,7 +238,7 @@ TEST_F(StyleDialogTest, EscapeClosesWithoutChange) {
 }
 
 TEST_F(StyleDialogTest, LosingActivationClosesWithoutChange) {
-    Open(kStyleTargetGrid);
+    Open(StyleTarget::Grid);
     Key(Qt::Key_Down);
     chart.activateWindow();
     ASSERT_TRUE(WaitActive(&chart));
@@ -251,16 +247,8 @@ TEST_F(StyleDialogTest, LosingActivationClosesWithoutChange) {
     EXPECT_EQ(port.refreshes, 0);
 }
 
-TEST_F(StyleDialogTest, UnsetTargetClosesWithoutStoring) {
-    Open(0);
-    QTest::mouseClick(Sample(1), Qt::LeftButton);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(state.CurveStyle, (PerSlot<std::int16_t>{0, 0, 1, 2, 0}));
-    EXPECT_EQ(state.GridStyle, kSolid);
-}
-
 TEST_F(StyleDialogTest, CentredOnTheChartWindow) {
-    Open(kStyleTargetPhysical);
+    Open(StyleTarget::Physical);
     const QPoint chartCentre = chart.frameGeometry().center();
     const QPoint dialogCentre = dialog->frameGeometry().center();
     EXPECT_LE(std::abs(chartCentre.x() - dialogCentre.x()), 1);

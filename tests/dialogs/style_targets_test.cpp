@@ -33,23 +33,24 @@ AppState DistinctState() {
 
 TEST(StyleTargets, EachTargetReadsItsOwnStyleAndColour) {
     struct Case {
-        int target;
+        StyleTarget target;
         std::optional<int> style;
         Colour colour;
         std::optional<int> markerTop;
     };
     const std::vector<Case> cases{
-        {1, 1, Palette(12), 480},                     // Physical
-        {2, 2, Palette(10), 840},                     // Emotional
-        {3, 3, Palette(9), 1200},                     // Intellectual
-        {4, 6, Palette(14), 1920},                    // grid, Bold Solid: the sixth row, not 2280
-        {5, std::nullopt, Palette(0), std::nullopt},  // all curves: black, unmarked
-        {6, 4, Palette(13), 1560},                    // Intuitional
+        {StyleTarget::Physical, 1, Palette(12), 480},
+        {StyleTarget::Emotional, 2, Palette(10), 840},
+        {StyleTarget::Intellectual, 3, Palette(9), 1200},
+        // The grid, Bold Solid: the sixth row, not 2280.
+        {StyleTarget::Grid, 6, Palette(14), 1920},
+        // All curves: black, unmarked.
+        {StyleTarget::AllCurves, std::nullopt, Palette(0), std::nullopt},
+        {StyleTarget::Intuitional, 4, Palette(13), 1560},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("target " + std::to_string(c.target));
+        SCOPED_TRACE("target " + std::to_string(static_cast<int>(c.target)));
         const AppState state = DistinctState();
-        EXPECT_TRUE(IsStyleTarget(c.target));
         EXPECT_EQ(CurrentStyle(state, c.target), c.style);
         EXPECT_EQ(StyleSampleColour(state, c.target), c.colour);
         EXPECT_EQ(StyleMarkerTop(state, c.target), c.markerTop);
@@ -73,36 +74,25 @@ TEST(StyleTargets, MarkerRowFollowsTheStyle) {
     };
     for (const auto& [style, top] : cases) {
         state.CurveStyle[1] = static_cast<std::int16_t>(style);
-        EXPECT_EQ(StyleMarkerTop(state, kStyleTargetPhysical), top) << "style " << style;
-    }
-}
-
-TEST(StyleTargets, UnsetTargetEditsNothing) {
-    for (const int target : {0, 7, -1}) {
-        AppState state = DistinctState();
-        const AppState before = state;
-        EXPECT_FALSE(IsStyleTarget(target));
-        EXPECT_EQ(CurrentStyle(state, target), std::nullopt);
-        EXPECT_EQ(StyleMarkerTop(state, target), std::nullopt);
-        EXPECT_EQ(StyleSampleColour(state, target), Palette(0));
-        EXPECT_FALSE(ApplyStyleChoice(state, target, kDot));
-        EXPECT_EQ(state.CurveStyle, before.CurveStyle);
-        EXPECT_EQ(state.GridStyle, before.GridStyle);
+        EXPECT_EQ(StyleMarkerTop(state, StyleTarget::Physical), top) << "style " << style;
     }
 }
 
 TEST(StyleTargets, ChoiceGoesIntoTheTargetOnly) {
     struct Case {
-        int target;
+        StyleTarget target;
         PerSlot<std::int16_t> curves;
         int grid;
     };
     const std::vector<Case> cases{
-        {1, {0, 6, 1, 2, 3}, 4}, {2, {0, 0, 6, 2, 3}, 4}, {3, {0, 0, 1, 6, 3}, 4},
-        {4, {0, 0, 1, 2, 3}, 6}, {6, {0, 0, 1, 2, 6}, 4},
+        {StyleTarget::Physical, {0, 6, 1, 2, 3}, 4},
+        {StyleTarget::Emotional, {0, 0, 6, 2, 3}, 4},
+        {StyleTarget::Intellectual, {0, 0, 1, 6, 3}, 4},
+        {StyleTarget::Grid, {0, 0, 1, 2, 3}, 6},
+        {StyleTarget::Intuitional, {0, 0, 1, 2, 6}, 4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("target " + std::to_string(c.target));
+        SCOPED_TRACE("target " + std::to_string(static_cast<int>(c.target)));
         AppState state;
         state.CurveStyle = {0, 0, 1, 2, 3};
         state.GridStyle = 4;
@@ -114,7 +104,7 @@ TEST(StyleTargets, ChoiceGoesIntoTheTargetOnly) {
 
 TEST(StyleTargets, DotForAllCurvesSetsAllFourAndLeavesTheGrid) {
     AppState state = DistinctState();
-    EXPECT_TRUE(ApplyStyleChoice(state, kStyleTargetAllCurves, kDot));
+    EXPECT_TRUE(ApplyStyleChoice(state, StyleTarget::AllCurves, kDot));
     EXPECT_EQ(state.CurveStyle, (PerSlot<std::int16_t>{0, 2, 2, 2, 2}));
     EXPECT_EQ(state.GridStyle, 6);
 }
@@ -122,7 +112,7 @@ TEST(StyleTargets, DotForAllCurvesSetsAllFourAndLeavesTheGrid) {
 TEST(StyleTargets, OnlyOfferedStylesAreStored) {
     for (const int style : {-1, int{kInvisible}, 7}) {
         AppState state = DistinctState();
-        EXPECT_FALSE(ApplyStyleChoice(state, kStyleTargetAllCurves, style)) << style;
+        EXPECT_FALSE(ApplyStyleChoice(state, StyleTarget::AllCurves, style)) << style;
         EXPECT_EQ(state.CurveStyle, (PerSlot<std::int16_t>{0, 1, 2, 3, 4})) << style;
     }
 }
@@ -139,8 +129,8 @@ TEST(StyleTargets, InvisibleStyleFromTheSettingsFileMarksTheBoldSolidRow) {
     AppState state;
     ReadSettings(file, state);
     ASSERT_EQ(state.CurveStyle[2], kInvisible);
-    for (const int target : {kStyleTargetEmotional, kStyleTargetGrid}) {
-        EXPECT_EQ(StyleMarkerTop(state, target), 1920) << "target " << target;
+    for (const StyleTarget target : {StyleTarget::Emotional, StyleTarget::Grid}) {
+        EXPECT_EQ(StyleMarkerTop(state, target), 1920) << "target " << static_cast<int>(target);
     }
 }
 
@@ -159,7 +149,7 @@ TEST_F(StyleSampleDrawing, ClearsToTheChartBackgroundThenDrawsTheLine) {
     for (int box = 0; box < kStyleSampleCount; ++box) {
         SCOPED_TRACE("box " + std::to_string(box));
         canvas.Reset();
-        DrawStyleSample(canvas, state, kStyleTargetEmotional, box);
+        DrawStyleSample(canvas, state, StyleTarget::Emotional, box);
         const std::vector<RecordedOp>& ops = canvas.Ops();
         ASSERT_EQ(ops.size(), 2u);
         EXPECT_EQ(ops[0].kind, Kind::Clear);
@@ -174,7 +164,7 @@ TEST_F(StyleSampleDrawing, ClearsToTheChartBackgroundThenDrawsTheLine) {
 
 TEST_F(StyleSampleDrawing, AllCurvesAreSampledInBlackOnTheBackground) {
     state.BackColor = Palette(0);  // a black chart shows black samples as empty boxes
-    DrawStyleSample(canvas, state, kStyleTargetAllCurves, kDashDot);
+    DrawStyleSample(canvas, state, StyleTarget::AllCurves, kDashDot);
     ASSERT_EQ(canvas.Lines().size(), 1u);
     EXPECT_EQ(canvas.Lines()[0].pen, (Pen{Palette(0), kDashDot, 1}));
     EXPECT_EQ(canvas.Ops()[0].pen.colour, Palette(0));
@@ -184,7 +174,7 @@ TEST(StyleMarkerDrawing, WritesTheMarkerBesideTheCurrentRow) {
     RecordingCanvas canvas;
     canvas.SetScale(0, 0, kStyleDialogWidth, kStyleDialogHeight);
     AppState state;
-    DrawStyleMarker(canvas, state, kStyleTargetIntellectual);  // Dot by default
+    DrawStyleMarker(canvas, state, StyleTarget::Intellectual);  // Dot by default
     ASSERT_EQ(canvas.Ops().size(), 1u);
     const RecordedOp* marker = canvas.FindText(">>");
     ASSERT_NE(marker, nullptr);
@@ -193,7 +183,7 @@ TEST(StyleMarkerDrawing, WritesTheMarkerBesideTheCurrentRow) {
     EXPECT_EQ(marker->pen.colour, Palette(0));
 
     canvas.Reset();
-    DrawStyleMarker(canvas, state, kStyleTargetAllCurves);
+    DrawStyleMarker(canvas, state, StyleTarget::AllCurves);
     EXPECT_TRUE(canvas.Ops().empty());
 }
 

@@ -189,9 +189,9 @@ TEST_F(ExportTest, TheChartExportsEachKindByKeyboard) {
 
     MenuKeys(&w, Qt::Key_F, Qt::Key_E);
     ExportDialog& dialog = Dialog();
-    EXPECT_TRUE(Child<QRadioButton>(dialog, "ExportPicture")->isChecked());
-    EXPECT_EQ(Child<QSpinBox>(dialog, "ExportWidth")->value(), windowSize.width());
-    EXPECT_EQ(Child<QSpinBox>(dialog, "ExportHeight")->value(), windowSize.height());
+    EXPECT_TRUE(dialog.KindButton(ExportDialog::Kind::Picture)->isChecked());
+    EXPECT_EQ(dialog.WidthBox()->value(), windowSize.width());
+    EXPECT_EQ(dialog.HeightBox()->value(), windowSize.height());
     ExportWithKeys(dialog, Out("chart.png"));
     ExpectPng(Out("chart.png"), windowSize);
     // The file dialog started in the home folder with the chart's month in the name.
@@ -201,7 +201,7 @@ TEST_F(ExportTest, TheChartExportsEachKindByKeyboard) {
     // A print-quality PNG has twice the pixels.
     MenuKeys(&w, Qt::Key_F, Qt::Key_E);
     Keys(Dialog(), Qt::Key_Q, Qt::AltModifier);
-    EXPECT_TRUE(Child<QCheckBox>(dialog, "ExportPrintQuality")->isChecked());
+    EXPECT_TRUE(dialog.PrintQualityCheck()->isChecked());
     ExportWithKeys(dialog, Out("chart-print.png"));
     ExpectPng(Out("chart-print.png"), windowSize * 2);
     // The next export starts in the folder of the last one.
@@ -212,10 +212,10 @@ TEST_F(ExportTest, TheChartExportsEachKindByKeyboard) {
     MenuKeys(&w, Qt::Key_F, Qt::Key_E);
     Keys(Dialog(), Qt::Key_F, Qt::AltModifier);
     Keys(dialog, Qt::Key_Down);
-    EXPECT_EQ(Child<QComboBox>(dialog, "ExportFormat")->currentIndex(), 1);
+    EXPECT_EQ(dialog.FormatBox()->currentIndex(), 1);
     TypeNumber(dialog, Qt::Key_W, 900);
     TypeNumber(dialog, Qt::Key_H, 600);
-    EXPECT_EQ(Child<QSpinBox>(dialog, "ExportWidth")->value(), 900);
+    EXPECT_EQ(dialog.WidthBox()->value(), 900);
     ExportWithKeys(dialog, Out("chart.svg"));
     ExpectSvg(Out("chart.svg"), 900);
 
@@ -223,14 +223,14 @@ TEST_F(ExportTest, TheChartExportsEachKindByKeyboard) {
     MenuKeys(&w, Qt::Key_F, Qt::Key_E);
     Keys(Dialog(), Qt::Key_F, Qt::AltModifier);
     Keys(dialog, Qt::Key_Down);
-    EXPECT_FALSE(Child<QSpinBox>(dialog, "ExportWidth")->isEnabled());
+    EXPECT_FALSE(dialog.WidthBox()->isEnabled());
     ExportWithKeys(dialog, Out("chart.pdf"));
     ExpectPdf(Out("chart.pdf"));
 
     // The risky days of the next three months, from this month on.
     MenuKeys(&w, Qt::Key_F, Qt::Key_E);
     Keys(Dialog(), Qt::Key_I, Qt::AltModifier);
-    EXPECT_TRUE(Child<QRadioButton>(dialog, "ExportCalendar")->isChecked());
+    EXPECT_TRUE(dialog.KindButton(ExportDialog::Kind::Calendar)->isChecked());
     TypeNumber(dialog, Qt::Key_M, 3);
     ExportWithKeys(dialog, Out("days.ics"));
     const std::vector<CriticalDay> expected = CriticalDaysOfMonths(state, 2026, 12, 3);
@@ -251,7 +251,7 @@ TEST_F(ExportTest, TheChartExportsEachKindByKeyboard) {
     // The values of the month shown.
     MenuKeys(&w, Qt::Key_F, Qt::Key_E);
     Keys(Dialog(), Qt::Key_S, Qt::AltModifier);
-    EXPECT_TRUE(Child<QRadioButton>(dialog, "ExportValues")->isChecked());
+    EXPECT_TRUE(dialog.KindButton(ExportDialog::Kind::Values)->isChecked());
     ExportWithKeys(dialog, Out("values.csv"));
     const Ran csv = Python(
         "import sys, csv\n"
@@ -290,8 +290,8 @@ TEST_F(ExportTest, TheCalendarAndTheYearExportTheirPicturesByKeyboard) {
     ExportDialog& dialog = Dialog();
     EXPECT_EQ(dialog.parentWidget(), calendar);
     // A picture only: the chart window has the calendar file and the values.
-    EXPECT_FALSE(Child<QRadioButton>(dialog, "ExportCalendar")->isVisible());
-    EXPECT_FALSE(Child<QRadioButton>(dialog, "ExportValues")->isVisible());
+    EXPECT_FALSE(dialog.KindButton(ExportDialog::Kind::Calendar)->isVisible());
+    EXPECT_FALSE(dialog.KindButton(ExportDialog::Kind::Values)->isVisible());
     ExportWithKeys(dialog, Out("calendar.png"));
     ExpectPng(Out("calendar.png"), calendar->View()->size());
     MenuKeys(calendar, Qt::Key_C, Qt::Key_T);
@@ -313,7 +313,7 @@ TEST_F(ExportTest, TheCalendarAndTheYearExportTheirPicturesByKeyboard) {
     ExpectPdf(Out("year.pdf"));
     // PDF is still chosen, but the name asks for a PNG.
     MenuKeys(year, Qt::Key_E, Qt::Key_T);
-    EXPECT_EQ(Child<QComboBox>(Dialog(), "ExportFormat")->currentIndex(), 2);
+    EXPECT_EQ(Dialog().FormatBox()->currentIndex(), 2);
     ExportWithKeys(Dialog(), Out("year.png"));
     ExpectPng(Out("year.png"), year->Picture().deviceIndependentSize().toSize());
 }
@@ -332,11 +332,11 @@ TEST_F(ExportTest, TheValuesExportByMouse) {
     QTest::mouseClick(menu, Qt::LeftButton, {},
                       menu->actionGeometry(w.Action(MenuItem::Export)).center());
     ExportDialog& dialog = Dialog();
-    QRadioButton* values = Child<QRadioButton>(dialog, "ExportValues");
+    QRadioButton* values = dialog.KindButton(ExportDialog::Kind::Values);
     QTest::mouseClick(values, Qt::LeftButton, {}, QPoint(5, values->height() / 2));
     EXPECT_TRUE(values->isChecked());
     chosen = QString::fromStdString(Out("mouse").string());
-    QTest::mouseClick(Child<QPushButton>(dialog, "ExportButton"), Qt::LeftButton);
+    QTest::mouseClick(dialog.ExportButton(), Qt::LeftButton);
     // A name without an ending gets the kind's.
     EXPECT_TRUE(std::filesystem::exists(Out("mouse.csv"))) << messages.AllShown();
     EXPECT_EQ(Read(Out("mouse.csv")).substr(0, 5), "Date,");
@@ -410,8 +410,8 @@ TEST_F(ExportTest, TwoPersonsHaveNoRiskyDaysToExport) {
     });
     MenuKeys(&w, Qt::Key_F, Qt::Key_E);
     ExportDialog& dialog = Dialog();
-    EXPECT_FALSE(Child<QRadioButton>(dialog, "ExportCalendar")->isEnabled());
-    EXPECT_TRUE(Child<QRadioButton>(dialog, "ExportValues")->isEnabled());
+    EXPECT_FALSE(dialog.KindButton(ExportDialog::Kind::Calendar)->isEnabled());
+    EXPECT_TRUE(dialog.KindButton(ExportDialog::Kind::Values)->isEnabled());
     std::filesystem::create_directories(Out(""));
     Keys(dialog, Qt::Key_S, Qt::AltModifier);
     ExportWithKeys(dialog, Out("two.csv"));
@@ -429,12 +429,12 @@ TEST_F(ExportTest, AnOpenDialogFollowsTheChart) {
     MenuKeys(&w, Qt::Key_F, Qt::Key_E);
     ExportDialog& dialog = Dialog();
     Keys(dialog, Qt::Key_I, Qt::AltModifier);
-    ASSERT_TRUE(Child<QRadioButton>(dialog, "ExportCalendar")->isChecked());
+    ASSERT_TRUE(dialog.KindButton(ExportDialog::Kind::Calendar)->isChecked());
     w.Action(MenuItem::TwoPersons)->trigger();
-    EXPECT_FALSE(Child<QRadioButton>(dialog, "ExportCalendar")->isEnabled());
-    EXPECT_TRUE(Child<QRadioButton>(dialog, "ExportPicture")->isChecked());
+    EXPECT_FALSE(dialog.KindButton(ExportDialog::Kind::Calendar)->isEnabled());
+    EXPECT_TRUE(dialog.KindButton(ExportDialog::Kind::Picture)->isChecked());
     w.Action(MenuItem::OnePerson)->trigger();
-    EXPECT_TRUE(Child<QRadioButton>(dialog, "ExportCalendar")->isEnabled());
+    EXPECT_TRUE(dialog.KindButton(ExportDialog::Kind::Calendar)->isEnabled());
 }
 
 TEST_F(ExportTest, F1OpensThePageAboutExporting) {

@@ -38,7 +38,7 @@ class ReaderWindowTest : public ::testing::Test {
     std::unique_ptr<ReaderWindow> reader;
 
     void SetUp() override {
-        chart.setObjectName(QStringLiteral("Form1"));
+        chart.setObjectName(QStringLiteral("chartWindow"));
         chart.setGeometry(200, 150, 800, 600);
         chart.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
@@ -50,20 +50,14 @@ class ReaderWindowTest : public ::testing::Test {
         ASSERT_TRUE(WaitActive(reader.get()));
     }
 
-    QPushButton* Button(const char* name) {
-        auto* button = reader->findChild<QPushButton*>(QString::fromLatin1(name));
-        EXPECT_NE(button, nullptr) << name;
-        return button;
-    }
-    QAction* Item(const char* name) {
-        auto* action = reader->findChild<QAction*>(QString::fromLatin1(name));
-        EXPECT_NE(action, nullptr) << name;
-        return action;
-    }
+    QPushButton* Previous() { return reader->PreviousButton(); }
+    QPushButton* Next() { return reader->NextButton(); }
+    QAction* Item(ReaderAction item) { return reader->Action(item); }
+    QAction* Page(int page) { return reader->PageAction(page); }
     int CheckedPage() {
         int checked = 0;
         for (int p = 1; p <= kReaderPageCount; ++p) {
-            if (Item(("Hlp" + std::to_string(p)).c_str())->isChecked()) {
+            if (Page(p)->isChecked()) {
                 EXPECT_EQ(checked, 0) << "two pages checked";
                 checked = p;
             }
@@ -72,33 +66,33 @@ class ReaderWindowTest : public ::testing::Test {
     }
     void ExpectButtonsFor(int page) {
         SCOPED_TRACE(page);
-        EXPECT_EQ(Button("Command1")->isEnabled(), page != 1);
-        EXPECT_EQ(Button("Command2")->isEnabled(), page != 5);
+        EXPECT_EQ(Previous()->isEnabled(), page != 1);
+        EXPECT_EQ(Next()->isEnabled(), page != 5);
         EXPECT_EQ(CheckedPage(), page);
         EXPECT_EQ(reader->Page(), page);
     }
 };
 
 TEST_F(ReaderWindowTest, BuiltAsDesigned) {
-    EXPECT_EQ(reader->objectName(), "Form7");
+    EXPECT_EQ(reader->objectName(), "readerWindow");
     EXPECT_EQ(reader->windowTitle(), "About Biorhythms");
     EXPECT_FALSE(reader->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(reader->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_NE(reader->minimumSize(), reader->maximumSize()) << "the reader is sizable";
 
-    EXPECT_EQ(Button("Command1")->text(), "<<");
-    EXPECT_EQ(Button("Command2")->text(), ">>");
-    EXPECT_EQ(Item("HlpAbout")->text(), "&About Biorhythms...");
-    EXPECT_EQ(Item("Hlpprnieko")->text(), "&Print");
-    EXPECT_EQ(Item("Hlppr")->text(), "&Print");
-    EXPECT_EQ(Item("HlpExit")->text(), "&Exit");
-    EXPECT_EQ(Item("Hlp1")->text(), "&What are Biorhythms          ");
-    EXPECT_EQ(Item("Hlp4")->text(), "&For more thorough interpretation");
+    EXPECT_EQ(Previous()->text(), "<<");
+    EXPECT_EQ(Next()->text(), ">>");
+    EXPECT_EQ(Item(ReaderAction::PagesMenu)->text(), "&About Biorhythms...");
+    EXPECT_EQ(Item(ReaderAction::PrintMenu)->text(), "&Print");
+    EXPECT_EQ(Item(ReaderAction::Print)->text(), "&Print");
+    EXPECT_EQ(Item(ReaderAction::Exit)->text(), "&Exit");
+    EXPECT_EQ(Page(1)->text(), "&What are Biorhythms          ");
+    EXPECT_EQ(Page(4)->text(), "&For more thorough interpretation");
     for (int p = 1; p <= kReaderPageCount; ++p) {
-        EXPECT_TRUE(Item(("Hlp" + std::to_string(p)).c_str())->isCheckable());
+        EXPECT_TRUE(Page(p)->isCheckable());
     }
 
-    const QFont font = Button("Command2")->font();
+    const QFont font = Next()->font();
     EXPECT_TRUE(font.bold());
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.25);
     EXPECT_EQ(reader->centralWidget()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
@@ -111,10 +105,10 @@ TEST_F(ReaderWindowTest, InsideHasTheDesignedSize) {
     const double dpiY = page->logicalDpiY();
     EXPECT_NEAR(page->width(), 6495 * dpiX / 1440, 1.5);
     EXPECT_NEAR(page->height(), 4515 * dpiY / 1440, 1.5);
-    EXPECT_NEAR(Button("Command1")->x(), 5160 * dpiX / 1440, 1);
-    EXPECT_NEAR(Button("Command2")->x(), 5880 * dpiX / 1440, 1);
-    EXPECT_NEAR(Button("Command2")->width(), 555 * dpiX / 1440, 1);
-    EXPECT_NEAR(Button("Command2")->height(), 315 * dpiY / 1440, 1);
+    EXPECT_NEAR(Previous()->x(), 5160 * dpiX / 1440, 1);
+    EXPECT_NEAR(Next()->x(), 5880 * dpiX / 1440, 1);
+    EXPECT_NEAR(Next()->width(), 555 * dpiX / 1440, 1);
+    EXPECT_NEAR(Next()->height(), 315 * dpiY / 1440, 1);
 }
 
 TEST_F(ReaderWindowTest, OpensOnPageOneCentredOnTheChart) {
@@ -130,11 +124,11 @@ TEST_F(ReaderWindowTest, OpensOnPageOneCentredOnTheChart) {
 TEST_F(ReaderWindowTest, ButtonsMoveExactlyOnePage) {
     Open();
     for (int page = 2; page <= 5; ++page) {
-        QTest::mouseClick(Button("Command2"), Qt::LeftButton);
+        QTest::mouseClick(Next(), Qt::LeftButton);
         ExpectButtonsFor(page);
     }
     for (int page = 4; page >= 1; --page) {
-        QTest::mouseClick(Button("Command1"), Qt::LeftButton);
+        QTest::mouseClick(Previous(), Qt::LeftButton);
         ExpectButtonsFor(page);
     }
 }
@@ -146,7 +140,7 @@ TEST_F(ReaderWindowTest, KeysPageToo) {
     QTest::keyClick(reader.get(), Qt::Key_Right);
     ExpectButtonsFor(3);
     // The arrow keys page even while a button has the focus.
-    Button("Command1")->setFocus();
+    Previous()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     ExpectButtonsFor(2);
     QTest::keyClick(reader.get(), Qt::Key_PageUp);
@@ -158,22 +152,22 @@ TEST_F(ReaderWindowTest, KeysPageToo) {
 TEST_F(ReaderWindowTest, MenuPageChoiceSetsTheButtons) {
     Open();
     for (const int page : {5, 3, 1, 4, 2}) {
-        Item(("Hlp" + std::to_string(page)).c_str())->trigger();
+        Page(page)->trigger();
         ExpectButtonsFor(page);
     }
     // Choosing the page already shown keeps it checked.
-    Item("Hlp2")->trigger();
+    Page(2)->trigger();
     ExpectButtonsFor(2);
 }
 
 TEST_F(ReaderWindowTest, ClickingAPageInItsOwnMenuKeepsTheReaderOpen) {
     Open();
     QMenuBar* bar = reader->menuBar();
-    QMenu* pages = reader->findChild<QMenu*>(QStringLiteral("HlpAbout"));
+    QMenu* pages = reader->Action(ReaderAction::PagesMenu)->menu();
     ASSERT_NE(pages, nullptr);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(pages->menuAction()).center());
     ASSERT_TRUE(QTest::qWaitFor([pages] { return pages->isVisible(); }));
-    QAction* third = Item("Hlp3");
+    QAction* third = Page(3);
     QTest::mouseClick(pages, Qt::LeftButton, {}, pages->actionGeometry(third).center());
     ASSERT_TRUE(QTest::qWaitFor([pages] { return !pages->isVisible(); }));
     // The platform may pass the activation through the menu on its way back; let any
@@ -198,7 +192,7 @@ TEST_F(ReaderWindowTest, LosingActivationClosesTheReader) {
 
 TEST_F(ReaderWindowTest, ExitCloses) {
     Open();
-    Item("HlpExit")->trigger();
+    Item(ReaderAction::Exit)->trigger();
     EXPECT_FALSE(reader->isVisible());
 }
 
@@ -222,7 +216,7 @@ TEST(AboutDialog, ShowsTheNameVersionAndWhereTheFilesAre) {
     chart.show();
     const QString folder = QStringLiteral("/home/someone/.local/share/cyclarium");
     AboutDialog about(&chart, folder.toStdString());
-    EXPECT_EQ(about.objectName(), "Form6");
+    EXPECT_EQ(about.objectName(), "aboutDialog");
     about.Open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
 
@@ -238,7 +232,7 @@ TEST(AboutDialog, ShowsTheNameVersionAndWhereTheFilesAre) {
     const QPoint offset = about.frameGeometry().center() - chart.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 2);
 
-    auto* ok = about.findChild<QPushButton*>(QStringLiteral("Command1"));
+    QPushButton* ok = about.OkButton();
     ASSERT_NE(ok, nullptr);
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
@@ -317,9 +311,9 @@ TEST(HelpWindow, FollowsLinksWithBackForwardAndHome) {
     help.Contents()->setCurrentRow(2);
     EXPECT_EQ(help.CurrentPage(), HelpWindow::Pages()[2].file);
 
-    auto* back = help.findChild<QAction*>(QStringLiteral("Back"));
-    auto* forward = help.findChild<QAction*>(QStringLiteral("Forward"));
-    auto* home = help.findChild<QAction*>(QStringLiteral("Home"));
+    QAction* back = help.BackAction();
+    QAction* forward = help.ForwardAction();
+    QAction* home = help.HomeAction();
     ASSERT_TRUE(back && forward && home);
     ASSERT_TRUE(back->isEnabled());
     back->trigger();

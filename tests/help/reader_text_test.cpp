@@ -19,17 +19,17 @@ TEST(ReaderText, PagesCoverLinesOneToSeventyNineInOrder) {
     ASSERT_EQ(ReaderLines().size(), 80u);
     struct Expected {
         int first, last;
-        const char* menuItem;
+        const char* actionName;
         const char* caption;
         const char* title;
     };
     const Expected expected[] = {
-        {1, 19, "Hlp1", "&What are Biorhythms          ", "What are Biorhythms"},
-        {20, 30, "Hlp2", "&Reading a Biorhythms Study", "Reading a Biorhythms Study"},
-        {31, 44, "Hlp3", "&Consistency of two persons", "Consistency of two persons"},
-        {45, 59, "Hlp4", "&For more thorough interpretation",
+        {1, 19, "page1Action", "&What are Biorhythms          ", "What are Biorhythms"},
+        {20, 30, "page2Action", "&Reading a Biorhythms Study", "Reading a Biorhythms Study"},
+        {31, 44, "page3Action", "&Consistency of two persons", "Consistency of two persons"},
+        {45, 59, "page4Action", "&For more thorough interpretation",
          "For more thorough interpretation..."},
-        {60, 79, "Hlp5", "&Secondary Biorhythms", "Secondary Biorhythms"},
+        {60, 79, "page5Action", "&Secondary Biorhythms", "Secondary Biorhythms"},
     };
     int next = 1;
     for (int p = 1; p <= kReaderPageCount; ++p) {
@@ -40,7 +40,7 @@ TEST(ReaderText, PagesCoverLinesOneToSeventyNineInOrder) {
         EXPECT_EQ(page.firstLine, want.first);
         EXPECT_EQ(page.firstLine, next) << "pages leave no gap and do not overlap";
         EXPECT_EQ(page.lastLine, want.last);
-        EXPECT_EQ(page.menuItem, want.menuItem);
+        EXPECT_EQ(page.actionName, want.actionName);
         EXPECT_EQ(page.caption, want.caption);
         EXPECT_EQ(ReaderLine(page.firstLine), want.title);
         EXPECT_TRUE(IsReaderTitleLine(page.firstLine));

@@ -97,7 +97,7 @@ class PrintTest : public test::ChartWindowTest {
 
     void Trigger(MenuItem item) { window->Action(item)->trigger(); }
 
-    PrintMonthsDialog& Form9() {
+    PrintMonthsDialog& OpenPrintMonths() {
         Trigger(MenuItem::PrintMonths);
         PrintMonthsDialog* dialog = window->PrintMonths();
         EXPECT_NE(dialog, nullptr);
@@ -107,7 +107,7 @@ class PrintTest : public test::ChartWindowTest {
 
     // Presses OK and lets the chart window's refresh print what waits.
     void ConfirmAndPrint(PrintMonthsDialog& dialog) {
-        QTest::mouseClick(Child<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(pdf), 20000);
         QApplication::processEvents();
     }
@@ -117,11 +117,11 @@ class PrintTest : public test::ChartWindowTest {
 
 TEST_F(PrintTest, TwelveMonthsWithANoteBecomeOneDocumentOfTwelvePagesInCalendarOrder) {
     Open();
-    PrintMonthsDialog& dialog = Form9();
-    QTest::mouseClick(Child<QRadioButton>(dialog, "Option4"), Qt::LeftButton);
+    PrintMonthsDialog& dialog = OpenPrintMonths();
+    QTest::mouseClick(dialog.MonthsOption(3), Qt::LeftButton);
     EXPECT_EQ(dialog.Request().months, 12);
-    QTest::mouseClick(Child<QCheckBox>(dialog, "Check1"), Qt::LeftButton);
-    auto* note = Child<QPlainTextEdit>(dialog, "Text1");
+    QTest::mouseClick(dialog.NoteCheck(), Qt::LeftButton);
+    auto* note = dialog.NoteText();
     EXPECT_EQ(note->toPlainText().toStdString(),
               "Printed by " + PrintMonthsDialog::UserName() + " on 12-13-2026");
     note->setPlainText("Family copy");
@@ -148,10 +148,10 @@ TEST_F(PrintTest, BookNamesGoIntoTheNamesBlockAndLandscapeIsKeptForEveryPage) {
         s.FirstName = "Ann Example";
     });
     window->Printer().SetSetUpLandscape(true);
-    PrintMonthsDialog& dialog = Form9();
-    auto* names = Child<QCheckBox>(dialog, "Check2");
+    PrintMonthsDialog& dialog = OpenPrintMonths();
+    auto* names = dialog.NamesCheck();
     EXPECT_TRUE(names->isVisible());
-    QTest::mouseClick(Child<QRadioButton>(dialog, "Option2"), Qt::LeftButton);
+    QTest::mouseClick(dialog.MonthsOption(1), Qt::LeftButton);
     QTest::mouseClick(names, Qt::LeftButton);
     EXPECT_EQ(dialog.Request().names, "Biorhythms for:\n  Ann Example");
     ConfirmAndPrint(dialog);
@@ -169,20 +169,19 @@ TEST_F(PrintTest, BookNamesGoIntoTheNamesBlockAndLandscapeIsKeptForEveryPage) {
 
 TEST_F(PrintTest, PrintMonthsDialogRules) {
     Open([](AppState& s) { s.PersonMode = Persons::Two; });
-    PrintMonthsDialog& dialog = Form9();
-    EXPECT_TRUE(Child<QRadioButton>(dialog, "Option1")->isEnabled());
-    for (const char* off : {"Option2", "Option3", "Option4"})
-        EXPECT_FALSE(Child<QRadioButton>(dialog, off)->isEnabled()) << off;
-    EXPECT_FALSE(Child<QCheckBox>(dialog, "Check2")->isVisible());  // not from the book
-    EXPECT_FALSE(Child<QPlainTextEdit>(dialog, "Text1")->isVisible());
+    PrintMonthsDialog& dialog = OpenPrintMonths();
+    EXPECT_TRUE(dialog.MonthsOption(0)->isEnabled());
+    for (const int off : {1, 2, 3}) EXPECT_FALSE(dialog.MonthsOption(off)->isEnabled()) << off;
+    EXPECT_FALSE(dialog.NamesCheck()->isVisible());  // not from the book
+    EXPECT_FALSE(dialog.NoteText()->isVisible());
     // The caption "12" still chooses twelve months.
-    QTest::mouseClick(Child<QLabel>(dialog, "Label4"), Qt::LeftButton);
+    QTest::mouseClick(dialog.MonthsLabel(3), Qt::LeftButton);
     EXPECT_EQ(dialog.Request().months, 12);
 
     // Checking and unchecking the note leaves none, and the dialog at its shorter height.
-    auto* noteCheck = Child<QCheckBox>(dialog, "Check1");
+    auto* noteCheck = dialog.NoteCheck();
     QTest::mouseClick(noteCheck, Qt::LeftButton);
-    auto* note = Child<QPlainTextEdit>(dialog, "Text1");
+    auto* note = dialog.NoteText();
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(dialog.height(), TwipsToPixels(3460, dialog.logicalDpiX()));
     note->setPlainText(QString(150, QLatin1Char('x')));
@@ -194,7 +193,7 @@ TEST_F(PrintTest, PrintMonthsDialogRules) {
 
     // Cancel prints nothing and keeps no note.
     QTest::mouseClick(noteCheck, Qt::LeftButton);
-    QTest::mouseClick(Child<QPushButton>(dialog, "Command2"), Qt::LeftButton);
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.Request().months, 0);
     EXPECT_EQ(dialog.Request().note, "");
@@ -202,16 +201,16 @@ TEST_F(PrintTest, PrintMonthsDialogRules) {
     EXPECT_FALSE(std::filesystem::exists(pdf));
 
     // A new opening starts with nothing chosen; OK without a choice prints nothing.
-    Form9();
-    for (const char* option : {"Option1", "Option2", "Option3", "Option4"})
-        EXPECT_FALSE(Child<QRadioButton>(dialog, option)->isChecked()) << option;
-    QTest::mouseClick(Child<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+    OpenPrintMonths();
+    for (const int option : {0, 1, 2, 3})
+        EXPECT_FALSE(dialog.MonthsOption(option)->isChecked()) << option;
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(std::filesystem::exists(pdf));
 
     // Closing it any other way (another window activated) drops the names as well.
-    Form9();
-    QTest::mouseClick(Child<QRadioButton>(dialog, "Option1"), Qt::LeftButton);
+    OpenPrintMonths();
+    QTest::mouseClick(dialog.MonthsOption(0), Qt::LeftButton);
     ASSERT_EQ(dialog.Request().months, 1);
     dialog.close();
     EXPECT_EQ(dialog.Request().months, 0);
@@ -457,7 +456,7 @@ TEST_F(PrintTest, CalendarYearAndReaderPrintTheirOwnPagesAndCopyTheirPictures) {
         state.PrintLandscape = landscape;
         std::filesystem::remove(calendarPdf);
         window->Printer().SendToFile(QString::fromStdString(calendarPdf.string()));
-        calendar->Action("PrintLarge")->trigger();
+        calendar->Action(CalendarAction::PrintLarge)->trigger();
         EXPECT_EQ(state.PrintLandscape, landscape);
         facts = ReadPdf(calendarPdf);
         EXPECT_EQ(facts.pages, 1);
@@ -465,7 +464,7 @@ TEST_F(PrintTest, CalendarYearAndReaderPrintTheirOwnPagesAndCopyTheirPictures) {
         EXPECT_TRUE(PageText(calendarPdf, 1).contains("November 2024"));
     }
     QGuiApplication::clipboard()->clear();
-    calendar->Action("Calcopy")->trigger();
+    calendar->Action(CalendarAction::Copy)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().width(),
               qRound(calendar->View()->width() * calendar->View()->devicePixelRatioF()));
 
@@ -475,21 +474,21 @@ TEST_F(PrintTest, CalendarYearAndReaderPrintTheirOwnPagesAndCopyTheirPictures) {
     YearWindow* year = window->Year();
     ASSERT_NE(year, nullptr);
     window->Printer().SendToFile(QString::fromStdString(yearPdf.string()));
-    year->Action("Print_Form13")->trigger();
+    year->Action(YearAction::Print)->trigger();
     facts = ReadPdf(yearPdf);
     EXPECT_EQ(facts.pages, 1);
     EXPECT_GT(facts.width, facts.height);
     EXPECT_TRUE(PageText(yearPdf, 1).contains("Year 2024"));
     QGuiApplication::clipboard()->clear();
-    year->Action("Copy_Form13")->trigger();
+    year->Action(YearAction::Copy)->trigger();
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 
     Trigger(MenuItem::AboutBiorhythms);
-    ReaderWindow* reader = window->findChild<ReaderWindow*>();
+    ReaderWindow* reader = window->Reader();
     ASSERT_NE(reader, nullptr);
     window->Printer().SendToFile(QString::fromStdString(readerPdf.string()));
     ASSERT_TRUE(state.PrintLandscape);
-    reader->findChild<QAction*>(QStringLiteral("Hlppr"))->trigger();
+    reader->Action(ReaderAction::Print)->trigger();
     EXPECT_FALSE(reader->isVisible());
     facts = ReadPdf(readerPdf);
     EXPECT_GE(facts.pages, 2);
@@ -530,14 +529,14 @@ TEST_F(PrintTest, CalendarPrintAndCopyGiveTheSamePicture) {
     CalendarWindow* calendar = window->Calendar();
     ASSERT_NE(calendar, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(calendar));
-    ASSERT_TRUE(calendar->findChild<QScrollBar*>()->isVisible());
+    ASSERT_TRUE(calendar->MonthBar()->isVisible());
     QGuiApplication::clipboard()->clear();
-    calendar->Action("Calcopy")->trigger();
+    calendar->Action(CalendarAction::Copy)->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
     const QImage withChoosers = calendar->View()->grab().toImage();
 
-    calendar->Action("CalprI")->trigger();
+    calendar->Action(CalendarAction::PrintPicture)->trigger();
     ASSERT_TRUE(std::filesystem::exists(pdf));
     // Drawn afresh on the paper: its words are text.
     EXPECT_TRUE(PageText(pdf, 1).contains("Month"));

@@ -17,17 +17,16 @@ namespace cyc::test {
 // OK, then the chart month and OK.
 inline void EnterDatesInDialog(DateDialog& dialog, const std::vector<BirthMoment>& births, int year,
                                int month) {
-    auto* ok = dialog.findChild<QPushButton*>("Command1");
-    auto bar = [&](const char* name) { return dialog.findChild<QScrollBar*>(name); };
+    QPushButton* ok = dialog.OkButton();
     for (const BirthMoment& birth : births) {
-        bar("HScroll1")->setValue(birth.Year);
-        bar("HScroll2")->setValue(birth.Month);
-        bar("HScroll3")->setValue(birth.Day);
-        bar("HScroll4")->setValue(birth.Hour);
+        dialog.Bar(DateRow::Year)->setValue(birth.Year);
+        dialog.Bar(DateRow::Month)->setValue(birth.Month);
+        dialog.Bar(DateRow::Day)->setValue(birth.Day);
+        dialog.Bar(DateRow::Hour)->setValue(birth.Hour);
         QTest::mouseClick(ok, Qt::LeftButton);
     }
-    bar("HScroll1")->setValue(year);
-    bar("HScroll2")->setValue(month);
+    dialog.Bar(DateRow::Year)->setValue(year);
+    dialog.Bar(DateRow::Month)->setValue(month);
     QTest::mouseClick(ok, Qt::LeftButton);
 }
 

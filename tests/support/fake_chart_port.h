@@ -17,7 +17,7 @@ class FakeChartPort final : public ChartPort {
     void OpenWindow(ChartWindowId window) override { opened.push_back(window); }
     void OpenDateBook(BookMode mode) override { bookModes.push_back(mode); }
     void OpenDateDialog(const DateRun& run) override { dateRuns.push_back(run); }
-    void OpenStyleDialog(int target) override { styleTargets.push_back(target); }
+    void OpenStyleDialog(StyleTarget target) override { styleTargets.push_back(target); }
     void CalendarToToday() override { ++calendarsToToday; }
     Colour ChooseColour(Colour initial) override {
         colourDialogs.push_back(initial);
@@ -51,7 +51,7 @@ class FakeChartPort final : public ChartPort {
     // The runs the date dialog was opened with.
     std::vector<DateRun> dateRuns;
     // The targets the style dialog was opened for.
-    std::vector<int> styleTargets;
+    std::vector<StyleTarget> styleTargets;
     int beeps = 0;
     int closes = 0;
     int printerSetUps = 0;

@@ -30,7 +30,7 @@ namespace {
 class CalendarWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        chart.setObjectName(QStringLiteral("Form1"));
+        chart.setObjectName(QStringLiteral("chartWindow"));
         chart.setGeometry(100, 80, 900, 650);
         chart.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
@@ -54,14 +54,7 @@ class CalendarWindowTest : public ::testing::Test {
         return *window;
     }
 
-    template <typename T>
-    T* Child(const char* name) {
-        T* child = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
-    QAction* Item(const char* name) { return Child<QAction>(name); }
+    QAction* Item(CalendarAction action) { return window->Action(action); }
     QWidget* View() { return window->View(); }
 
     // The middle of a day cell in the window's inside.
@@ -73,9 +66,8 @@ class CalendarWindowTest : public ::testing::Test {
     std::vector<QLabel*> VisibleMoons() {
         std::vector<QLabel*> shown;
         for (int i = 0; i < kMoonPictureCount; ++i) {
-            auto* picture =
-                Child<QLabel>(QStringLiteral("Image1(%1)").arg(i).toLatin1().constData());
-            if (picture && picture->isVisible()) shown.push_back(picture);
+            QLabel* picture = window->MoonPicture(i);
+            if (picture->isVisible()) shown.push_back(picture);
         }
         return shown;
     }
@@ -92,32 +84,39 @@ class CalendarWindowTest : public ::testing::Test {
 
 TEST_F(CalendarWindowTest, MenusCarryTheirControlNamesAndCaptions) {
     Open();
-    const std::pair<const char*, const char*> items[] = {
-        {"Cal", "&Calendar"},
-        {"Entireyearcal", "&Entire year"},
-        {"Calpr", "&Print"},
-        {"PrintLarge", "P&rint HQ"},
-        {"CalprI", "&Print"},
-        {"Calcopy", "&Copy"},
-        {"Calex", "E&xit"},
-        {"ViewCal", "&View"},
-        {"BackColCal", "&Background"},
-        {"LunarPhase", "&Show"},
-        {"MoonA", "&Show Lunar Phase"},
+    const struct {
+        CalendarAction action;
+        const char* name;
+        const char* caption;
+    } items[] = {
+        {CalendarAction::CalendarMenu, "calendarMenu", "&Calendar"},
+        {CalendarAction::EntireYear, "entireYearAction", "&Entire year"},
+        {CalendarAction::PrintMenu, "printMenu", "&Print"},
+        {CalendarAction::PrintLarge, "printLargeAction", "P&rint HQ"},
+        {CalendarAction::PrintPicture, "printAction", "&Print"},
+        {CalendarAction::Copy, "copyAction", "&Copy"},
+        {CalendarAction::Export, "exportAction", "Expor&t..."},
+        {CalendarAction::Exit, "exitAction", "E&xit"},
+        {CalendarAction::ViewMenu, "viewMenu", "&View"},
+        {CalendarAction::Background, "backgroundAction", "&Background"},
+        {CalendarAction::ShowMenu, "showMenu", "&Show"},
+        {CalendarAction::MoonPhases, "moonPhasesAction", "&Show Lunar Phase"},
     };
-    for (const auto& [name, caption] : items) {
-        QAction* action = window->Action(QString::fromLatin1(name));
+    for (const auto& [item, name, caption] : items) {
+        QAction* action = window->Action(item);
         ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->objectName(), QString::fromLatin1(name));
         EXPECT_EQ(action->text(), QString::fromLatin1(caption)) << name;
     }
-    EXPECT_TRUE(window->Action("MoonA")->isCheckable());
-    EXPECT_EQ(window->Action("PrintLarge")->parent()->objectName(), "Calpr");
+    EXPECT_TRUE(window->Action(CalendarAction::MoonPhases)->isCheckable());
+    EXPECT_EQ(window->Action(CalendarAction::PrintLarge)->parent(),
+              window->Action(CalendarAction::PrintMenu)->menu());
 }
 
 TEST_F(CalendarWindowTest, WithAChartItOpensOnTheChartsMonthAtTheChartsCorner) {
     ShowChart();
     Open();
-    EXPECT_EQ(window->objectName(), "Form3");
+    EXPECT_EQ(window->objectName(), "calendarWindow");
     EXPECT_TRUE(window->isWindow());
     EXPECT_EQ(window->parentWidget(), nullptr);
     EXPECT_EQ(window->windowTitle(), "March 2025");
@@ -127,13 +126,15 @@ TEST_F(CalendarWindowTest, WithAChartItOpensOnTheChartsMonthAtTheChartsCorner) {
     EXPECT_TRUE(fields.CalendarPlaced);
     EXPECT_EQ(fields.MonthGrid[6][2], 31);
     EXPECT_FALSE(fields.StartAtToday);
-    for (const char* name : {"HScroll1", "HScroll2", "Text1", "Text2"}) {
-        EXPECT_FALSE(Child<QWidget>(name)->isVisible()) << name;
+    for (QWidget* chooser :
+         {static_cast<QWidget*>(window->MonthBar()), static_cast<QWidget*>(window->YearBar()),
+          static_cast<QWidget*>(window->MonthBox()), static_cast<QWidget*>(window->YearBox())}) {
+        EXPECT_FALSE(chooser->isVisible()) << chooser->objectName().toStdString();
     }
-    EXPECT_TRUE(Item("Entireyearcal")->isEnabled());
-    EXPECT_TRUE(Item("MoonA")->isEnabled());
-    EXPECT_FALSE(Item("MoonA")->isChecked());
-    EXPECT_FALSE(Child<QTimer>("Timer1")->isActive());
+    EXPECT_TRUE(Item(CalendarAction::EntireYear)->isEnabled());
+    EXPECT_TRUE(Item(CalendarAction::MoonPhases)->isEnabled());
+    EXPECT_FALSE(Item(CalendarAction::MoonPhases)->isChecked());
+    EXPECT_FALSE(window->MoonTimer()->isActive());
 
     // Moved by the user, it stays where it was put at the next drawing.
     window->move(window->pos() - QPoint(40, 30));
@@ -144,10 +145,10 @@ TEST_F(CalendarWindowTest, WithAChartItOpensOnTheChartsMonthAtTheChartsCorner) {
 
 TEST_F(CalendarWindowTest, WithoutAChartTheChoosersPickTheMonth) {
     Open();
-    auto* month = Child<QScrollBar>("HScroll1");
-    auto* year = Child<QScrollBar>("HScroll2");
-    auto* monthText = Child<QLineEdit>("Text1");
-    auto* yearText = Child<QLineEdit>("Text2");
+    auto* month = window->MonthBar();
+    auto* year = window->YearBar();
+    auto* monthText = window->MonthBox();
+    auto* yearText = window->YearBox();
     EXPECT_EQ(window->windowTitle(), "March 2025");  // today's month
     for (QWidget* chooser : {static_cast<QWidget*>(month), static_cast<QWidget*>(year),
                              static_cast<QWidget*>(monthText), static_cast<QWidget*>(yearText)}) {
@@ -163,7 +164,7 @@ TEST_F(CalendarWindowTest, WithoutAChartTheChoosersPickTheMonth) {
     EXPECT_EQ(year->minimum(), 101);
     EXPECT_EQ(year->maximum(), 3001);
     EXPECT_EQ(year->pageStep(), 10);
-    EXPECT_FALSE(Item("Entireyearcal")->isEnabled());
+    EXPECT_FALSE(Item(CalendarAction::EntireYear)->isEnabled());
     // Placed in the calendar's units: the month chooser spans x 1..4 at y 8.
     const double unitX = View()->width() / 9.0;
     const double unitY = View()->height() / 9.0;
@@ -180,7 +181,7 @@ TEST_F(CalendarWindowTest, WithoutAChartTheChoosersPickTheMonth) {
     EXPECT_NE(window->View()->Picture(), before);
     year->setValue(1899);
     EXPECT_EQ(window->windowTitle(), "June 1899");
-    EXPECT_FALSE(Item("MoonA")->isEnabled());
+    EXPECT_FALSE(Item(CalendarAction::MoonPhases)->isEnabled());
 
     // The boxes only show the values.
     monthText->setFocus();
@@ -198,20 +199,20 @@ TEST_F(CalendarWindowTest, WithoutAChartTheChoosersPickTheMonth) {
 TEST_F(CalendarWindowTest, LunarPhaseItemSwitchesTheIconAnimation) {
     ShowChart();
     Open();
-    QTimer* timer = Child<QTimer>("Timer1");
+    QTimer* timer = window->MoonTimer();
     EXPECT_EQ(timer->interval(), 500);
     const QImage calendarIcon = IconImage(CalendarWindowIcon());
     EXPECT_EQ(IconImage(window->windowIcon()), calendarIcon);
 
-    Item("MoonA")->trigger();
-    EXPECT_TRUE(Item("MoonA")->isChecked());
+    Item(CalendarAction::MoonPhases)->trigger();
+    EXPECT_TRUE(Item(CalendarAction::MoonPhases)->isChecked());
     EXPECT_EQ(state.LunarPhaseOn, 1.0f);
     EXPECT_TRUE(timer->isActive());
     ASSERT_TRUE(QTest::qWaitFor([&] { return fields.MoonIconIndex >= 2; }, 3000));
     EXPECT_EQ(IconImage(window->windowIcon()), IconImage(MoonIcon(fields.MoonIconIndex - 1)));
 
-    Item("MoonA")->trigger();
-    EXPECT_FALSE(Item("MoonA")->isChecked());
+    Item(CalendarAction::MoonPhases)->trigger();
+    EXPECT_FALSE(Item(CalendarAction::MoonPhases)->isChecked());
     EXPECT_EQ(state.LunarPhaseOn, 0.0f);
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(IconImage(window->windowIcon()), calendarIcon);
@@ -221,7 +222,8 @@ TEST_F(CalendarWindowTest, APressOnADayShowsItsMoonUntilRelease) {
     ShowChart();
     state.LunarPhaseOn = 1;
     Open();
-    EXPECT_TRUE(Item("MoonA")->isChecked());  // taken up from the state by the drawing
+    EXPECT_TRUE(
+        Item(CalendarAction::MoonPhases)->isChecked());  // taken up from the state by the drawing
 
     // 25 March 2025 sits in row 5, column 3.
     const QPoint day25 = CellCentre(5, 3);
@@ -229,7 +231,7 @@ TEST_F(CalendarWindowTest, APressOnADayShowsItsMoonUntilRelease) {
     std::vector<QLabel*> shown = VisibleMoons();
     ASSERT_EQ(shown.size(), 1u);
     const int index = MoonPhaseIndex(MakeDate(2025, 3, 25));
-    EXPECT_EQ(shown[0]->objectName(), QStringLiteral("Image1(%1)").arg(index));
+    EXPECT_EQ(shown[0]->objectName(), QStringLiteral("moonPicture%1").arg(index));
     EXPECT_NEAR(shown[0]->x(), 3 * View()->width() / 9.0, 1);
     EXPECT_NEAR(shown[0]->y(), 5 * View()->height() / 9.0, 1);
     EXPECT_GE(shown[0]->width(), TwipsToPixels(480, window->logicalDpiX()));
@@ -250,7 +252,7 @@ TEST_F(CalendarWindowTest, APressOnADayShowsItsMoonUntilRelease) {
     // nothing.
     QTest::mousePress(View(), Qt::LeftButton, {}, day25);
     ASSERT_EQ(VisibleMoons().size(), 1u);
-    Item("MoonA")->trigger();
+    Item(CalendarAction::MoonPhases)->trigger();
     EXPECT_TRUE(VisibleMoons().empty());
     QTest::mouseRelease(View(), Qt::LeftButton, {}, day25);
     QTest::mousePress(View(), Qt::LeftButton, {}, day25);
@@ -261,13 +263,13 @@ TEST_F(CalendarWindowTest, APressOnADayShowsItsMoonUntilRelease) {
 TEST_F(CalendarWindowTest, NoMoonOutsideTheModelsYears) {
     state.LunarPhaseOn = 1;
     Open();
-    Child<QScrollBar>("HScroll2")->setValue(1899);
-    EXPECT_FALSE(Item("MoonA")->isEnabled());
+    window->YearBar()->setValue(1899);
+    EXPECT_FALSE(Item(CalendarAction::MoonPhases)->isEnabled());
     QTest::mousePress(View(), Qt::LeftButton, {}, CellCentre(3, 3));
     EXPECT_TRUE(VisibleMoons().empty());
     QTest::mouseRelease(View(), Qt::LeftButton, {}, CellCentre(3, 3));
     // The running animation goes on.
-    EXPECT_TRUE(Child<QTimer>("Timer1")->isActive());
+    EXPECT_TRUE(window->MoonTimer()->isActive());
 }
 
 TEST_F(CalendarWindowTest, ClosingTellsTheChartAndKeepsTheAnimationsPlace) {
@@ -276,18 +278,18 @@ TEST_F(CalendarWindowTest, ClosingTellsTheChartAndKeepsTheAnimationsPlace) {
     Open();
     QSignalSpy closed(window.get(), &CalendarWindow::closed);
     fields.MoonIconIndex = 7;
-    Item("Calex")->trigger();
+    Item(CalendarAction::Exit)->trigger();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(fields.CalendarPlaced);
-    EXPECT_FALSE(Child<QTimer>("Timer1")->isActive());
+    EXPECT_FALSE(window->MoonTimer()->isActive());
     EXPECT_EQ(fields.MoonIconIndex, 7);
 
     // Reopened, it goes back to the chart's corner and resumes the animation at picture 7.
     window->move(0, 0);
     Open();
     EXPECT_EQ(window->frameGeometry().bottomRight(), chart.frameGeometry().bottomRight());
-    EXPECT_TRUE(Child<QTimer>("Timer1")->isActive());
+    EXPECT_TRUE(window->MoonTimer()->isActive());
     ASSERT_TRUE(QTest::qWaitFor([&] { return fields.MoonIconIndex == 8; }, 2000));
     EXPECT_EQ(IconImage(window->windowIcon()), IconImage(MoonIcon(7)));
 
@@ -302,15 +304,15 @@ TEST_F(CalendarWindowTest, ClosingTellsTheChartAndKeepsTheAnimationsPlace) {
 TEST_F(CalendarWindowTest, EntireYearOnlyWithAChart) {
     Open();
     QSignalSpy requested(window.get(), &CalendarWindow::entireYearRequested);
-    EXPECT_FALSE(Item("Entireyearcal")->isEnabled());
-    Item("Entireyearcal")->setEnabled(true);  // even if reached somehow, nothing happens
-    Item("Entireyearcal")->trigger();
+    EXPECT_FALSE(Item(CalendarAction::EntireYear)->isEnabled());
+    Item(CalendarAction::EntireYear)->setEnabled(true);  // even if reached somehow, nothing happens
+    Item(CalendarAction::EntireYear)->trigger();
     EXPECT_EQ(requested.count(), 0);
 
     ShowChart();
     window->Redraw();
-    EXPECT_TRUE(Item("Entireyearcal")->isEnabled());
-    Item("Entireyearcal")->trigger();
+    EXPECT_TRUE(Item(CalendarAction::EntireYear)->isEnabled());
+    Item(CalendarAction::EntireYear)->trigger();
     EXPECT_EQ(requested.count(), 1);
 }
 
@@ -323,7 +325,7 @@ TEST_F(CalendarWindowTest, BackgroundComesFromTheColourDialog) {
         offered = preset;
         return answer;
     });
-    Item("BackColCal")->trigger();
+    Item(CalendarAction::Background)->trigger();
     EXPECT_EQ(offered, Palette(7));
     EXPECT_EQ(state.CalendarBackColor, answer);
     // A spot left of the grid shows the new colour.
@@ -334,7 +336,7 @@ TEST_F(CalendarWindowTest, BackgroundComesFromTheColourDialog) {
 
     // Cancel hands back the preset: nothing changes.
     window->SetColourChooser([](Colour preset) { return preset; });
-    Item("BackColCal")->trigger();
+    Item(CalendarAction::Background)->trigger();
     EXPECT_EQ(state.CalendarBackColor, answer);
 }
 

@@ -40,9 +40,9 @@ class YearWindowTest : public ::testing::Test {
         QApplication::processEvents();
     }
 
-    QAction* Item(const char* name) {
-        QAction* action = window->Action(name);
-        EXPECT_NE(action, nullptr) << name;
+    QAction* Item(YearAction item) {
+        QAction* action = window->Action(item);
+        EXPECT_NE(action, nullptr);
         return action;
     }
 
@@ -71,12 +71,12 @@ TEST(YearWindowOpening, GrowsWhereTheScreenHasRoom) {
 
 TEST_F(YearWindowTest, OpensInChartModeAtDesignSizeBesideTheChartWindow) {
     OpenAndWait();
-    EXPECT_EQ(window->objectName(), "Form13");
+    EXPECT_EQ(window->objectName(), "yearWindow");
     EXPECT_TRUE(window->isWindow());
     EXPECT_EQ(window->windowTitle(), "Year 2024");
     EXPECT_EQ(window->Mode(), YearMode::Charts);
-    EXPECT_TRUE(Item("ShowCharts")->isChecked());
-    EXPECT_FALSE(Item("ShowCalendar")->isChecked());
+    EXPECT_TRUE(Item(YearAction::Charts)->isChecked());
+    EXPECT_FALSE(Item(YearAction::Calendars)->isChecked());
     EXPECT_EQ(window->size(), QSize(Px(9975), Px(5715)));
     EXPECT_EQ(window->pos(), chart.pos() + QPoint(Px(300), Px(1200)));
     EXPECT_TRUE(window->YearPlaced());
@@ -104,19 +104,23 @@ TEST_F(YearWindowTest, NeverReachesBelowOrBeyondTheScreen) {
 }
 
 TEST_F(YearWindowTest, MenusCarryTheirCaptions) {
-    const std::vector<std::pair<const char*, const char*>> captions = {
-        {"EntireYear_Form13", "&Entire Year"},
-        {"ShowEntireYear", "&Show"},
-        {"ShowCharts", "C&harts"},
-        {"ShowCalendar", "&Calendar"},
-        {"PrintEY", "&Print"},
-        {"Print_Form13", "&Print"},
-        {"Copy_Form13", "&Copy"},
-        {"Exit_Form13", "E&xit"},
-        {"ViewEntYear", "&View"},
-        {"BackColEntYear", "&Background"}};
-    for (const auto& [name, caption] : captions) {
-        QAction* action = Item(name);
+    const struct {
+        YearAction item;
+        const char* name;
+        const char* caption;
+    } captions[] = {{YearAction::YearMenu, "yearMenu", "&Entire Year"},
+                    {YearAction::ShowMenu, "showMenu", "&Show"},
+                    {YearAction::Charts, "chartsAction", "C&harts"},
+                    {YearAction::Calendars, "calendarsAction", "&Calendar"},
+                    {YearAction::PrintMenu, "printMenu", "&Print"},
+                    {YearAction::Print, "printAction", "&Print"},
+                    {YearAction::Copy, "copyAction", "&Copy"},
+                    {YearAction::Export, "exportAction", "Expor&t..."},
+                    {YearAction::Exit, "exitAction", "E&xit"},
+                    {YearAction::ViewMenu, "viewMenu", "&View"},
+                    {YearAction::Background, "backgroundAction", "&Background"}};
+    for (const auto& [item, name, caption] : captions) {
+        QAction* action = Item(item);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), caption) << name;
         EXPECT_EQ(action->objectName(), name);
@@ -131,28 +135,28 @@ TEST_F(YearWindowTest, ModeItemsToggleTheirOwnMarkAndOnlyChartsDecides) {
     OpenAndWait();
     const QImage charts = window->Picture();
 
-    Item("ShowCalendar")->trigger();
-    EXPECT_TRUE(Item("ShowCalendar")->isChecked());
-    EXPECT_FALSE(Item("ShowCharts")->isChecked());
+    Item(YearAction::Calendars)->trigger();
+    EXPECT_TRUE(Item(YearAction::Calendars)->isChecked());
+    EXPECT_FALSE(Item(YearAction::Charts)->isChecked());
     EXPECT_EQ(window->Mode(), YearMode::Calendars);
     const QImage calendars = window->Picture();
     EXPECT_NE(calendars, charts);
 
     // A second click takes the calendar's mark away too: neither marked shows calendars.
-    Item("ShowCalendar")->trigger();
-    EXPECT_FALSE(Item("ShowCalendar")->isChecked());
-    EXPECT_FALSE(Item("ShowCharts")->isChecked());
+    Item(YearAction::Calendars)->trigger();
+    EXPECT_FALSE(Item(YearAction::Calendars)->isChecked());
+    EXPECT_FALSE(Item(YearAction::Charts)->isChecked());
     EXPECT_EQ(window->Mode(), YearMode::Calendars);
     EXPECT_EQ(window->Picture(), calendars);
 
-    Item("ShowCharts")->trigger();
-    EXPECT_TRUE(Item("ShowCharts")->isChecked());
+    Item(YearAction::Charts)->trigger();
+    EXPECT_TRUE(Item(YearAction::Charts)->isChecked());
     EXPECT_EQ(window->Mode(), YearMode::Charts);
     EXPECT_EQ(window->Picture(), charts);
 
     // Clicking the checked charts item takes its mark away: calendars again.
-    Item("ShowCharts")->trigger();
-    EXPECT_FALSE(Item("ShowCharts")->isChecked());
+    Item(YearAction::Charts)->trigger();
+    EXPECT_FALSE(Item(YearAction::Charts)->isChecked());
     EXPECT_EQ(window->Mode(), YearMode::Calendars);
 }
 
@@ -160,7 +164,7 @@ TEST_F(YearWindowTest, WithoutAChartOnlyTheCaptionChanges) {
     OpenAndWait();
     const QImage before = window->Picture();
     state.ChartMonth.Year = kNoChartYear;
-    Item("ShowCalendar")->trigger();
+    Item(YearAction::Calendars)->trigger();
     EXPECT_EQ(window->windowTitle(), "Year 0101");
     EXPECT_EQ(window->Picture(), before);
 }
@@ -193,7 +197,7 @@ TEST_F(YearWindowTest, BackgroundComesFromTheChooserAndOutOfRangeTurnsWhite) {
     state.YearBackColor = 0x2000000;  // as a damaged settings file might leave it
     OpenAndWait();
     EXPECT_EQ(window->Picture().pixelColor(1, 1), QColor(255, 255, 255));
-    Item("BackColEntYear")->trigger();
+    Item(YearAction::Background)->trigger();
     EXPECT_EQ(offered, 0xFFFFFF);
     EXPECT_EQ(state.YearBackColor, MakeColour(10, 20, 30));
     EXPECT_EQ(window->Picture().pixelColor(1, 1), QColor(10, 20, 30));
@@ -212,16 +216,16 @@ TEST_F(YearWindowTest, BackgroundChooserStartsOnTheColourShown) {
         state.YearBackColor = stored;
         window->DrawYear();
         const QColor shown = window->Picture().pixelColor(1, 1);
-        Item("BackColEntYear")->trigger();
+        Item(YearAction::Background)->trigger();
         EXPECT_EQ(offered, MakeColour(shown.red(), shown.green(), shown.blue()));
     }
 }
 
 TEST_F(YearWindowTest, ClosingForgetsThePlacementAndTheMode) {
     OpenAndWait();
-    Item("ShowCalendar")->trigger();
+    Item(YearAction::Calendars)->trigger();
     window->move(500, 400);
-    Item("Exit_Form13")->trigger();
+    Item(YearAction::Exit)->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->YearPlaced());
 
@@ -229,12 +233,12 @@ TEST_F(YearWindowTest, ClosingForgetsThePlacementAndTheMode) {
     OpenAndWait();
     EXPECT_EQ(window->pos(), chart.pos() + QPoint(Px(300), Px(1200)));
     EXPECT_EQ(window->Mode(), YearMode::Charts);
-    EXPECT_TRUE(Item("ShowCharts")->isChecked());
-    EXPECT_FALSE(Item("ShowCalendar")->isChecked());
+    EXPECT_TRUE(Item(YearAction::Charts)->isChecked());
+    EXPECT_FALSE(Item(YearAction::Calendars)->isChecked());
 
     // While open, a redraw leaves a window the user moved where it is.
     window->move(300, 200);
-    Item("ShowCharts")->trigger();
+    Item(YearAction::Charts)->trigger();
     EXPECT_EQ(window->pos(), QPoint(300, 200));
 }
 

@@ -21,8 +21,8 @@ inline const std::string kBookFullNameText = CYC_TRANSLATABLE("Message", "No mor
 
 // How a mode sets up the window.
 struct BookModeLayout {
-    const char* confirmCaption;  // Command1
-    const char* cancelCaption;   // Command2
+    const char* confirmCaption;  // the OK button's
+    const char* cancelCaption;   // the Cancel button's
     bool scrollBarsShown;        // and the name typed in
 };
 

@@ -28,7 +28,7 @@ struct CalendarState {
     MonthGridTable MonthGrid{};
     bool CalendarPlaced = false;
     std::int16_t MoonIconIndex = 0;
-    // Values of the month and year choosers (the HScroll1 and HScroll2 scroll bars); the
+    // Values of the month and year choosers (the month and year scroll bars); the
     // window copies them onto its scroll bars after every drawing.
     std::int16_t MonthScroll = 1;
     std::int16_t YearScroll = kNoChartYear;

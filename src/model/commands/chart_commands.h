@@ -44,7 +44,7 @@ class ChartCommands {
     void ChooseCurveColour(int slot);
     void ChooseAllCurveColours();
     void ChooseGridColour();
-    void EditStyle(int target);
+    void EditStyle(StyleTarget target);
     void SetGrid(GridChoice choice);
     // Show
     void NextMonth();

@@ -7,6 +7,7 @@
 
 #include "model/book/book_mode.h"
 #include "model/commands/date_steps.h"
+#include "model/commands/style_target.h"
 #include "model/core/colour.h"
 #include "model/core/dialog_port.h"
 
@@ -42,8 +43,8 @@ class ChartPort : public DialogPort {
     virtual void OpenDateBook(BookMode mode) = 0;
     // The date dialog of the person mode, starting `run`.
     virtual void OpenDateDialog(const DateRun& run) = 0;
-    // The style dialog for `target`, a StyleTargetCode.
-    virtual void OpenStyleDialog(int target) = 0;
+    // The style dialog for `target`.
+    virtual void OpenStyleDialog(StyleTarget target) = 0;
     // An open calendar goes back to the current month (the chart was cleared).
     virtual void CalendarToToday() = 0;
     // The standard colour dialog, started on `initial`; `initial` again after Cancel.

@@ -39,7 +39,7 @@ DateStepKind NextDateStep(DateStepKind step, DateDialogMode mode) {
 }
 
 const char* DateDialogName(DateDialogMode mode) {
-    return mode == DateDialogMode::Single ? "Form4" : "Form5";
+    return mode == DateDialogMode::Single ? "dateDialog" : "pairDateDialog";
 }
 
 DateStepSetup SetUpDateStep(const DateRun& run, const Clock& clock, DateDialogMode mode) {

@@ -52,8 +52,8 @@ struct DateValues {
 };
 
 inline const std::string kWarningTitle = CYC_TRANSLATABLE("Message", "Warning");
-// The line feed before the carriage return is deliberate: that is how the warning has
-// always been worded, and the two-person dialog's copy has always carried a leading blank.
+// The line feed before the carriage return is deliberate: the warning is worded so, and the
+// two-person dialog's copy carries a leading blank.
 inline const std::string kSingleStartWarning = CYC_TRANSLATABLE(
     "Message", "Please Re-Enter Dates. \n\rStart Date is Earlier Than Birth Date!");
 inline const std::string kPairStartWarning = CYC_TRANSLATABLE(

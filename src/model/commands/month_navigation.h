@@ -11,7 +11,7 @@
 namespace cyc {
 
 inline const std::string kStartBeforeBirthTitle = CYC_TRANSLATABLE("Message", "Warning");
-// Line feed then carriage return between the two parts, as the message has always read.
+// Line feed then carriage return between the two parts: the message is worded so.
 inline const std::string kPreviousMonthRefusal = CYC_TRANSLATABLE(
     "Message", "Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!");
 

@@ -29,7 +29,7 @@ void ChartCommands::ChooseGridColour() {
     port_.RefreshChart();
 }
 
-void ChartCommands::EditStyle(int target) {
+void ChartCommands::EditStyle(StyleTarget target) {
     port_.OpenStyleDialog(target);
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/menus/menu_item.h"
+#include "model/menus/toolbar_icon_id.h"
 
 namespace cyc {
 
@@ -54,6 +55,13 @@ class MenuView {
 
     // Every item's state, in the order of MenuItem.
     const std::array<MenuItemState, kMenuItemCount>& Items() const { return items_; }
+
+    bool IconVisible(ToolbarIconId id) const {
+        return iconVisible.at(static_cast<std::size_t>(IconIndex(id)));
+    }
+    const std::string& IconToolTip(ToolbarIconId id) const {
+        return iconToolTip.at(static_cast<std::size_t>(IconIndex(id)));
+    }
 
     std::array<bool, kToolbarIconCount> iconVisible{};
     std::array<std::string, kToolbarIconCount> iconToolTip{};

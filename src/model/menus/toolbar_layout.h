@@ -11,33 +11,9 @@
 #include "model/core/translate.h"
 #include "model/menus/menu_item.h"
 #include "model/menus/menu_view.h"
+#include "model/menus/toolbar_icon_id.h"
 
 namespace cyc {
-
-// The chart window's toolbar icons. The one- and two-person icons come twice, at one place
-// each: "On" shows while its mode is the chart's, "Off" while the other mode is. The numbers
-// are the pictures' (see toolbar_pictures.h).
-enum class ToolbarIconId : std::uint8_t {
-    Exit,
-    New,
-    Print,
-    PreviousMonth,
-    NextMonth,
-    Calendar,
-    OnePersonOn,
-    TwoPersonsOn,
-    Dates,
-    About,
-    OnePersonOff,
-    TwoPersonsOff,
-    SimilarDays,
-    BookTake,
-    Interpretations,
-};
-
-constexpr int IconIndex(ToolbarIconId id) {
-    return static_cast<int>(id);
-}
 
 constexpr double kIconSizeTwips = 375;
 constexpr double kIconDesignTopTwips = 60;
