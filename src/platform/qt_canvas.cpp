@@ -3,12 +3,11 @@
 
 #include "platform/qt_canvas.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPen>
-#include <QWidget>
 #include <cmath>
 
 #include "model/core/cycle_model.h"
@@ -55,23 +54,13 @@ Colour FromQColor(const QColor& colour) {
 }
 
 QFont ToQFont(const FontSpec& wanted) {
-    QFont font =
-        wanted.family.empty() ? QApplication::font() : QFont(QString::fromStdString(wanted.family));
+    QFont font = wanted.family.empty() ? QGuiApplication::font()
+                                       : QFont(QString::fromStdString(wanted.family));
     font.setPointSizeF(wanted.pointSize);
     font.setBold(wanted.bold);
     font.setUnderline(wanted.underline);
     font.setStrikeOut(wanted.strikethrough);
     return font;
-}
-
-QImage NewPictureFor(const QWidget& widget) {
-    const qreal ratio = widget.devicePixelRatioF();
-    QImage picture(qMax(1, qRound(widget.width() * ratio)),
-                   qMax(1, qRound(widget.height() * ratio)), QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.setDotsPerMeterX(qRound(widget.logicalDpiX() / 0.0254));
-    picture.setDotsPerMeterY(qRound(widget.logicalDpiY() / 0.0254));
-    return picture;
 }
 
 QtCanvas::QtCanvas(QPaintDevice* device, double logicalWidth, double logicalHeight)

@@ -15,7 +15,6 @@
 #include "platform/qt_text_cache.h"
 
 class QPaintDevice;
-class QWidget;
 
 namespace cyc {
 
@@ -23,10 +22,6 @@ QColor ToQColor(Colour colour);
 Colour FromQColor(const QColor& colour);
 // The Qt font for a font of the program; an empty family means the application font.
 QFont ToQFont(const FontSpec& font);
-
-// A fresh picture the size of `widget`, at its screen's pixel ratio and logical DPI, so
-// that text drawn on it comes out the size it has in the window.
-QImage NewPictureFor(const QWidget& widget);
 
 // Paints on any QPaintDevice (a window's kept image, a printer page, a PDF or SVG file).
 // Consecutive connected lines with the same pen become one polyline, so a dashed curve

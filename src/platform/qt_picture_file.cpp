@@ -6,7 +6,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
@@ -46,10 +45,6 @@ std::optional<PictureFormat> PictureFormatOf(const std::filesystem::path& file) 
 
 void DrawPicturePage(QPdfWriter& writer, const PictureDrawing& draw) {
     DrawOnDevice(writer, draw);
-}
-
-void DrawPicturePage(QPrinter& printer, const PictureDrawing& draw) {
-    DrawOnDevice(printer, draw);
 }
 
 std::string PictureBytes(PictureFormat format, int width, int height, const PictureDrawing& draw,

@@ -17,6 +17,7 @@
 #include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
+#include "ui/widget_picture.h"
 
 namespace cyc {
 namespace {

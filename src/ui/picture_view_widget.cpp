@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "platform/qt_canvas.h"
+#include "ui/widget_picture.h"
 
 namespace cyc {
 
