@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
 #include <QGuiApplication>
+#include <clocale>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    // Qt takes the user's locale for the C library. The tool writes for scripts: numbers
+    // keep their point and the system's reasons for a failure stay English, whatever the
+    // language.
+    std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_MESSAGES, "C");
     // The same name as the window program, so that both find the same data folder.
     cyc::NameProgram();
     cyc::SubstituteClassicFonts();

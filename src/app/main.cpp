@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Cyclarium developers
 
 #include <QApplication>
+#include <clocale>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
             break;
     }
     QApplication app(argc, argv);
+    // Qt takes the user's locale for the C library; the numbers the program writes (the
+    // exported values, the cycle lengths it reads back) keep their point whatever the
+    // language.
+    std::setlocale(LC_NUMERIC, "C");
     // Qt has taken its own options out by now; what is left is nobody's.
     QStringList rest = QApplication::arguments().mid(1);
     cyc::ProgramHooks hooks;

@@ -18,6 +18,7 @@
 #include "platform/qt_calendar_names.h"
 #include "platform/qt_data_folder.h"
 #include "platform/qt_fonts.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_week_start.h"
 #include "ui/splash_window.h"
 
@@ -25,6 +26,8 @@ namespace cyc {
 
 int RunProgram(QApplication& app, const ProgramHooks& hooks) {
     NameProgram();
+    // The windows speak the user's language; the command-line tool never gets here.
+    InstallChosenLanguage();
     QApplication::setApplicationVersion(CYCLARIUM_VERSION);
     QApplication::setQuitOnLastWindowClosed(false);
     SubstituteClassicFonts();

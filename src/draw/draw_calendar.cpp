@@ -11,12 +11,19 @@
 #include "model/calendar/month_grid.h"
 #include "model/core/calendar_marks.h"
 #include "model/core/colour_sets.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 namespace {
 
-constexpr std::array<const char*, 8> kWeekdayHeader = {"",    "Sun", "Mon", "Tue",
-                                                       "Wed", "Thu", "Fri", "Sat"};
+constexpr std::array<const char*, 8> kWeekdayHeader = {"",
+                                                       CYC_TRANSLATABLE("Chart", "Sun"),
+                                                       CYC_TRANSLATABLE("Chart", "Mon"),
+                                                       CYC_TRANSLATABLE("Chart", "Tue"),
+                                                       CYC_TRANSLATABLE("Chart", "Wed"),
+                                                       CYC_TRANSLATABLE("Chart", "Thu"),
+                                                       CYC_TRANSLATABLE("Chart", "Fri"),
+                                                       CYC_TRANSLATABLE("Chart", "Sat")};
 
 constexpr double kDefaultPointSize = look::kTextPoints;
 constexpr double kLargestPointSize = 15;
@@ -55,9 +62,11 @@ void DrawPaperGrid(Canvas& canvas) {
 void DrawWeekdayHeader(Canvas& canvas, int weekStartDay) {
     for (int i = 1; i <= 7; ++i) {
         canvas.MoveTo({static_cast<double>(i), 0.4});
-        PrintFitting(canvas,
-                     kWeekdayHeader[static_cast<std::size_t>(WeekdayInColumn(i, weekStartDay))],
-                     0.9);
+        PrintFitting(
+            canvas,
+            Translate("Chart",
+                      kWeekdayHeader[static_cast<std::size_t>(WeekdayInColumn(i, weekStartDay))]),
+            0.9);
     }
 }
 
@@ -125,9 +134,9 @@ void DrawCalendar(Canvas& canvas, const CalendarFigures& figures, Surface surfac
     const bool choosersWords = figures.choosersVisible && !onPaper;
     if (choosersWords) {
         canvas.MoveTo({kMonthScrollPlace.left, 7.3});
-        canvas.PrintText("Month");
+        canvas.PrintText(Translate("Chart", "Month"));
         canvas.MoveTo({kYearScrollPlace.left, 7.3});
-        canvas.PrintText("Year");
+        canvas.PrintText(Translate("Chart", "Year"));
     } else {
         // Without the choosers the month's title stands where they would.
         canvas.MoveTo({1, 7.3});

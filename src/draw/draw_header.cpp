@@ -10,6 +10,7 @@
 #include "model/core/colour_sets.h"
 #include "model/core/cycle_math.h"
 #include "model/core/date_format.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 namespace {
@@ -37,8 +38,9 @@ void WritePersonLine(Canvas& canvas, const AppState& state, const CalendarNames&
     const Date birth = person == Person::First ? state.FirstBirthDate() : state.SecondBirthDate();
     const int hour = person == Person::First ? state.FirstBirth.Hour : state.SecondBirth.Hour;
     // Paper starts the first line at the page's edge, without the blank.
-    const char* lead =
-        look.birthDatesAlways && person == Person::First ? "Born on: " : " Born on: ";
+    const std::string lead = look.birthDatesAlways && person == Person::First
+                                 ? Translate("Chart", "Born on: ")
+                                 : Translate("Chart", " Born on: ");
     canvas.Print({lead, FormatYearMonthDay(birth, names), " ", hour, "h"});
 }
 
@@ -46,7 +48,7 @@ void DrawLegend(Canvas& canvas, const AppState& state, const ChartFigures& figur
                 const ChartLook& look) {
     canvas.SetBold(false);
     canvas.MoveTo({11, look.cyclesY});
-    canvas.PrintText("Cycles:");
+    canvas.PrintText(Translate("Chart", "Cycles:"));
     // A long name (the I-Ching family's) may reach the next column: that name then
     // starts one blank after it.
     double freeX = 0;
@@ -59,7 +61,8 @@ void DrawLegend(Canvas& canvas, const AppState& state, const ChartFigures& figur
         canvas.Line({column.sampleFrom, look.legendSampleY}, {column.sampleTo, look.legendSampleY},
                     state.CurveColor[slot]);
         canvas.SetPenWidth(look::kThinPen);
-        const std::string& name = figures.legendName[static_cast<std::size_t>(slot)];
+        const std::string name =
+            Translate("Cycle", figures.legendName[static_cast<std::size_t>(slot)].c_str());
         const double nameX = std::max(column.nameX, freeX);
         canvas.MoveTo({nameX, look.legendNameY});
         canvas.PrintText(name);
@@ -81,7 +84,7 @@ void DrawBandAxes(Canvas& canvas, const AppState& state, const ChartFigures& fig
 
 void DrawRiskyDays(Canvas& canvas, const AppState& state, const ChartFigures& figures) {
     canvas.MoveTo({10, 11});
-    canvas.PrintText("Risky Days:");
+    canvas.PrintText(Translate("Chart", "Risky Days:"));
     // A day one column from the last one, or a column whose days reach past its start,
     // would run into the day before it in a narrow window ("8 2031" for "8 20 31"): a day
     // then starts right after the digits before it, and its own leading blank parts them.
@@ -102,7 +105,7 @@ void DrawRiskyDays(Canvas& canvas, const AppState& state, const ChartFigures& fi
 
 void DrawCompatibility(Canvas& canvas, const AppState& state, const ChartFigures& figures) {
     canvas.MoveTo({10, 11});
-    canvas.PrintText("Compatibility:");
+    canvas.PrintText(Translate("Chart", "Compatibility:"));
     for (int slot = 1; slot <= kLastSlot; ++slot) {
         if (!state.SlotShown(slot)) continue;
         canvas.MoveTo({kColumns[slot].percentX, 11});

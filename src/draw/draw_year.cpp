@@ -7,6 +7,7 @@
 #include "draw/fitted_text.h"
 #include "draw/look.h"
 #include "model/core/date_format.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 
@@ -15,7 +16,8 @@ namespace year_parts {
 void WriteBornOnLine(Canvas& canvas, const AppState& state, const CalendarNames& names,
                      double nameX) {
     const int hour = state.FirstBirth.Hour;
-    canvas.Print({"Born on: ", FormatYearMonthDay(state.FirstBirthDate(), names), " ", hour, "h"});
+    canvas.Print({Translate("Chart", "Born on: "),
+                  FormatYearMonthDay(state.FirstBirthDate(), names), " ", hour, "h"});
     if (state.NamesFromBook) {
         canvas.MoveTo({nameX, canvas.Position().y});
         canvas.PrintText(state.FirstName);
@@ -29,7 +31,7 @@ FontSpec YearFont() {
 }
 
 std::string YearCaption(const AppState& state) {
-    return "Year " + FormatPadded(state.ChartMonth.Year, 4);
+    return FillIn(Translate("Chart", "Year %1"), FormatPadded(state.ChartMonth.Year, 4));
 }
 
 void DrawYear(Canvas& canvas, const YearFigures& figures, const AppState& state,

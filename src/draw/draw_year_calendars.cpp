@@ -9,21 +9,25 @@
 #include "model/calendar/month_grid.h"
 #include "model/core/colour_sets.h"
 #include "model/core/date_format.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 namespace year_parts {
 namespace {
 
-constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed",
+                                     "Thu", "Fri", "Sat"};  // looked up under "Chart"
 
 constexpr double kLegendX = 13;
 constexpr double kFooterY = 27;
-const char* const kPrimaryLegend =
-    "P - Physical,  E - Emotional,  In - Intellectual,  Iu - Intuitional Cycle";
-const char* const kPaperPrimaryLegend =
-    "P - Physical,  E - Emotional,  In - Intellectual, Iu - Intuitional Cycle";
-const char* const kIChingLegend = "A - Aesthetic,  S - Self-Awareness,  Sp - Spiritual Cycle";
-const char* const kSignLegend = "+:  Cycle enters Positive Phase;  -:  Cycle enters Negative Phase";
+const char* const kPrimaryLegend = CYC_TRANSLATABLE(
+    "Chart", "P - Physical,  E - Emotional,  In - Intellectual,  Iu - Intuitional Cycle");
+const char* const kPaperPrimaryLegend = CYC_TRANSLATABLE(
+    "Chart", "P - Physical,  E - Emotional,  In - Intellectual, Iu - Intuitional Cycle");
+const char* const kIChingLegend =
+    CYC_TRANSLATABLE("Chart", "A - Aesthetic,  S - Self-Awareness,  Sp - Spiritual Cycle");
+const char* const kSignLegend =
+    CYC_TRANSLATABLE("Chart", "+:  Cycle enters Positive Phase;  -:  Cycle enters Negative Phase");
 
 // Where a month's block of cells starts: four months to a band, three bands.
 struct Block {
@@ -57,7 +61,8 @@ void DrawMonthHeads(Canvas& canvas, const CalendarNames& names, int weekStartDay
         canvas.SetBold(false);
         for (int d = 1; d <= 7; ++d) {
             canvas.MoveTo({block.x + d, block.y});
-            PrintFitting(canvas, kWeekdays[WeekdayInColumn(d, weekStartDay) - 1], 0.9);
+            PrintFitting(canvas,
+                         Translate("Chart", kWeekdays[WeekdayInColumn(d, weekStartDay) - 1]), 0.9);
         }
     }
 }
@@ -70,9 +75,10 @@ void DrawFooter(Canvas& canvas, const AppState& state, const CalendarNames& name
 
     canvas.MoveTo({kLegendX, kFooterY});
     const char* primary = onPaper ? kPaperPrimaryLegend : kPrimaryLegend;
-    canvas.PrintText(state.Family == CycleFamily::IChing ? kIChingLegend : primary);
+    canvas.PrintText(
+        Translate("Chart", state.Family == CycleFamily::IChing ? kIChingLegend : primary));
     canvas.MoveTo({kLegendX, canvas.Position().y});
-    canvas.PrintText(kSignLegend);
+    canvas.PrintText(Translate("Chart", kSignLegend));
 }
 
 void DrawFrame(Canvas& canvas) {
@@ -105,9 +111,10 @@ void DrawYearCalendars(Canvas& canvas, const YearFigures& figures, const AppStat
     // Secondary mode has no calendar of its own: its marks are the primary cycles'.
     canvas.SetBold(true);
     canvas.MoveTo({3, 1});
-    canvas.PrintText((state.Family == CycleFamily::IChing ? "I-Ching Biorhythms - Year "
-                                                          : "Biorhythms - Year ") +
-                     FormatPadded(figures.year, 4));
+    canvas.PrintText(FillIn(state.Family == CycleFamily::IChing
+                                ? Translate("Chart", "I-Ching Biorhythms - Year %1")
+                                : Translate("Chart", "Biorhythms - Year %1"),
+                            FormatPadded(figures.year, 4)));
     DrawFooter(canvas, state, names, onPaper);
     if (onPaper) canvas.SetFont(before);
     DrawFrame(canvas);

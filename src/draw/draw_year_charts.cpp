@@ -9,6 +9,7 @@
 #include "draw/look.h"
 #include "model/core/colour_sets.h"
 #include "model/core/date_format.h"
+#include "model/core/translate.h"
 
 namespace cyc::year_parts {
 namespace {
@@ -35,13 +36,13 @@ constexpr double kLegendLength = 14;
 constexpr double kLegendX[] = {0, 62, 78, 94, 110};
 
 std::string TitleText(const YearFigures& figures, const AppState& state) {
-    std::string title = "Biorhythms - Year ";
+    std::string title = Translate("Chart", "Biorhythms - Year %1");
     if (state.SecondaryShown()) {
-        title = "Secondary " + title;
+        title = Translate("Chart", "Secondary Biorhythms - Year %1");
     } else if (state.Family == CycleFamily::IChing) {
-        title = "I-Ching " + title;
+        title = Translate("Chart", "I-Ching Biorhythms - Year %1");
     }
-    return title + FormatPadded(figures.year, 4);
+    return FillIn(title, FormatPadded(figures.year, 4));
 }
 
 double ZeroLineOfRow(int row) {
@@ -107,7 +108,7 @@ void DrawLegend(Canvas& canvas, const AppState& state, const std::vector<YearCur
         canvas.SetLineStyle(state.CurveStyle[curve.slot]);
         canvas.Line({x, kFooterY}, {x + kLegendLength, kFooterY}, state.CurveColor[curve.slot]);
         canvas.MoveTo({x, kFooterY + 1});
-        canvas.PrintText(curve.label);
+        canvas.PrintText(Translate("Cycle", curve.label.c_str()));
     }
     canvas.SetLineStyle(kSolid);
 }

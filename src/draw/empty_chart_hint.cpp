@@ -5,12 +5,14 @@
 
 #include "model/core/colour.h"
 #include "model/core/colour_sets.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 
 void DrawEmptyChartHint(Canvas& canvas, const AppState& state, int chartScaleWidth) {
     if (state.HasChart()) return;
-    const double width = canvas.TextWidth(kEmptyChartHint);
+    const std::string hint = Translate("Chart", kEmptyChartHint);
+    const double width = canvas.TextWidth(hint);
     const double height = canvas.TextHeight();
     const double left = (chartScaleWidth - width) / 2;
     // Between the second and third grid lines from the top, clear of the header above.
@@ -21,7 +23,7 @@ void DrawEmptyChartHint(Canvas& canvas, const AppState& state, int chartScaleWid
                state.BackColor, true);
     canvas.SetDrawColour(InkOn(state.BackColor, Palette(0)));
     canvas.MoveTo({left, top});
-    canvas.PrintText(kEmptyChartHint, LineEnd::Continue);
+    canvas.PrintText(hint, LineEnd::Continue);
 }
 
 }  // namespace cyc

@@ -5,6 +5,7 @@
 
 #include "draw/canvas.h"
 #include "model/core/date_format.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 
@@ -13,28 +14,29 @@ bool MonthChoiceOffered(const AppState& state, int months) {
 }
 
 std::string PrintNamesTextFor(const AppState& state) {
-    std::string text = "Biorhythms for:\n  " + state.FirstName;
+    std::string text = Translate("Chart", "Biorhythms for:") + "\n  " + state.FirstName;
     if (state.TwoPersons()) text += "\n  " + state.SecondName;
     return text;
 }
 
 std::string DefaultPrintNote(const std::string& userName, Date today) {
     const CivilDate day = CivilFromDate(today);
-    return "Printed by " + userName + " on " + FormatPadded(day.month, 2) + "-" +
-           FormatPadded(day.day, 2) + "-" + FormatPadded(day.year, 4);
+    return FillIn(Translate("Chart", "Printed by %1 on %2"), userName,
+                  FormatPadded(day.month, 2) + "-" + FormatPadded(day.day, 2) + "-" +
+                      FormatPadded(day.year, 4));
 }
 
 std::vector<std::string> PrintMonthsSummary(const AppState& state, const CalendarNames& names) {
     auto bornOn = [&](Date birth, int hour) {
-        return "Born on: " + FormatYearMonthDay(birth, names) + " " + FormatPrintedNumber(hour) +
-               "h";
+        return Translate("Chart", "Born on: ") + FormatYearMonthDay(birth, names) + " " +
+               FormatPrintedNumber(hour) + "h";
     };
     std::vector<std::string> lines{bornOn(state.FirstBirthDate(), state.FirstBirth.Hour), ""};
     if (state.TwoPersons() && state.SecondBirthEntered) {
         lines.push_back(bornOn(state.SecondBirthDate(), state.SecondBirth.Hour));
     }
     lines.emplace_back("");
-    lines.push_back("Start on: " + FormatMonthYear(state.ChartStart(), names));
+    lines.push_back(Translate("Chart", "Start on: ") + FormatMonthYear(state.ChartStart(), names));
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "draw/canvas.h"
@@ -34,6 +35,8 @@ struct ReaderPage {
 };
 
 // Line `index` (0..79); an index outside the text gives an empty line.
+// A line in the language the program speaks, as the window and the printout show it.
+std::string ReaderLineText(int index);
 std::string_view ReaderLine(int index);
 const std::array<std::string_view, kReaderLineCount>& ReaderLines();
 

@@ -13,6 +13,7 @@
 #include "model/core/cycle_labels.h"
 #include "model/core/cycle_math.h"
 #include "model/core/date_format.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 namespace {
@@ -40,7 +41,8 @@ bool IsToday(const Clock& clock, Date date) {
 
 void WriteDateLine(Canvas& screen, const ReadoutContext& context, double x) {
     const Date date = ClickedDate(context.state, x);
-    screen.Print({"Date:", ClickedDay(x), ",  ", context.names.WeekdayName(WeekdayOf(date))});
+    screen.Print({Translate("Chart", "Date:"), ClickedDay(x), ",  ",
+                  context.names.WeekdayName(WeekdayOf(date))});
 }
 
 // Where the values' line ends: the risky days and compatibility start at x = 10, and the
@@ -97,7 +99,8 @@ std::vector<ReadoutItem> ReadoutValueItems(const AppState& state, double x) {
     std::vector<ReadoutItem> items;
     if (state.SecondaryShown()) {
         const double positions[] = {0, 0.5, 3.5, 6};
-        const char* labels[] = {"", "P  ", "W  ", " M  "};
+        const std::string labels[] = {"", SecondaryLetter("P") + "  ", SecondaryLetter("W") + "  ",
+                                      " " + SecondaryLetter("M") + "  "};
         for (int slot = 1; slot <= 3; ++slot) {
             if (!state.SlotShown(slot)) continue;
             const double value = SecondaryValue(state, slot, Person::First, x);
@@ -108,7 +111,8 @@ std::vector<ReadoutItem> ReadoutValueItems(const AppState& state, double x) {
     const double positions[] = {0, 0.5, 3, 5, 7};
     for (int slot = 1; slot <= 4; ++slot) {
         if (!state.SlotShown(slot)) continue;
-        const std::string label = slot == 4 ? " Iu  " : " " + SlotMarkLetters(state, slot);
+        const std::string label =
+            slot == 4 ? " " + CycleLetters("Iu") + "  " : " " + SlotMarkLetters(state, slot);
         items.push_back({positions[slot],
                          label + FormatTwoDecimals(CycleValue(state, slot, Person::First, x))});
     }

@@ -10,6 +10,7 @@
 #include "model/commands/style_target.h"
 #include "model/core/app_state.h"
 #include "model/core/colour.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 
@@ -49,12 +50,12 @@ struct StyleRow {
     const char* caption;
 };
 constexpr std::array<StyleRow, 6> kStyleRows{{
-    {0, "Solid"},
-    {1, "Dash"},
-    {2, "Dot"},
-    {3, "Dash - Dot"},
-    {4, "Dash - Dot - Dot"},
-    {6, "Bold Solid"},
+    {0, CYC_TRANSLATABLE("StyleDialog", "Solid")},
+    {1, CYC_TRANSLATABLE("StyleDialog", "Dash")},
+    {2, CYC_TRANSLATABLE("StyleDialog", "Dot")},
+    {3, CYC_TRANSLATABLE("StyleDialog", "Dash - Dot")},
+    {4, CYC_TRANSLATABLE("StyleDialog", "Dash - Dot - Dot")},
+    {6, CYC_TRANSLATABLE("StyleDialog", "Bold Solid")},
 }};
 
 // A style the dialog lets the user pick: every code but 5 (invisible).

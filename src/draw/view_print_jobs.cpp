@@ -9,6 +9,7 @@
 #include "draw/draw_calendar.h"
 #include "draw/reader_text.h"
 #include "model/core/date_format.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 namespace {
@@ -22,7 +23,7 @@ const FontSpec kReaderPaperFont{"", 10};
 PrintJob CalendarPageJob(const CalendarState& calendar, const AppState& state, const Clock& clock,
                          const CalendarNames& names) {
     PrintJob job;
-    job.title = "Cyclarium calendar";
+    job.title = Translate("Chart", "Cyclarium calendar");
     job.landscape = state.PrintLandscape;
     // A preview paints its page again whenever it needs it; the figures stay as computed.
     auto figures = std::make_shared<const CalendarFigures>(
@@ -53,7 +54,7 @@ int ReaderLinesPerPage(double pageHeight, double lineHeight) {
 
 PrintJob ReaderTextJob() {
     PrintJob job;
-    job.title = "About Biorhythms";
+    job.title = Translate("Chart", "About Biorhythms");
     // Text reads best upright, whatever the last job chose.
     job.landscape = false;
     auto linesPerPage = [](Canvas& page) {
@@ -76,7 +77,7 @@ PrintJob ReaderTextJob() {
             font.underline = IsReaderTitleLine(line);
             page.SetFont(font);
             page.MoveTo({kReaderLeft, page.Position().y});
-            page.PrintText(ReaderLine(line));
+            page.PrintText(ReaderLineText(line));
         }
     };
     return job;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
 #include <QThread>
@@ -34,6 +35,7 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_printer_session.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
 #include "ui/about_dialog.h"
@@ -86,7 +88,7 @@ ChartWindow::ChartWindow(AppState& state, const Clock& clock, const CalendarName
     setObjectName(QStringLiteral("chartWindow"));
     setWindowTitle("Cyclarium");
     printer_->SetPdfNotice([this](const QString& path) {
-        messages_.ShowMessage(this, "Print", PdfSavedMessage(path).toStdString());
+        messages_.ShowMessage(this, tr("Print").toStdString(), PdfSavedMessage(path).toStdString());
     });
     setWindowIcon(AppIcon());
     view_ = new PictureViewWidget(QStringLiteral("ChartView"), this);
@@ -115,8 +117,9 @@ void ChartWindow::BuildMenus() {
         QMenu* parentMenu = entry.parent == kMenuBar ? nullptr : menus.at(entry.parent);
         switch (entry.kind) {
             case MenuEntryKind::Menu: {
-                QMenu* menu = parentMenu ? parentMenu->addMenu(Q(entry.caption))
-                                         : menuBar()->addMenu(Q(entry.caption));
+                const QString caption = MenuCaption(entry.caption, parentMenu == nullptr);
+                QMenu* menu =
+                    parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
                 menu->setObjectName(Q(ObjectNameOf(entry)));
                 menu->setToolTipsVisible(true);  // says why an item is disabled
                 menus[entry.item] = menu;
@@ -134,6 +137,7 @@ void ChartWindow::BuildMenus() {
                 break;
         }
     }
+    BuildLanguageMenu(menus.at(MenuItem::OptionsMenu));
     // Qt keeps a single mark in each group between two views of the state as well.
     std::map<MenuGroup, QActionGroup*> groups;
     for (const MenuEntry& entry : ChartMenuTree()) {
@@ -144,8 +148,38 @@ void ChartWindow::BuildMenus() {
     }
 }
 
+// The language of the windows: the system's, or one chosen here. The choice is stored at
+// once and takes effect at the next start, when every window is made in the new language.
+void ChartWindow::BuildLanguageMenu(QMenu* options) {
+    options->addSeparator();
+    QMenu* menu = options->addMenu(tr("&Language"));
+    menu->setObjectName(QStringLiteral("Language"));
+    auto* group = new QActionGroup(this);
+    const QString chosen = ChosenLanguageSetting();
+    const auto add = [&](const QString& setting, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QStringLiteral("Language_") + setting);
+        action->setCheckable(true);
+        action->setChecked(setting == chosen);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, setting] {
+            if (setting == ChosenLanguageSetting()) return;
+            StoreLanguageSetting(setting);
+            const QString language = ResolveLanguage(setting, QLocale::system().uiLanguages());
+            if (language == LanguageInUse()) return;
+            messages_.ShowMessage(
+                this, tr("Language").toStdString(),
+                tr("Cyclarium will speak the chosen language when it starts again.").toStdString());
+        });
+    };
+    add(QStringLiteral("system"), tr("&System Language"));
+    // Each language by its own name, as a user looks for it.
+    add(QStringLiteral("en"), QStringLiteral("&English"));
+    add(QStringLiteral("de"), QStringLiteral("&Deutsch"));
+}
+
 QAction* ChartWindow::AddCommand(QMenu& menu, const MenuEntry& entry) {
-    QAction* action = menu.addAction(Q(entry.caption));
+    QAction* action = menu.addAction(MenuCaption(entry.caption, false));
     action->setObjectName(Q(ObjectNameOf(entry)));
     action->setCheckable(entry.checkable);
     QList<QKeySequence> keys;
@@ -202,15 +236,16 @@ void ChartWindow::SyncMenus() {
         if (entry.item == MenuItem::Count) continue;
         QAction* action = Action(entry.item);
         const MenuItemState& item = view.Item(entry.item);
-        action->setText(Q(item.caption));
+        action->setText(MenuCaption(item.caption, entry.parent == kMenuBar));
         if (action->isCheckable()) action->setChecked(item.checked);
         action->setEnabled(item.enabled);
         action->setVisible(item.visible);
-        action->setToolTip(Q(item.hint));
+        action->setToolTip(item.hint.empty() ? QString() : TranslatedText("Menu", item.hint));
     }
     for (std::size_t i = 0; i < icons_.size(); ++i) {
         icons_[i]->setVisible(view.iconVisible[i]);
-        icons_[i]->setToolTip(Q(view.iconToolTip[i]));
+        const std::string& tip = view.iconToolTip[i];
+        icons_[i]->setToolTip(tip.empty() ? QString() : TranslatedText("Toolbar", tip));
     }
     // An open export dialog offers what the chart shows now: a second person or the
     // secondary cycles leave no risky days to export.
@@ -275,8 +310,8 @@ void ChartWindow::UseChartPicture(PictureUse use) {
         CopyPictureToClipboard(picture);
         return;
     }
-    printer_->PrintDrawing("Cyclarium chart", frame.DeviceWidth(), frame.DeviceHeight(), draw,
-                           printer_->SetUpLandscape());
+    printer_->PrintDrawing(tr("Cyclarium chart").toStdString(), frame.DeviceWidth(),
+                           frame.DeviceHeight(), draw, printer_->SetUpLandscape());
 }
 
 ExportDialog* ChartWindow::Export() const {
@@ -285,7 +320,7 @@ ExportDialog* ChartWindow::Export() const {
 
 ExportSource ChartWindow::ChartExport() {
     ExportSource source;
-    source.what = QStringLiteral("chart");
+    source.what = tr("chart");
     const bool chart = state_.HasChart();
     const QString month =
         chart ? YearMonthName(state_.ChartMonth.Year, state_.ChartMonth.Month) : QString();
@@ -303,14 +338,14 @@ ExportSource ChartWindow::ChartExport() {
                              state_.FirstBirth, clock_.NowUtc());
     };
     if (!chart) {
-        source.calendarRefusal = QStringLiteral("Enter a birth date first.");
+        source.calendarRefusal = tr("Enter a birth date first.");
     } else if (state_.TwoPersons() || state_.SecondaryShown()) {
-        source.calendarRefusal = QStringLiteral(
-            "Risky days are listed for one person and the primary or I-Ching cycles.");
+        source.calendarRefusal =
+            tr("Risky days are listed for one person and the primary or I-Ching cycles.");
     }
     source.valuesBaseName = QStringLiteral("cyclarium-values") + (chart ? "-" + month : QString());
     source.values = [this] { return DayValuesCsv(state_); };
-    if (!chart) source.valuesRefusal = QStringLiteral("Enter a birth date first.");
+    if (!chart) source.valuesRefusal = tr("Enter a birth date first.");
     return source;
 }
 

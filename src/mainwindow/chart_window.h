@@ -133,6 +133,7 @@ class ChartWindow final : public QMainWindow, public ChartPort {
     void OpenDayList();
     void OpenInterpretation();
     void BuildMenus();
+    void BuildLanguageMenu(QMenu* options);
     void BuildToolbar();
     // A command item of `menu`, as its entry describes it.
     QAction* AddCommand(QMenu& menu, const MenuEntry& entry);

@@ -8,14 +8,17 @@
 #include <QSpacerItem>
 
 #include "model/commands/message_presenter.h"
+#include "platform/qt_translation.h"
 
 namespace cyc {
 namespace {
 
+// Messages are translated as a whole (the Qt-free layers mark them under "Message"); a
+// message the translation does not know stays as it is.
 // Messages join their parts with a carriage return, or a line feed and a carriage return,
 // as they always have; a Qt label breaks lines at line feeds only.
 QString DisplayText(const std::string& text) {
-    QString shown = QString::fromStdString(text);
+    QString shown = TranslatedText("Message", text);
     shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -42,7 +45,7 @@ void QtMessagePresenter::Beep() {
 
 void QtMessagePresenter::ShowMessage(QWidget* parent, const std::string& title,
                                      const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), DisplayText(text),
+    QMessageBox box(QMessageBox::Warning, TranslatedText("Message", title), DisplayText(text),
                     QMessageBox::Ok, parent);
     MakeRoomForTitle(box);
     box.exec();
@@ -50,7 +53,7 @@ void QtMessagePresenter::ShowMessage(QWidget* parent, const std::string& title,
 
 bool QtMessagePresenter::AskYesNo(QWidget* parent, const std::string& title,
                                   const std::string& text) {
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), DisplayText(text),
+    QMessageBox box(QMessageBox::Question, TranslatedText("Message", title), DisplayText(text),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     MakeRoomForTitle(box);

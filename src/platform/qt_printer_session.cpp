@@ -4,6 +4,7 @@
 #include "platform/qt_printer_session.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -43,12 +44,13 @@ void AddPrintButtons(QPrintPreviewDialog& preview, const std::function<void()>& 
     auto* buttons = new QDialogButtonBox(&preview);
     buttons->setObjectName(QStringLiteral("PreviewButtons"));
     buttons->setContentsMargins(8, 4, 8, 8);
-    QPushButton* printButton =
-        buttons->addButton(QStringLiteral("&Print"), QDialogButtonBox::AcceptRole);
+    QPushButton* printButton = buttons->addButton(
+        QCoreApplication::translate("cyc::PrinterSession", "&Print"), QDialogButtonBox::AcceptRole);
     printButton->setObjectName(QStringLiteral("PreviewPrint"));
-    printButton->setToolTip(QStringLiteral("Print the pages (Ctrl+P)"));
-    QPushButton* closeButton =
-        buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    printButton->setToolTip(
+        QCoreApplication::translate("cyc::PrinterSession", "Print the pages (Ctrl+P)"));
+    QPushButton* closeButton = buttons->addButton(
+        QCoreApplication::translate("cyc::PrinterSession", "Close"), QDialogButtonBox::RejectRole);
     closeButton->setObjectName(QStringLiteral("PreviewClose"));
     for (QPushButton* button : {printButton, closeButton}) {
         button->setAutoDefault(true);
@@ -73,7 +75,9 @@ void AddPrintButtons(QPrintPreviewDialog& preview, const std::function<void()>& 
 }  // namespace
 
 QString PdfSavedMessage(const QString& path) {
-    return QStringLiteral("The pages were saved as a PDF file:\n") + path;
+    return QCoreApplication::translate("cyc::PrinterSession",
+                                       "The pages were saved as a PDF file:\n%1")
+        .arg(path);
 }
 
 PrinterSession::PrinterSession(QWidget* parent)
@@ -159,7 +163,8 @@ bool PrinterSession::Run(const std::string& title, std::optional<bool> landscape
         printer_.setOutputFormat(QPrinter::NativeFormat);
     }
     QPrintPreviewDialog preview(&printer_, parent_);
-    preview.setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromStdString(title));
+    preview.setWindowTitle(QCoreApplication::translate("cyc::PrinterSession", "Print Preview - %1")
+                               .arg(QString::fromStdString(title)));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&paint](QPrinter* printer) { paint(*printer); });
     // The same as the preview's own printer button: the print dialog (which, without a

@@ -74,11 +74,10 @@ void TrayReminders::UpdateTray() {
     }
     if (!tray_) {
         menu_ = new QMenu;
-        menu_->addAction(QStringLiteral("&Show Cyclarium"), this,
-                         &TrayReminders::showChartRequested);
-        menu_->addAction(QStringLiteral("&Days Ahead"), this, &TrayReminders::daysAheadRequested);
+        menu_->addAction(tr("&Show Cyclarium"), this, &TrayReminders::showChartRequested);
+        menu_->addAction(tr("&Days Ahead"), this, &TrayReminders::daysAheadRequested);
         menu_->addSeparator();
-        menu_->addAction(QStringLiteral("&Quit"), this, &TrayReminders::quitRequested);
+        menu_->addAction(tr("&Quit"), this, &TrayReminders::quitRequested);
         tray_ = new QSystemTrayIcon(AppIcon(), this);
         tray_->setContextMenu(menu_);
         connect(

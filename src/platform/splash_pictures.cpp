@@ -3,6 +3,7 @@
 
 #include "platform/splash_pictures.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -90,8 +91,8 @@ void PaintSplashPicture(QPainter& painter, const QRectF& rect) {
     const QStringList sans = {"Segoe UI", "DejaVu Sans", "Liberation Sans", "Arial"};
     CentredText(p, QStringLiteral("Cyclarium"), SplashFont(serif, 23, true, false), 44, 117,
                 QColor(28, 36, 72));
-    CentredText(p, QStringLiteral("Biorhythm charts"), SplashFont(serif, 11, false, true), 61, 117,
-                QColor(70, 80, 110));
+    CentredText(p, QCoreApplication::translate("cyc::SplashWindow", "Biorhythm charts"),
+                SplashFont(serif, 11, false, true), 61, 117, QColor(70, 80, 110));
     QLinearGradient rule(34, 0, 103, 0);
     rule.setColorAt(0, QColor(128, 0, 0, 0));
     rule.setColorAt(0.5, QColor(128, 0, 0, 200));
@@ -136,7 +137,9 @@ void PaintSplashPicture(QPainter& painter, const QRectF& rect) {
         p.drawPath(Curve(left, right, middle, 36, rhythm.days * perDay, rhythm.phase));
     }
 
-    CentredText(p, QStringLiteral("Version ") + QStringLiteral(CYCLARIUM_VERSION),
+    CentredText(p,
+                QCoreApplication::translate("cyc::SplashWindow", "Version %1")
+                    .arg(QStringLiteral(CYCLARIUM_VERSION)),
                 SplashFont(sans, 8.5, false, false), 199, 117, QColor(84, 94, 118));
     p.restore();
 }

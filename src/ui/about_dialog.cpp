@@ -29,7 +29,7 @@ AboutDialog::AboutDialog(QWidget* parent, const std::filesystem::path& filesFold
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("About Cyclarium"));
+    setWindowTitle(tr("About Cyclarium"));
     setWindowIcon(AppIcon());
     setModal(false);
 
@@ -46,7 +46,7 @@ AboutDialog::AboutDialog(QWidget* parent, const std::filesystem::path& filesFold
     nameFont.setBold(true);
     name->setFont(nameFont);
 
-    auto* version = new QLabel(QStringLiteral("Version ") + Version(), this);
+    auto* version = new QLabel(tr("Version ") + Version(), this);
     version->setObjectName(QStringLiteral("Version"));
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Secondary text: a shade lighter than the rest, still easy to read.
@@ -58,19 +58,19 @@ AboutDialog::AboutDialog(QWidget* parent, const std::filesystem::path& filesFold
                           (2 * ink.blue() + back.blue()) / 3));
     version->setPalette(muted);
 
-    auto* description = new QLabel(
-        QStringLiteral("Draws biorhythm charts for one or two persons: the physical, emotional, "
-                       "intellectual and intuitional cycles of any month, with a calendar, a "
-                       "whole-year view and searches for good and bad days."),
-        this);
+    auto* description =
+        new QLabel(tr("Draws biorhythm charts for one or two persons: the physical, emotional, "
+                      "intellectual and intuitional cycles of any month, with a calendar, a "
+                      "whole-year view and searches for good and bad days."),
+                   this);
     description->setObjectName(QStringLiteral("Description"));
     description->setWordWrap(true);
     description->setFixedWidth(300);
 
-    auto* note = new QLabel(
-        QStringLiteral("Biorhythms are offered for reflection and entertainment, not as medical "
-                       "advice."),
-        this);
+    auto* note =
+        new QLabel(tr("Biorhythms are offered for reflection and entertainment, not as medical "
+                      "advice."),
+                   this);
     note->setObjectName(QStringLiteral("Note"));
     note->setWordWrap(true);
     note->setFixedWidth(300);
@@ -78,11 +78,10 @@ AboutDialog::AboutDialog(QWidget* parent, const std::filesystem::path& filesFold
 
     QLabel* files = nullptr;
     if (!filesFolder.empty()) {
-        files = new QLabel(
-            QStringLiteral("Settings (wavedays.ini) and birth date book (birthdat.lst) are kept "
-                           "in:\n") +
-                QString::fromStdString(filesFolder.string()),
-            this);
+        files = new QLabel(tr("Settings (wavedays.ini) and birth date book (birthdat.lst) are kept "
+                              "in:\n") +
+                               QString::fromStdString(filesFolder.string()),
+                           this);
         files->setObjectName(QStringLiteral("FilesFolder"));
         files->setWordWrap(true);
         files->setFixedWidth(300);

@@ -52,15 +52,18 @@ constexpr int kMoreTop = 3120;
 constexpr int kArrowStep = 10;
 constexpr int kTroughStep = 1;
 
-const std::array<const char*, kSlotCount> kSlotCaption{"Physical", "Emotional", "Intellectual",
-                                                       "Intuitional"};
+const std::array<const char*, kSlotCount> kSlotCaption{
+    QT_TRANSLATE_NOOP("cyc::AdjustCyclesDialog", "Physical"),
+    QT_TRANSLATE_NOOP("cyc::AdjustCyclesDialog", "Emotional"),
+    QT_TRANSLATE_NOOP("cyc::AdjustCyclesDialog", "Intellectual"),
+    QT_TRANSLATE_NOOP("cyc::AdjustCyclesDialog", "Intuitional")};
 // What each slot and box column is called in the controls' object names: "physicalBar",
 // "physicalDaysBox".
 const std::array<const char*, kSlotCount> kSlotName{"physical", "emotional", "intellectual",
                                                     "intuitional"};
 const std::array<const char*, 4> kColumnName{"Period", "Days", "Hours", "Minutes"};
-const char* const kShowMore = "Show more";
-const char* const kShowLess = "Show less";
+const char* const kShowMore = QT_TRANSLATE_NOOP("cyc::AdjustCyclesDialog", "Show more");
+const char* const kShowLess = QT_TRANSLATE_NOOP("cyc::AdjustCyclesDialog", "Show less");
 
 // Not bold, said outright: a child's font takes every property it leaves open from the
 // dialog's bold Arial.
@@ -78,7 +81,7 @@ AdjustCyclesDialog::AdjustCyclesDialog(AppState& state, DialogPort& port, QWidge
     SubstituteClassicFonts();
     setObjectName(QStringLiteral("adjustCyclesDialog"));
     SetHelpTopic(this, QStringLiteral("adjust_cycles.html"));
-    setWindowTitle(QStringLiteral("Adjust Cycles"));
+    setWindowTitle(tr("Adjust Cycles"));
     setModal(false);
     CloseOnDeactivateOrEscape(this);
 
@@ -104,7 +107,7 @@ void AdjustCyclesDialog::BuildControls() {
     for (int i = 0; i < kSlotCount; ++i) {
         const QString slot = QString::fromLatin1(kSlotName[i]);
 
-        auto* label = new QLabel(QString::fromLatin1(kSlotCaption[i]), this);
+        auto* label = new QLabel(tr(kSlotCaption[i]), this);
         label->setObjectName(slot + QStringLiteral("Label"));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
@@ -138,7 +141,7 @@ void AdjustCyclesDialog::BuildControls() {
         }
     }
 
-    columnsCaption_ = new QLabel(QStringLiteral("Days     Hours     Minutes"), this);
+    columnsCaption_ = new QLabel(tr("Days     Hours     Minutes"), this);
     columnsCaption_->setObjectName(QStringLiteral("columnsLabel"));
     columnsCaption_->setFont(SansSerifFont());
     columnsCaption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -151,24 +154,24 @@ void AdjustCyclesDialog::BuildControls() {
     caption.setWidth(std::min(std::max(caption.width(), textWidth), room));
     columnsCaption_->setGeometry(caption);
 
-    more_ = new QPushButton(QString::fromLatin1(kShowMore), this);
+    more_ = new QPushButton(tr(kShowMore), this);
     more_->setObjectName(QStringLiteral("moreButton"));
     more_->setFont(SansSerifFont());
     more_->setGeometry(TwipsRect(4200, kMoreTop, 1095, kButtonHeight));
     connect(more_, &QPushButton::clicked, this, &AdjustCyclesDialog::ToggleWidth);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setGeometry(TwipsRect(kLeft, kButtonTop, 1695, kButtonHeight));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &AdjustCyclesDialog::Ok);
 
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setGeometry(TwipsRect(2280, kButtonTop, 1695, kButtonHeight));
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
 
-    reset_ = new QPushButton(QStringLiteral("Reset"), this);
+    reset_ = new QPushButton(tr("Reset"), this);
     reset_->setObjectName(QStringLiteral("resetButton"));
     reset_->setGeometry(TwipsRect(4200, kButtonTop, 1095, kButtonHeight));
     connect(reset_, &QPushButton::clicked, this, &AdjustCyclesDialog::Reset);
@@ -200,7 +203,7 @@ void AdjustCyclesDialog::ShowRow(int index) {
 void AdjustCyclesDialog::SetWide(bool wide) {
     wide_ = wide;
     setFixedSize(TwipsRect(0, 0, wide ? kWideWidth : kNarrowWidth, kInsideHeight).size());
-    more_->setText(QString::fromLatin1(wide ? kShowLess : kShowMore));
+    more_->setText(tr(wide ? kShowLess : kShowMore));
 }
 
 void AdjustCyclesDialog::ToggleWidth() {

@@ -18,6 +18,7 @@
 #include "model/commands/scroll_keys.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_list_keys.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
 #include "ui/focus_scroll_bar.h"
@@ -46,7 +47,11 @@ constexpr int kButtonWidth = 1335;
 constexpr int kConfirmLeft = 720;
 constexpr int kCancelLeft = 2400;
 
-const std::array<const char*, 5> kLabelCaption{"Name", "Year", "Month", "Day", "Hour"};
+const std::array<const char*, 5> kLabelCaption{QT_TRANSLATE_NOOP("cyc::BirthBookWindow", "Name"),
+                                               QT_TRANSLATE_NOOP("cyc::BirthBookWindow", "Year"),
+                                               QT_TRANSLATE_NOOP("cyc::BirthBookWindow", "Month"),
+                                               QT_TRANSLATE_NOOP("cyc::BirthBookWindow", "Day"),
+                                               QT_TRANSLATE_NOOP("cyc::BirthBookWindow", "Hour")};
 // What each row is called in its controls' object names: "nameLabel", "nameBox", "yearBar".
 const std::array<const char*, 5> kRowName{"name", "year", "month", "day", "hour"};
 
@@ -85,7 +90,7 @@ BirthBookWindow::BirthBookWindow(AppState& state, ChartPort& port, MessagePresen
       book_(std::move(file)) {
     setObjectName(QStringLiteral("birthBookWindow"));
     SetHelpTopic(this, QStringLiteral("datebook.html"));
-    setWindowTitle(QString::fromStdString(kBookTitle));
+    setWindowTitle(TranslatedText("Message", kBookTitle));
     setModal(false);
     KeepFromMinimising(this);
 
@@ -102,7 +107,7 @@ QRect BirthBookWindow::TwipsRect(int x, int y, int width, int height) const {
 void BirthBookWindow::BuildControls() {
     for (int i = 0; i < 5; ++i) {
         const QString row = QString::fromLatin1(kRowName[i]);
-        auto* label = new QLabel(QString::fromLatin1(kLabelCaption[i]), this);
+        auto* label = new QLabel(tr(kLabelCaption[i]), this);
         label->setObjectName(row + QStringLiteral("Label"));
         label->setGeometry(TwipsRect(kLabelLeft, kRowTop[i], kLabelWidth, kRowHeight));
         labels_[i] = label;
@@ -133,7 +138,7 @@ void BirthBookWindow::BuildControls() {
         bar->setFocusPolicy(Qt::StrongFocus);
         bar->installEventFilter(this);
         bar->setGeometry(TwipsRect(kBarLeft, kRowTop[i + 1], kBarWidth, kRowHeight));
-        bar->setAccessibleName(QString::fromLatin1(kLabelCaption[i + 1]));
+        bar->setAccessibleName(tr(kLabelCaption[i + 1]));
         connect(bar, &QScrollBar::valueChanged, this, [this, bar] { OnBarChanged(bar); });
         // The day's range follows the month once a drag has ended, not while it goes on.
         connect(bar, &QScrollBar::sliderReleased, this, &BirthBookWindow::UpdateDayRange);
@@ -153,13 +158,13 @@ void BirthBookWindow::BuildControls() {
         if (mode_ == BookMode::Take) Confirm();
     });
 
-    confirm_ = new QPushButton(QStringLiteral("OK"), this);
+    confirm_ = new QPushButton(tr("OK"), this);
     confirm_->setObjectName(QStringLiteral("okButton"));
     confirm_->setGeometry(TwipsRect(kConfirmLeft, kButtonTop, kButtonWidth, kRowHeight));
     confirm_->setDefault(true);
     connect(confirm_, &QPushButton::clicked, this, &BirthBookWindow::Confirm);
 
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setGeometry(TwipsRect(kCancelLeft, kButtonTop, kButtonWidth, kRowHeight));
     cancel_->setAutoDefault(false);
@@ -217,8 +222,8 @@ void BirthBookWindow::FillList() {
 
 void BirthBookWindow::SetUpMode() {
     const BookModeLayout layout = LayoutOf(mode_);
-    confirm_->setText(QString::fromLatin1(layout.confirmCaption));
-    cancel_->setText(QString::fromLatin1(layout.cancelCaption));
+    confirm_->setText(TranslatedText("BookButton", layout.confirmCaption));
+    cancel_->setText(TranslatedText("BookButton", layout.cancelCaption));
     const bool full = mode_ == BookMode::Add && book_.Full();
     const bool typing = layout.scrollBarsShown && !full;
     for (QScrollBar* bar : bars_) bar->setVisible(typing);
@@ -241,7 +246,7 @@ void BirthBookWindow::SetUpMode() {
     if (mode_ == BookMode::Add) {
         // The boxes show where the bars stand, so that a typed name is all an entry needs.
         if (typing) ShowBarValues();
-        if (full) boxes_[kName]->setText(QString::fromStdString(kBookFullNameText));
+        if (full) boxes_[kName]->setText(TranslatedText("Message", kBookFullNameText));
     }
     UpdateConfirm();
     if (typing && mode_ == BookMode::Add) {

@@ -124,22 +124,30 @@ constexpr CalendarAction kOnMenuBar = CalendarAction::Count;
 
 constexpr std::array<CalendarMenuEntry, static_cast<std::size_t>(CalendarAction::Count)>
     kCalendarMenus{{
-        {CalendarAction::CalendarMenu, kOnMenuBar, true, "calendarMenu", "&Calendar"},
+        {CalendarAction::CalendarMenu, kOnMenuBar, true, "calendarMenu",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Calendar")},
         {CalendarAction::EntireYear, CalendarAction::CalendarMenu, false, "entireYearAction",
-         "&Entire year"},
-        {CalendarAction::PrintMenu, CalendarAction::CalendarMenu, true, "printMenu", "&Print"},
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Entire year")},
+        {CalendarAction::PrintMenu, CalendarAction::CalendarMenu, true, "printMenu",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Print")},
         {CalendarAction::PrintLarge, CalendarAction::PrintMenu, false, "printLargeAction",
-         "P&rint HQ"},
-        {CalendarAction::PrintPicture, CalendarAction::PrintMenu, false, "printAction", "&Print"},
-        {CalendarAction::Copy, CalendarAction::PrintMenu, false, "copyAction", "&Copy"},
-        {CalendarAction::Export, CalendarAction::CalendarMenu, false, "exportAction", "Expor&t..."},
-        {CalendarAction::Exit, CalendarAction::CalendarMenu, false, "exitAction", "E&xit"},
-        {CalendarAction::ViewMenu, kOnMenuBar, true, "viewMenu", "&View"},
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "P&rint HQ")},
+        {CalendarAction::PrintPicture, CalendarAction::PrintMenu, false, "printAction",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Print")},
+        {CalendarAction::Copy, CalendarAction::PrintMenu, false, "copyAction",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Copy")},
+        {CalendarAction::Export, CalendarAction::CalendarMenu, false, "exportAction",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "Expor&t...")},
+        {CalendarAction::Exit, CalendarAction::CalendarMenu, false, "exitAction",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "E&xit")},
+        {CalendarAction::ViewMenu, kOnMenuBar, true, "viewMenu",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&View")},
         {CalendarAction::Background, CalendarAction::ViewMenu, false, "backgroundAction",
-         "&Background"},
-        {CalendarAction::ShowMenu, kOnMenuBar, true, "showMenu", "&Show"},
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Background")},
+        {CalendarAction::ShowMenu, kOnMenuBar, true, "showMenu",
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Show")},
         {CalendarAction::MoonPhases, CalendarAction::ShowMenu, false, "moonPhasesAction",
-         "&Show Lunar Phase"},
+         QT_TRANSLATE_NOOP("cyc::CalendarWindow", "&Show Lunar Phase")},
     }};
 
 }  // namespace
@@ -148,7 +156,7 @@ void CalendarWindow::BuildMenus() {
     std::array<QMenu*, static_cast<std::size_t>(CalendarAction::Count)> menus{};
     for (const CalendarMenuEntry& entry : kCalendarMenus) {
         const QString name = QString::fromLatin1(entry.name);
-        const QString caption = QString::fromLatin1(entry.caption);
+        const QString caption = tr(entry.caption);
         QAction* action = nullptr;
         if (entry.menu) {
             QMenu* menu = entry.parent == kOnMenuBar
@@ -168,7 +176,7 @@ void CalendarWindow::BuildMenus() {
 
     // Three exclusive choices under View; the chosen one is kept for the next start.
     QMenu* week = menus[static_cast<std::size_t>(CalendarAction::ViewMenu)]->addMenu(
-        QStringLiteral("First Day of &Week"));
+        tr("First Day of &Week"));
     week->setObjectName(QStringLiteral("firstDayOfWeekMenu"));
     week->menuAction()->setObjectName(QStringLiteral("firstDayOfWeekMenu"));
     auto* weekGroup = new QActionGroup(week);
@@ -177,10 +185,10 @@ void CalendarWindow::BuildMenus() {
         const char* name;
         QString caption;
     } weekItems[] = {
-        {WeekStart::Sunday, "sundayFirstAction", QStringLiteral("&Sunday")},
-        {WeekStart::Monday, "mondayFirstAction", QStringLiteral("&Monday")},
+        {WeekStart::Sunday, "sundayFirstAction", tr("&Sunday")},
+        {WeekStart::Monday, "mondayFirstAction", tr("&Monday")},
         {WeekStart::Locale, "localeFirstAction",
-         QStringLiteral("&Locale Default (%1)")
+         tr("&Locale Default (%1)")
              .arg(QString::fromStdString(names_.WeekdayName(state_.LocaleFirstWeekday)))},
     };
     for (const auto& weekItem : weekItems) {
@@ -212,7 +220,7 @@ void CalendarWindow::BuildMenus() {
         if (!printer_) return;
         const CalendarFigures figures = ComputeCalendarFigures(fields_, state_, clock_, names_);
         printer_->PrintDrawing(
-            "Cyclarium calendar", view_->width(), view_->height(),
+            tr("Cyclarium calendar").toStdString(), view_->width(), view_->height(),
             [&figures](Canvas& canvas) { DrawCalendar(canvas, figures, Surface::Picture); });
     });
     connect(copy, &QAction::triggered, this, [this] {
@@ -227,7 +235,7 @@ void CalendarWindow::BuildMenus() {
     connect(exportFile, &QAction::triggered, this, [this] {
         if (!exporter_) return;
         ExportSource source;
-        source.what = QStringLiteral("calendar");
+        source.what = tr("calendar");
         source.baseName = QString::fromStdString("cyclarium-calendar-" +
                                                  FormatPadded(fields_.ShownMonth.Year, 4) + "-" +
                                                  FormatPadded(fields_.ShownMonth.Month, 2));

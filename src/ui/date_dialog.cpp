@@ -19,6 +19,7 @@
 #include "model/commands/scroll_keys.h"
 #include "model/core/twips.h"
 #include "platform/qt_canvas.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
 #include "ui/focus_scroll_bar.h"
@@ -43,7 +44,9 @@ constexpr int kButtonHeight = 315;
 constexpr int kOkLeft = 720;
 constexpr int kOkWidth = 1335;
 
-const std::array<const char*, kDateRowCount> kRowCaption{"Year", "Month", "Day", "Hour"};
+const std::array<const char*, kDateRowCount> kRowCaption{
+    QT_TRANSLATE_NOOP("cyc::DateDialog", "Year"), QT_TRANSLATE_NOOP("cyc::DateDialog", "Month"),
+    QT_TRANSLATE_NOOP("cyc::DateDialog", "Day"), QT_TRANSLATE_NOOP("cyc::DateDialog", "Hour")};
 // What each row is called in its controls' object names: "yearLabel", "yearBar", "yearBox".
 const std::array<const char*, kDateRowCount> kRowName{"year", "month", "day", "hour"};
 // The year box starts empty: the set-up fills it before the dialog is first seen.
@@ -87,7 +90,7 @@ void DateDialog::BuildControls() {
         const QString row = QString::fromLatin1(kRowName[i]);
         const DateRowRange& range = kDateRowRanges[i];
 
-        auto* label = new QLabel(QString::fromLatin1(kRowCaption[i]), this);
+        auto* label = new QLabel(tr(kRowCaption[i]), this);
         label->setObjectName(row + QStringLiteral("Label"));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setGeometry(TwipsRect(kLabelLeft, kRowTop[i], kLabelWidth, kBarHeight));
@@ -134,13 +137,13 @@ void DateDialog::BuildControls() {
     connect(bars_[Index(DateRow::Hour)], &QScrollBar::valueChanged, this,
             [this] { ShowValue(DateRow::Hour); });
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setGeometry(TwipsRect(kOkLeft, kButtonTop, kOkWidth, kButtonHeight));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &DateDialog::Ok);
 
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     if (mode_ == DateDialogMode::Single) {
         cancel_->setGeometry(TwipsRect(2400, kButtonTop, 1335, kButtonHeight));
@@ -177,7 +180,7 @@ void DateDialog::UpdateDayRange() {
 
 void DateDialog::RunStepSetup() {
     const DateStepSetup setup = SetUpDateStep(run_, clock_, mode_);
-    setWindowTitle(QString::fromStdString(setup.caption));
+    setWindowTitle(TranslatedText("DateDialog", setup.caption));
 
     // Month before day, so that the day is judged against its own month.
     bars_[Index(DateRow::Year)]->setValue(setup.year);

@@ -12,6 +12,7 @@
 #include "model/commands/day_pick.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_list_keys.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
 
@@ -69,13 +70,13 @@ void DayListWindow::BuildControls() {
     // A double click is the quick way to Show.
     connect(list_, &QListWidget::itemDoubleClicked, this, &DayListWindow::ShowSelectedDay);
 
-    show_ = new QPushButton(QStringLiteral("&Show"), this);
+    show_ = new QPushButton(tr("&Show"), this);
     show_->setObjectName(QStringLiteral("showButton"));
     show_->setGeometry(TwipsRect(kButtonLeft, kShowTop, kButtonWidth, kButtonHeight));
     show_->setDefault(true);
     connect(show_, &QPushButton::clicked, this, &DayListWindow::ShowSelectedDay);
 
-    close_ = new QPushButton(QStringLiteral("&Close"), this);
+    close_ = new QPushButton(tr("&Close"), this);
     close_->setObjectName(QStringLiteral("closeButton"));
     close_->setGeometry(TwipsRect(kButtonLeft, kCloseTop, kButtonWidth, kButtonHeight));
     close_->setAutoDefault(false);
@@ -99,7 +100,7 @@ void DayListWindow::Open() {
     open_ = true;
     found_.clear();
     list_->clear();
-    setWindowTitle(QString::fromStdString(kCalculatingTitle));
+    setWindowTitle(TranslatedText("Message", kCalculatingTitle));
     // Placed before showing so it does not appear elsewhere first, and again once shown,
     // when its frame is known.
     PlaceAtOwnerLowerLeft(this, kRightOfChartTwips, kAboveChartBottomTwips);

@@ -31,14 +31,13 @@ DaysAheadWindow::DaysAheadWindow(AppState& state, const Clock& clock, const Cale
     : QWidget(chartWindow, Qt::Window), state_(state), clock_(clock), names_(names), port_(port) {
     setObjectName(QStringLiteral("DaysAheadWindow"));
     SetHelpTopic(this, QStringLiteral("days_ahead.html"));
-    setWindowTitle(QStringLiteral("Days Ahead"));
+    setWindowTitle(tr("Days Ahead"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* spanLabel = new QLabel(QStringLiteral("&Risky days of the next"), this);
+    auto* spanLabel = new QLabel(tr("&Risky days of the next"), this);
     span_ = new QComboBox(this);
     span_->setObjectName(QStringLiteral("Span"));
-    for (const int days : kDaysAheadSpans)
-        span_->addItem(QStringLiteral("%1 days").arg(days), days);
+    for (const int days : kDaysAheadSpans) span_->addItem(tr("%1 days").arg(days), days);
     spanLabel->setBuddy(span_);
     top->addWidget(spanLabel);
     top->addWidget(span_);
@@ -55,10 +54,9 @@ DaysAheadWindow::DaysAheadWindow(AppState& state, const Clock& clock, const Cale
     list_->setRootIsDecorated(false);
     list_->setAlternatingRowColors(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Weekday"),
-                            QStringLiteral("Person"), QStringLiteral("Cycles crossing"),
-                            QStringLiteral("Several")});
-    list_->setToolTip(QStringLiteral("Double-click a day to show its month in the chart"));
+    list_->setHeaderLabels(
+        {tr("Date"), tr("Weekday"), tr("Person"), tr("Cycles crossing"), tr("Several")});
+    list_->setToolTip(tr("Double-click a day to show its month in the chart"));
     layout->addWidget(list_);
     connect(list_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { ShowMonthOf(item); });
@@ -81,7 +79,7 @@ void DaysAheadWindow::Relist() {
     if (!state_.FirstBirthEntered) {
         listed_.clear();
         list_->clear();
-        note_->setText(QStringLiteral("Enter a birth date first: Dates > Dates."));
+        note_->setText(tr("Enter a birth date first: Dates > Dates."));
         return;
     }
     AppState persons = state_;
@@ -95,10 +93,18 @@ void DaysAheadWindow::Relist() {
     const int kept = list_->currentItem() ? list_->indexOfTopLevelItem(list_->currentItem()) : 0;
     list_->clear();
     listed_ = std::move(found);
-    note_->setText(Q("From " + names_.WeekdayName(WeekdayOf(today)) + " " +
-                     FormatYearMonthDay(today, names_) + ": " + std::to_string(listed_.size()) +
-                     (listed_.size() == 1 ? " risky day" : " risky days") +
-                     (persons.TwoPersons() ? " of the two persons." : ".")));
+    const QString from =
+        Q(names_.WeekdayName(WeekdayOf(today)) + " " + FormatYearMonthDay(today, names_));
+    const int listedCount = static_cast<int>(listed_.size());
+    if (persons.TwoPersons()) {
+        note_->setText(
+            listedCount == 1
+                ? tr("From %1: 1 risky day of the two persons.").arg(from)
+                : tr("From %1: %2 risky days of the two persons.").arg(from).arg(listedCount));
+    } else {
+        note_->setText(listedCount == 1 ? tr("From %1: 1 risky day.").arg(from)
+                                        : tr("From %1: %2 risky days.").arg(from).arg(listedCount));
+    }
     list_->setColumnHidden(2, !persons.TwoPersons());
     for (std::size_t i = 0; i < listed_.size(); ++i) {
         const RiskyDayAhead& day = listed_[i];
@@ -130,7 +136,8 @@ void DaysAheadWindow::ShowMonthOf(QTreeWidgetItem* item) {
     // The chart shows no month that begins before a birth, as the date dialog refuses it.
     if (start < state_.FirstBirthDate() ||
         (state_.TwoPersons() && state_.SecondBirthEntered && start < state_.SecondBirthDate())) {
-        port_.ShowMessage("Days Ahead", "That month begins before a birth date.");
+        port_.ShowMessage(tr("Days Ahead").toStdString(),
+                          tr("That month begins before a birth date.").toStdString());
         return;
     }
     SetChartMonth(state_, civil.year, civil.month);

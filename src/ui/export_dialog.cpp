@@ -29,13 +29,15 @@
 namespace cyc {
 namespace {
 
-constexpr const char* kTitle = "Export";
+// The title of its messages, translated with them.
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("Message", "Export");
 
 QString DefaultChooser(QWidget* parent, const QString& offered, const QString& filter) {
     // The dialog asks before replacing a file itself, with the same words on every
     // platform and through the program's message seam.
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export"), offered, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("cyc::ExportDialog", "Export"), offered, filter,
+        nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 std::string Utf8(const QString& text) {
@@ -59,14 +61,14 @@ ExportDialog::ExportDialog(std::filesystem::path dataFolder, MessagePresenter& m
       messages_(messages),
       chooseFile_(DefaultChooser) {
     setObjectName(QStringLiteral("ExportDialog"));
-    setWindowTitle(QStringLiteral("Export"));
+    setWindowTitle(tr("Export"));
     SetHelpTopic(this, QStringLiteral("printing.html#export"));
 
     auto* layout = new QVBoxLayout(this);
     kinds_ = new QButtonGroup(this);
 
     // The picture.
-    picture_ = new QRadioButton(QStringLiteral("&Picture"), this);
+    picture_ = new QRadioButton(tr("&Picture"), this);
     picture_->setObjectName(QStringLiteral("ExportPicture"));
     kinds_->addButton(picture_, static_cast<int>(Kind::Picture));
     layout->addWidget(picture_);
@@ -75,10 +77,10 @@ ExportDialog::ExportDialog(std::filesystem::path dataFolder, MessagePresenter& m
     pictureForm->setContentsMargins(24, 0, 0, 6);
     format_ = new QComboBox(pictureBox);
     format_->setObjectName(QStringLiteral("ExportFormat"));
-    format_->addItem(QStringLiteral("PNG image"), static_cast<int>(PictureFormat::Png));
-    format_->addItem(QStringLiteral("SVG drawing"), static_cast<int>(PictureFormat::Svg));
-    format_->addItem(QStringLiteral("PDF page (A4)"), static_cast<int>(PictureFormat::Pdf));
-    pictureForm->addRow(QStringLiteral("&Format:"), format_);
+    format_->addItem(tr("PNG image"), static_cast<int>(PictureFormat::Png));
+    format_->addItem(tr("SVG drawing"), static_cast<int>(PictureFormat::Svg));
+    format_->addItem(tr("PDF page (A4)"), static_cast<int>(PictureFormat::Pdf));
+    pictureForm->addRow(tr("&Format:"), format_);
     auto makeSide = [pictureBox](const char* name) {
         auto* side = new QSpinBox(pictureBox);
         side->setObjectName(QString::fromLatin1(name));
@@ -88,21 +90,19 @@ ExportDialog::ExportDialog(std::filesystem::path dataFolder, MessagePresenter& m
     };
     width_ = makeSide("ExportWidth");
     height_ = makeSide("ExportHeight");
-    pictureForm->addRow(QStringLiteral("&Width:"), width_);
-    pictureForm->addRow(QStringLiteral("&Height:"), height_);
-    printQuality_ =
-        new QCheckBox(QStringLiteral("Print &quality (twice the pixels, 192 dpi)"), pictureBox);
+    pictureForm->addRow(tr("&Width:"), width_);
+    pictureForm->addRow(tr("&Height:"), height_);
+    printQuality_ = new QCheckBox(tr("Print &quality (twice the pixels, 192 dpi)"), pictureBox);
     printQuality_->setObjectName(QStringLiteral("ExportPrintQuality"));
     pictureForm->addRow(printQuality_);
-    pageNote_ = new QLabel(
-        QStringLiteral("A PDF is one landscape A4 page in vectors; the picture fills it."),
-        pictureBox);
+    pageNote_ = new QLabel(tr("A PDF is one landscape A4 page in vectors; the picture fills it."),
+                           pictureBox);
     pageNote_->setWordWrap(true);
     pictureForm->addRow(pageNote_);
     layout->addWidget(pictureBox);
 
     // The risky days.
-    calendar_ = new QRadioButton(QStringLiteral("Risky days as an &iCalendar file"), this);
+    calendar_ = new QRadioButton(tr("Risky days as an &iCalendar file"), this);
     calendar_->setObjectName(QStringLiteral("ExportCalendar"));
     kinds_->addButton(calendar_, static_cast<int>(Kind::Calendar));
     layout->addWidget(calendar_);
@@ -113,14 +113,14 @@ ExportDialog::ExportDialog(std::filesystem::path dataFolder, MessagePresenter& m
     months_->setObjectName(QStringLiteral("ExportMonths"));
     months_->setRange(1, 120);
     months_->setValue(12);
-    calendarForm->addRow(QStringLiteral("&Months ahead:"), months_);
+    calendarForm->addRow(tr("&Months ahead:"), months_);
     calendarNote_ = new QLabel(calendarBox);
     calendarNote_->setWordWrap(true);
     calendarForm->addRow(calendarNote_);
     layout->addWidget(calendarBox);
 
     // The values.
-    values_ = new QRadioButton(QStringLiteral("Day values of the month as C&SV"), this);
+    values_ = new QRadioButton(tr("Day values of the month as C&SV"), this);
     values_->setObjectName(QStringLiteral("ExportValues"));
     kinds_->addButton(values_, static_cast<int>(Kind::Values));
     layout->addWidget(values_);
@@ -131,10 +131,10 @@ ExportDialog::ExportDialog(std::filesystem::path dataFolder, MessagePresenter& m
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    export_ = new QPushButton(QStringLiteral("&Export..."), this);
+    export_ = new QPushButton(tr("&Export..."), this);
     export_->setObjectName(QStringLiteral("ExportButton"));
     export_->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("ExportCancel"));
     buttons->addWidget(export_);
     buttons->addWidget(cancel);
@@ -167,7 +167,7 @@ void ExportDialog::Open(ExportSource source) {
 
 void ExportDialog::Offer(ExportSource source) {
     source_ = std::move(source);
-    setWindowTitle(QStringLiteral("Export the ") + source_.what);
+    setWindowTitle(tr("Export the %1").arg(source_.what));
     const bool hasCalendar = static_cast<bool>(source_.calendar);
     const bool hasValues = static_cast<bool>(source_.values);
     calendar_->setVisible(hasCalendar);
@@ -176,12 +176,12 @@ void ExportDialog::Offer(ExportSource source) {
     valuesNote_->setVisible(hasValues);
     calendar_->setEnabled(hasCalendar && source_.calendarRefusal.isEmpty());
     values_->setEnabled(hasValues && source_.valuesRefusal.isEmpty());
-    calendarNote_->setText(source_.calendarRefusal.isEmpty()
-                               ? QStringLiteral("One all-day event a risky day, from ") +
-                                     source_.calendarStart + QStringLiteral(" on.")
-                               : source_.calendarRefusal);
+    calendarNote_->setText(
+        source_.calendarRefusal.isEmpty()
+            ? tr("One all-day event a risky day, from %1 on.").arg(source_.calendarStart)
+            : source_.calendarRefusal);
     valuesNote_->setText(source_.valuesRefusal.isEmpty()
-                             ? QStringLiteral("One row a day, one column a cycle and person.")
+                             ? tr("One row a day, one column a cycle and person.")
                              : source_.valuesRefusal);
     if (!kinds_->checkedButton() || !kinds_->checkedButton()->isEnabled() ||
         !kinds_->checkedButton()->isVisible())
@@ -232,21 +232,21 @@ QString ExportDialog::Ending() const {
 QString ExportDialog::Filter() const {
     switch (ChosenKind()) {
         case Kind::Calendar:
-            return QStringLiteral("iCalendar files (*.ics)");
+            return tr("iCalendar files (*.ics)");
         case Kind::Values:
-            return QStringLiteral("CSV files (*.csv)");
+            return tr("CSV files (*.csv)");
         case Kind::Picture:
             break;
     }
     switch (ChosenFormat()) {
         case PictureFormat::Svg:
-            return QStringLiteral("SVG drawings (*.svg)");
+            return tr("SVG drawings (*.svg)");
         case PictureFormat::Pdf:
-            return QStringLiteral("PDF files (*.pdf)");
+            return tr("PDF files (*.pdf)");
         case PictureFormat::Png:
             break;
     }
-    return QStringLiteral("PNG images (*.png)");
+    return tr("PNG images (*.png)");
 }
 
 QString ExportDialog::OfferedFolder() const {
@@ -272,16 +272,15 @@ bool ExportDialog::MakeBytes(const QString& path, std::string& bytes, QString& p
         const double ratio = format == PictureFormat::Png && printQuality_->isChecked() ? 2 : 1;
         const double pixels = width_->value() * ratio * height_->value() * ratio;
         if (format == PictureFormat::Png && pixels > kMostPixels) {
-            problem = QStringLiteral(
-                          "A PNG picture of %1 million pixels is too large; choose a "
-                          "smaller size or an SVG drawing.")
+            problem = tr("A PNG picture of %1 million pixels is too large; choose a "
+                         "smaller size or an SVG drawing.")
                           .arg(qRound(pixels / 1e6));
             return false;
         }
         bytes = PictureBytes(format, width_->value(), height_->value(), source_.draw, ratio);
         return true;
     } catch (const PictureFileError&) {
-        problem = QStringLiteral("The picture could not be made at this size:\n") + path;
+        problem = tr("The picture could not be made at this size:\n%1").arg(path);
         return false;
     }
 }
@@ -297,12 +296,11 @@ void ExportDialog::ExportNow() {
     if (QFileInfo(path).suffix().isEmpty()) path += Ending();
     const QFileInfo target(path);
     if (target.isDir()) {
-        messages_.ShowMessage(this, kTitle, Utf8(path + QStringLiteral("\nis a folder.")));
+        messages_.ShowMessage(this, kTitle, Utf8(tr("%1\nis a folder.").arg(path)));
         return;
     }
     if (target.exists() &&
-        !messages_.AskYesNo(this, kTitle,
-                            Utf8(path + QStringLiteral("\nalready exists. Replace it?"))))
+        !messages_.AskYesNo(this, kTitle, Utf8(tr("%1\nalready exists. Replace it?").arg(path))))
         return;
 
     std::string bytes;
@@ -318,8 +316,7 @@ void ExportDialog::ExportNow() {
     if (!ReplaceFileWith(PathOf(path), bytes, error)) {
         messages_.ShowMessage(
             this, kTitle,
-            Utf8(QStringLiteral("The file could not be written:\n") + path + QStringLiteral("\n")) +
-                FailureReason(error));
+            Utf8(tr("The file could not be written:\n%1\n").arg(path)) + FailureReason(error));
         return;
     }
     // Not keeping the folder costs only the convenience of starting there next time.
@@ -327,8 +324,8 @@ void ExportDialog::ExportNow() {
     accept();
     messages_.ShowMessage(
         parentWidget(), kTitle,
-        Utf8(QStringLiteral("The ") + source_.what + QStringLiteral(" was exported to\n") +
-             QDir::toNativeSeparators(target.absoluteFilePath())));
+        Utf8(tr("The %1 was exported to\n%2")
+                 .arg(source_.what, QDir::toNativeSeparators(target.absoluteFilePath()))));
     emit exported(target.absoluteFilePath());
 }
 

@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/app_icon_pictures.h"
 
@@ -28,6 +29,7 @@ static void InitHelpResources() {
     (void)done;
 }
 
+#include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
 
@@ -88,28 +90,42 @@ QIcon HomeIcon(const QIcon& likeThis) {
 
 const std::vector<HelpPage>& HelpWindow::Pages() {
     static const std::vector<HelpPage> pages{
-        {QStringLiteral("index.html"), QStringLiteral("Welcome to Cyclarium")},
-        {QStringLiteral("chart.html"), QStringLiteral("The chart window")},
-        {QStringLiteral("dates.html"), QStringLiteral("Entering dates")},
-        {QStringLiteral("two_persons.html"), QStringLiteral("Two persons and compatibility")},
-        {QStringLiteral("cycles.html"), QStringLiteral("Cycles to show")},
-        {QStringLiteral("adjust_cycles.html"), QStringLiteral("Adjusting the cycles")},
-        {QStringLiteral("colours.html"), QStringLiteral("Colours, line styles and grid")},
-        {QStringLiteral("calendar.html"), QStringLiteral("Month calendar and moon phase")},
-        {QStringLiteral("year.html"), QStringLiteral("The entire year")},
-        {QStringLiteral("find_days.html"), QStringLiteral("Good, bad and similar days")},
-        {QStringLiteral("days_ahead.html"), QStringLiteral("Days ahead and reminders")},
-        {QStringLiteral("interpretations.html"), QStringLiteral("Interpretations")},
-        {QStringLiteral("datebook.html"), QStringLiteral("The birth date book")},
-        {QStringLiteral("printing.html"), QStringLiteral("Printing, copying and exporting")},
-        {QStringLiteral("reader.html"), QStringLiteral("The About Biorhythms reader")},
-        {QStringLiteral("settings.html"), QStringLiteral("Saving your settings")},
-        {QStringLiteral("keyboard.html"), QStringLiteral("Keyboard")},
+        {QStringLiteral("index.html"), QStringLiteral(QT_TR_NOOP("Welcome to Cyclarium"))},
+        {QStringLiteral("chart.html"), QStringLiteral(QT_TR_NOOP("The chart window"))},
+        {QStringLiteral("dates.html"), QStringLiteral(QT_TR_NOOP("Entering dates"))},
+        {QStringLiteral("two_persons.html"),
+         QStringLiteral(QT_TR_NOOP("Two persons and compatibility"))},
+        {QStringLiteral("cycles.html"), QStringLiteral(QT_TR_NOOP("Cycles to show"))},
+        {QStringLiteral("adjust_cycles.html"), QStringLiteral(QT_TR_NOOP("Adjusting the cycles"))},
+        {QStringLiteral("colours.html"),
+         QStringLiteral(QT_TR_NOOP("Colours, line styles and grid"))},
+        {QStringLiteral("calendar.html"),
+         QStringLiteral(QT_TR_NOOP("Month calendar and moon phase"))},
+        {QStringLiteral("year.html"), QStringLiteral(QT_TR_NOOP("The entire year"))},
+        {QStringLiteral("find_days.html"),
+         QStringLiteral(QT_TR_NOOP("Good, bad and similar days"))},
+        {QStringLiteral("days_ahead.html"), QStringLiteral(QT_TR_NOOP("Days ahead and reminders"))},
+        {QStringLiteral("interpretations.html"), QStringLiteral(QT_TR_NOOP("Interpretations"))},
+        {QStringLiteral("datebook.html"), QStringLiteral(QT_TR_NOOP("The birth date book"))},
+        {QStringLiteral("printing.html"),
+         QStringLiteral(QT_TR_NOOP("Printing, copying and exporting"))},
+        {QStringLiteral("reader.html"), QStringLiteral(QT_TR_NOOP("The About Biorhythms reader"))},
+        {QStringLiteral("settings.html"), QStringLiteral(QT_TR_NOOP("Saving your settings"))},
+        {QStringLiteral("keyboard.html"), QStringLiteral(QT_TR_NOOP("Keyboard"))},
     };
     return pages;
 }
 
+// The page in the language the windows speak, where it has been translated; the English
+// page otherwise.
 QUrl HelpWindow::PageUrl(const QString& page) {
+    const QString language = LanguageInUse();
+    if (language != QLatin1String("en")) {
+        const QString path = page.section(QLatin1Char('#'), 0, 0);
+        const QString translated = language + QLatin1Char('/') + path;
+        if (!path.isEmpty() && QFile::exists(ResourceFolder() + QLatin1Char('/') + translated))
+            return QUrl(QStringLiteral("qrc:/help/") + language + QLatin1Char('/') + page);
+    }
     return QUrl(QStringLiteral("qrc:/help/") + page);
 }
 
@@ -117,13 +133,13 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     InitHelpResources();
     setObjectName(QStringLiteral("HelpWindow"));
     MarkAsHelpWindow(this);
-    setWindowTitle(QStringLiteral("Cyclarium Help"));
+    setWindowTitle(tr("Cyclarium Help"));
     setWindowIcon(AppIcon());
 
     contents_ = new QListWidget(this);
     contents_->setObjectName(QStringLiteral("Contents"));
     for (const HelpPage& page : Pages()) {
-        auto* item = new QListWidgetItem(page.title, contents_);
+        auto* item = new QListWidgetItem(tr(page.title.toUtf8().constData()), contents_);
         item->setData(Qt::UserRole, page.file);
     }
     contents_->setMinimumWidth(150);
@@ -145,7 +161,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
-    splitter->setSizes({kContentsWidth, kDefaultWidth - kContentsWidth});
+    // Room for the longest title, which is longer in some languages than in English.
+    const int contentsWidth =
+        std::max(kContentsWidth, contents_->sizeHintForColumn(0) + 2 * contents_->frameWidth() +
+                                     contents_->spacing() * 2 + 4);
+    splitter->setSizes({contentsWidth, kDefaultWidth - kContentsWidth});
     setCentralWidget(splitter);
 
     BuildToolBar();
@@ -159,40 +179,39 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     connect(browser_, &QTextBrowser::sourceChanged, this,
             [this](const QUrl& url) { SyncContents(FileOf(url)); });
 
-    resize(kDefaultWidth, kDefaultHeight);
+    resize(kDefaultWidth + contentsWidth - kContentsWidth, kDefaultHeight);
     browser_->setSource(PageUrl(kStartPage));
 }
 
 HelpWindow::~HelpWindow() = default;
 
 void HelpWindow::BuildToolBar() {
-    QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
+    QToolBar* bar = addToolBar(tr("Navigation"));
     bar->setObjectName(QStringLiteral("Navigation"));
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"));
+    back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"));
     back_->setObjectName(QStringLiteral("Back"));
     back_->setShortcut(QKeySequence::Back);
-    back_->setToolTip(QStringLiteral("Back to the previous page (Alt+Left)"));
+    back_->setToolTip(tr("Back to the previous page (Alt+Left)"));
     back_->setEnabled(false);
     connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
 
-    forward_ =
-        bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"));
+    forward_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Forward"));
     forward_->setObjectName(QStringLiteral("Forward"));
     forward_->setShortcut(QKeySequence::Forward);
-    forward_->setToolTip(QStringLiteral("Forward again (Alt+Right)"));
+    forward_->setToolTip(tr("Forward again (Alt+Right)"));
     forward_->setEnabled(false);
     connect(forward_, &QAction::triggered, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
 
-    home_ = bar->addAction(HomeIcon(back_->icon()), QStringLiteral("Home"));
+    home_ = bar->addAction(HomeIcon(back_->icon()), tr("Home"));
     home_->setObjectName(QStringLiteral("Home"));
     home_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
-    home_->setToolTip(QStringLiteral("The start page (Alt+Home)"));
+    home_->setToolTip(tr("The start page (Alt+Home)"));
     // Home goes to the start page rather than to wherever the window was first opened.
     connect(home_, &QAction::triggered, this, [this] { browser_->setSource(PageUrl(kStartPage)); });
 

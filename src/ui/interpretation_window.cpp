@@ -14,6 +14,7 @@
 #include "model/commands/day_pick.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_fonts.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
 #include "ui/widget_picture.h"
@@ -86,7 +87,7 @@ void InterpretationWindow::BuildControls() {
     }
     text_->setPalette(colours);
 
-    close_ = new QPushButton(QStringLiteral("Close"), this);
+    close_ = new QPushButton(tr("Close"), this);
     close_->setObjectName(QStringLiteral("closeButton"));
     close_->setGeometry(TwipsRect(kCloseLeft, kCloseTop, kButtonWidth, kButtonHeight));
     close_->setFont(ControlFont());
@@ -113,9 +114,8 @@ void InterpretationWindow::Open() {
 
     RedrawSurface();
     const std::optional<InterpretationEntry> entry = InterpretationOfPick(pick_);
-    text_->setPlainText(
-        entry ? QString::fromUtf8(entry->text.data(), static_cast<qsizetype>(entry->text.size()))
-              : QString());
+    text_->setPlainText(entry ? TranslatedText("Interpretation", std::string(entry->text))
+                              : QString());
     close_->setFocus(Qt::OtherFocusReason);
 }
 

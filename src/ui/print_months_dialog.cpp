@@ -49,13 +49,13 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
     : QDialog(chartWindow, SmallWindowFlags()), state_(state), clock_(clock), names_(names) {
     SubstituteClassicFonts();
     setObjectName(QStringLiteral("printMonthsDialog"));
-    setWindowTitle(QStringLiteral("Print Months"));
+    setWindowTitle(tr("Print Months"));
     SetHelpTopic(this, QStringLiteral("printing.html#print-hq"));
     setModal(false);
     CloseOnDeactivateOrEscape(this, [this] { Cancel(); });
     ApplyClassicDialogLook(this, QString::fromLatin1(look::kDialogFace));
 
-    frame_ = new QGroupBox(QStringLiteral("Months"), this);
+    frame_ = new QGroupBox(tr("Months"), this);
     frame_->setObjectName(QStringLiteral("monthsGroup"));
     frame_->setGeometry(Px(2820), Px(120), Px(1275), Px(1815));
     auto* group = new QButtonGroup(this);
@@ -82,7 +82,7 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
     noteCheck_ = new QCheckBox(this);
     noteCheck_->setObjectName(QStringLiteral("noteCheck"));
     noteCheck_->setGeometry(Px(120), Px(1380), Px(255), Px(255));
-    noteLabel_ = new QLabel(QStringLiteral("Include a note?"), this);
+    noteLabel_ = new QLabel(tr("Include a note?"), this);
     noteLabel_->setObjectName(QStringLiteral("noteLabel"));
     noteLabel_->setGeometry(Px(420), Px(1440), Px(2300), Px(255));
     noteCheck_->setAccessibleName(noteLabel_->text());
@@ -91,7 +91,7 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
     namesCheck_ = new QCheckBox(this);
     namesCheck_->setObjectName(QStringLiteral("namesCheck"));
     namesCheck_->setGeometry(Px(120), Px(1680), Px(255), Px(255));
-    namesLabel_ = new QLabel(QStringLiteral("Add Name(s)?"), this);
+    namesLabel_ = new QLabel(tr("Add Name(s)?"), this);
     namesLabel_->setObjectName(QStringLiteral("namesLabel"));
     namesLabel_->setGeometry(Px(420), Px(1680), Px(2300), Px(255));
     namesCheck_->setAccessibleName(namesLabel_->text());
@@ -106,12 +106,12 @@ PrintMonthsDialog::PrintMonthsDialog(AppState& state, const Clock& clock,
     note_->setFont(noteFont);
     connect(note_, &QPlainTextEdit::textChanged, this, &PrintMonthsDialog::LimitNote);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setGeometry(Px(240), Px(kButtonTop), Px(1335), Px(315));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &PrintMonthsDialog::Confirm);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setGeometry(Px(2820), Px(kButtonTop), Px(1275), Px(315));
     connect(cancel_, &QPushButton::clicked, this, &PrintMonthsDialog::Cancel);

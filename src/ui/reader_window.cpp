@@ -21,6 +21,7 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_printer_session.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
 #include "ui/picture_view_widget.h"
@@ -57,7 +58,7 @@ ReaderWindow::ReaderWindow(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     SubstituteClassicFonts();
     setObjectName(QStringLiteral("readerWindow"));
-    setWindowTitle(QStringLiteral("About Biorhythms"));
+    setWindowTitle(tr("About Biorhythms"));
     SetHelpTopic(this, QStringLiteral("reader.html"));
 
     view_ = new PictureViewWidget(QStringLiteral("ReaderPage"), this);
@@ -85,12 +86,12 @@ QRect ReaderWindow::TwipsRect(int x, int y, int width, int height) const {
 }
 
 void ReaderWindow::BuildMenus() {
-    QMenu* pages = menuBar()->addMenu(QStringLiteral("&About Biorhythms..."));
+    QMenu* pages = menuBar()->addMenu(tr("&About Biorhythms..."));
     pages->setObjectName(QStringLiteral("pagesMenu"));
     pages->menuAction()->setObjectName(QStringLiteral("pagesMenu"));
     actions_[static_cast<std::size_t>(ReaderAction::PagesMenu)] = pages->menuAction();
     for (const ReaderPage& page : ReaderPages()) {
-        QAction* action = pages->addAction(Q(page.caption));
+        QAction* action = pages->addAction(TranslatedText("Reader", std::string(page.caption)));
         action->setObjectName(Q(page.actionName));
         action->setCheckable(true);
         connect(action, &QAction::triggered, this,
@@ -98,11 +99,11 @@ void ReaderWindow::BuildMenus() {
         pageActions_[static_cast<std::size_t>(page.number - 1)] = action;
     }
 
-    QMenu* printMenu = menuBar()->addMenu(QStringLiteral("&Print"));
+    QMenu* printMenu = menuBar()->addMenu(tr("&Print"));
     printMenu->setObjectName(QStringLiteral("printMenu"));
     printMenu->menuAction()->setObjectName(QStringLiteral("printMenu"));
     actions_[static_cast<std::size_t>(ReaderAction::PrintMenu)] = printMenu->menuAction();
-    print_ = printMenu->addAction(QStringLiteral("&Print"));
+    print_ = printMenu->addAction(tr("&Print"));
     print_->setObjectName(QStringLiteral("printAction"));
     actions_[static_cast<std::size_t>(ReaderAction::Print)] = print_;
     // The whole text goes to paper, whatever page is shown, and the reader closes.
@@ -111,7 +112,7 @@ void ReaderWindow::BuildMenus() {
         close();
     });
 
-    QAction* exit = menuBar()->addAction(QStringLiteral("&Exit"));
+    QAction* exit = menuBar()->addAction(tr("&Exit"));
     exit->setObjectName(QStringLiteral("exitAction"));
     actions_[static_cast<std::size_t>(ReaderAction::Exit)] = exit;
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -134,13 +135,13 @@ void ReaderWindow::BuildButtons() {
     previous_ = new QPushButton(QStringLiteral("<<"), view_);
     previous_->setObjectName(QStringLiteral("previousButton"));
     previous_->setGeometry(TwipsRect(kPreviousLeft, kButtonTop, kButtonWidth, kButtonHeight));
-    previous_->setToolTip(QStringLiteral("Previous page"));
+    previous_->setToolTip(tr("Previous page"));
     connect(previous_, &QPushButton::clicked, this, &ReaderWindow::ShowPreviousPage);
 
     next_ = new QPushButton(QStringLiteral(">>"), view_);
     next_->setObjectName(QStringLiteral("nextButton"));
     next_->setGeometry(TwipsRect(kNextLeft, kButtonTop, kButtonWidth, kButtonHeight));
-    next_->setToolTip(QStringLiteral("Next page"));
+    next_->setToolTip(tr("Next page"));
     connect(next_, &QPushButton::clicked, this, &ReaderWindow::ShowNextPage);
 }
 

@@ -41,24 +41,24 @@ ReminderDialog::ReminderDialog(AppState& state, TrayReminders& reminders, ChartP
       autostartFolder_(std::move(autostartFolder)) {
     setObjectName(QStringLiteral("ReminderDialog"));
     SetHelpTopic(this, QStringLiteral("days_ahead.html#reminders"));
-    setWindowTitle(QStringLiteral("Reminders"));
+    setWindowTitle(tr("Reminders"));
     auto* layout = new QVBoxLayout(this);
 
-    tray_ = new QCheckBox(QStringLiteral("Keep Cyclarium in the system &tray"), this);
+    tray_ = new QCheckBox(tr("Keep Cyclarium in the system &tray"), this);
     tray_->setObjectName(QStringLiteral("KeepInTray"));
     layout->addWidget(tray_);
     trayNote_ = NoteLabel("TrayNote", this);
     layout->addWidget(trayNote_);
 
     auto* notifyRow = new QHBoxLayout;
-    notify_ = new QCheckBox(
-        QStringLiteral("&Remind me of risky days, the day before and on the day, at"), this);
+    notify_ =
+        new QCheckBox(tr("&Remind me of risky days, the day before and on the day, at"), this);
     notify_->setObjectName(QStringLiteral("Notify"));
     hour_ = new QSpinBox(this);
     hour_->setObjectName(QStringLiteral("Hour"));
     hour_->setRange(0, 23);
     hour_->setSuffix(QStringLiteral(":00"));
-    hour_->setAccessibleName(QStringLiteral("Hour of the reminders"));
+    hour_->setAccessibleName(tr("Hour of the reminders"));
     notifyRow->addWidget(notify_);
     notifyRow->addWidget(hour_);
     notifyRow->addStretch();
@@ -66,7 +66,7 @@ ReminderDialog::ReminderDialog(AppState& state, TrayReminders& reminders, ChartP
     notifyNote_ = NoteLabel("NotifyNote", this);
     layout->addWidget(notifyNote_);
 
-    login_ = new QCheckBox(QStringLiteral("&Start when I log in (in the tray)"), this);
+    login_ = new QCheckBox(tr("&Start when I log in (in the tray)"), this);
     login_->setObjectName(QStringLiteral("StartAtLogin"));
     layout->addWidget(login_);
 
@@ -83,8 +83,8 @@ void ReminderDialog::Open() {
     tray_->setEnabled(trayThere);
     tray_->setChecked(trayThere && settings.keepInTray);
     trayNote_->setText(trayThere ? QString()
-                                 : QStringLiteral("No system tray was found on this desktop: "
-                                                  "closing the chart window ends the program."));
+                                 : tr("No system tray was found on this desktop: "
+                                      "closing the chart window ends the program."));
     trayNote_->setVisible(!trayThere);
 
     const bool notifierThere = reminders_.NotificationsAvailable();
@@ -93,8 +93,8 @@ void ReminderDialog::Open() {
     hour_->setValue(settings.hour);
     hour_->setEnabled(notify_->isChecked());
     notifyNote_->setText(notifierThere ? QString()
-                                       : QStringLiteral("No desktop notification service was "
-                                                        "found: reminders cannot be shown."));
+                                       : tr("No desktop notification service was "
+                                            "found: reminders cannot be shown."));
     notifyNote_->setVisible(!notifierThere);
 
     login_->setEnabled(!autostartFolder_.empty());
@@ -128,7 +128,9 @@ void ReminderDialog::accept() {
         problem += (problem.empty() ? "" : "\n") + fileProblem;
     }
     if (!problem.empty()) {
-        port_.ShowMessage("Reminders", "Some settings could not be kept:\n" + problem);
+        port_.ShowMessage(tr("Reminders").toStdString(), tr("Some settings could not be kept:\n%1")
+                                                             .arg(QString::fromStdString(problem))
+                                                             .toStdString());
         return;
     }
     QDialog::accept();

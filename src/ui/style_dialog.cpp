@@ -3,6 +3,7 @@
 
 #include "ui/style_dialog.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -21,6 +22,7 @@
 #include "model/core/colour_sets.h"
 #include "model/core/twips.h"
 #include "platform/qt_canvas.h"
+#include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
 
@@ -90,7 +92,7 @@ StyleDialog::StyleDialog(AppState& state, DialogPort& port, QWidget* parent)
     : QDialog(parent, SmallWindowFlags()), state_(state), port_(port) {
     setObjectName(QStringLiteral("styleDialog"));
     SetHelpTopic(this, QStringLiteral("colours.html"));
-    setWindowTitle(QStringLiteral("Style"));
+    setWindowTitle(tr("Style"));
     setModal(false);
     CloseOnDeactivateOrEscape(this);
 
@@ -144,7 +146,7 @@ void StyleDialog::BuildControls() {
 
     for (std::size_t row = 0; row < kStyleRows.size(); ++row) {
         const StyleRow& style = kStyleRows[row];
-        auto* label = new QLabel(QString::fromLatin1(style.caption), this);
+        auto* label = new QLabel(TranslatedText("StyleDialog", style.caption), this);
         label->setObjectName(QStringLiteral("styleLabel%1").arg(style.style));
         labels_[row] = label;
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -154,7 +156,7 @@ void StyleDialog::BuildControls() {
         samples_[style.style]->setAccessibleName(label->text());
     }
 
-    auto* caption = new QLabel(QStringLiteral("Color set:"), this);
+    auto* caption = new QLabel(tr("Color set:"), this);
     caption->setObjectName(QStringLiteral("colourSetCaption"));
     caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     caption->setGeometry(TwipsRect(kColourSetButtons[0].left, kColourSetCaptionTop,
@@ -162,7 +164,8 @@ void StyleDialog::BuildControls() {
                                    kStyleSampleHeight));
     for (std::size_t i = 0; i < kColourSets.size(); ++i) {
         const ColourSet set = kColourSets[i];
-        auto* button = new QPushButton(QString::fromLatin1(ColourSetCaption(set)), this);
+        auto* button =
+            new QPushButton(QCoreApplication::translate("ColourSet", ColourSetCaption(set)), this);
         button->setObjectName(QStringLiteral("colourSet%1").arg(i));
         button->setGeometry(TwipsRect(kColourSetButtons[i].left, kColourSetButtonTop,
                                       kColourSetButtons[i].width, kColourSetButtonHeight));

@@ -90,17 +90,28 @@ struct YearMenuEntry {
 constexpr YearAction kOnMenuBar = YearAction::Count;
 
 constexpr std::array<YearMenuEntry, static_cast<std::size_t>(YearAction::Count)> kYearMenus{{
-    {YearAction::YearMenu, kOnMenuBar, true, "yearMenu", "&Entire Year"},
-    {YearAction::ShowMenu, YearAction::YearMenu, true, "showMenu", "&Show"},
-    {YearAction::Charts, YearAction::ShowMenu, false, "chartsAction", "C&harts"},
-    {YearAction::Calendars, YearAction::ShowMenu, false, "calendarsAction", "&Calendar"},
-    {YearAction::PrintMenu, YearAction::YearMenu, true, "printMenu", "&Print"},
-    {YearAction::Print, YearAction::PrintMenu, false, "printAction", "&Print"},
-    {YearAction::Copy, YearAction::PrintMenu, false, "copyAction", "&Copy"},
-    {YearAction::Export, YearAction::YearMenu, false, "exportAction", "Expor&t..."},
-    {YearAction::Exit, YearAction::YearMenu, false, "exitAction", "E&xit"},
-    {YearAction::ViewMenu, kOnMenuBar, true, "viewMenu", "&View"},
-    {YearAction::Background, YearAction::ViewMenu, false, "backgroundAction", "&Background"},
+    {YearAction::YearMenu, kOnMenuBar, true, "yearMenu",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&Entire Year")},
+    {YearAction::ShowMenu, YearAction::YearMenu, true, "showMenu",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&Show")},
+    {YearAction::Charts, YearAction::ShowMenu, false, "chartsAction",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "C&harts")},
+    {YearAction::Calendars, YearAction::ShowMenu, false, "calendarsAction",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&Calendar")},
+    {YearAction::PrintMenu, YearAction::YearMenu, true, "printMenu",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&Print")},
+    {YearAction::Print, YearAction::PrintMenu, false, "printAction",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&Print")},
+    {YearAction::Copy, YearAction::PrintMenu, false, "copyAction",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&Copy")},
+    {YearAction::Export, YearAction::YearMenu, false, "exportAction",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "Expor&t...")},
+    {YearAction::Exit, YearAction::YearMenu, false, "exitAction",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "E&xit")},
+    {YearAction::ViewMenu, kOnMenuBar, true, "viewMenu",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&View")},
+    {YearAction::Background, YearAction::ViewMenu, false, "backgroundAction",
+     QT_TRANSLATE_NOOP("cyc::YearWindow", "&Background")},
 }};
 
 }  // namespace
@@ -109,7 +120,7 @@ void YearWindow::BuildMenus() {
     std::array<QMenu*, static_cast<std::size_t>(YearAction::Count)> menus{};
     for (const YearMenuEntry& entry : kYearMenus) {
         const QString name = QString::fromLatin1(entry.name);
-        const QString caption = QString::fromLatin1(entry.caption);
+        const QString caption = tr(entry.caption);
         QAction* action = nullptr;
         if (entry.menu) {
             QMenu* menu = entry.parent == kOnMenuBar
@@ -144,7 +155,7 @@ void YearWindow::BuildMenus() {
     connect(exportFile, &QAction::triggered, this, [this] {
         if (!exporter_ || !state_.HasChart()) return;
         ExportSource source;
-        source.what = QStringLiteral("year");
+        source.what = tr("year");
         source.baseName =
             QString::fromStdString("cyclarium-year-" + FormatPadded(state_.ChartMonth.Year, 4));
         source.windowSize = view_->size();

@@ -85,6 +85,36 @@ std::vector<std::pair<std::string, std::string>> TracedCalls(const std::string& 
     return calls;
 }
 
+// The tool's output is for scripts: under a German locale it stays English, with ISO dates,
+// byte for byte what it writes under the C locale, while the windows would speak German.
+TEST_F(CliBinary, AGermanLocaleLeavesTheOutputEnglish) {
+    const QStringList german = {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8", "LANGUAGE=de"};
+    const QStringList plain = {"LANG=C.UTF-8", "LC_ALL=C.UTF-8", "LANGUAGE="};
+    const QStringList commands[] = {
+        {"report", "--month", "2024-05", "--birth", "1964-11-18T09"},
+        {"report", "--month", "2024-05", "--birth", "1964-11-18T09", "--json"},
+        {"next", "--today", "2026-12-13", "--birth", "1964-11-18T09"},
+        {"find", "good", "--month", "2024-05", "--birth", "1964-11-18T09"},
+        {"chart", "--month", "2024-05", "--birth", "1964-11-18T09", "-o", "-", "--format", "svg"},
+        {"bad-command"},
+        {"report", "--month", "2024-05", "--birth", "1964-11-18T09", "--settings",
+         "/nonexistent/wavedays.ini"},
+    };
+    for (const QStringList& args : commands) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Result english = Exec(QStringLiteral(CYCLARIUM_CLI), args, true, plain);
+        const Result inGerman = Exec(QStringLiteral(CYCLARIUM_CLI), args, true, german);
+        EXPECT_EQ(inGerman.code, english.code);
+        EXPECT_EQ(inGerman.out, english.out);
+        EXPECT_EQ(inGerman.err, english.err);
+    }
+    const Result report = Exec(QStringLiteral(CYCLARIUM_CLI), commands[0], true, german);
+    EXPECT_NE(report.out.find("Month 2024-05"), std::string::npos) << report.out;
+    const Result chart = Exec(QStringLiteral(CYCLARIUM_CLI), commands[4], true, german);
+    EXPECT_NE(chart.out.find("Cycles:"), std::string::npos);
+    EXPECT_EQ(chart.out.find("Zyklen:"), std::string::npos);
+}
+
 // The new file's data reach the disk before it takes the old name: the writer syncs the
 // temporary's descriptor, and only then renames it.
 TEST_F(CliBinary, TheWriterSyncsTheNewFileBeforeTheRename) {

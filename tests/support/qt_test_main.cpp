@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <clocale>
 
 namespace {
 
@@ -27,5 +28,10 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     qtDefaultHandler = qInstallMessageHandler(FailOnPainterWarnings);
     QApplication app(argc, argv);
+    // As the programs do: numbers keep their point under any locale; and the system's
+    // reasons for a failure are English, as the command-line tool has them, so that the
+    // tests read the same under every locale.
+    std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_MESSAGES, "C");
     return RUN_ALL_TESTS();
 }

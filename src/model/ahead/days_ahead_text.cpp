@@ -4,6 +4,7 @@
 #include "model/ahead/days_ahead_text.h"
 
 #include "model/core/date_format.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 
@@ -11,15 +12,37 @@ std::string CrossingsText(const RiskyDayAhead& day) {
     std::string text;
     for (const CycleCrossing& crossing : day.crossings) {
         if (!text.empty()) text += ", ";
-        text += crossing.cycle + (crossing.rising ? " rising" : " falling");
+        text += Translate("Cycle", crossing.cycle.c_str()) +
+                (crossing.rising ? Translate("DaysAhead", " rising")
+                                 : Translate("DaysAhead", " falling"));
     }
     return text;
 }
 
+std::string SeveralCriticalDay(std::size_t crossings) {
+    switch (crossings) {
+        case 2:
+            return Translate("DaysAhead", "double critical day");
+        case 3:
+            return Translate("DaysAhead", "triple critical day");
+        case 4:
+            return Translate("DaysAhead", "quadruple critical day");
+        default:
+            return {};
+    }
+}
+
 std::string SeveralText(const RiskyDayAhead& day) {
-    const std::string name = SeveralName(day.crossings.size());
-    if (name.empty()) return {};
-    return static_cast<char>(name[0] - 'a' + 'A') + name.substr(1) + " critical day";
+    switch (day.crossings.size()) {
+        case 2:
+            return Translate("DaysAhead", "Double critical day");
+        case 3:
+            return Translate("DaysAhead", "Triple critical day");
+        case 4:
+            return Translate("DaysAhead", "Quadruple critical day");
+        default:
+            return {};
+    }
 }
 
 std::string PersonLabel(const AppState& state, Person person) {
@@ -27,7 +50,8 @@ std::string PersonLabel(const AppState& state, Person person) {
     const std::string& name = first ? state.FirstName : state.SecondName;
     if (state.NamesFromBook && !name.empty()) return name;
     const BirthMoment& birth = first ? state.FirstBirth : state.SecondBirth;
-    return "born " + IsoDate(MakeDate(birth.Year, birth.Month, birth.Day));
+    return FillIn(Translate("DaysAhead", "born %1"),
+                  IsoDate(MakeDate(birth.Year, birth.Month, birth.Day)));
 }
 
 std::string RiskyDayLine(const AppState& state, const RiskyDayAhead& day,
@@ -36,7 +60,7 @@ std::string RiskyDayLine(const AppState& state, const RiskyDayAhead& day,
         names.WeekdayName(WeekdayOf(day.date)) + " " + FormatYearMonthDay(day.date, names) + ": ";
     if (state.TwoPersons()) line += PersonLabel(state, day.person) + ", ";
     line += CrossingsText(day);
-    if (day.Several()) line += " (" + SeveralName(day.crossings.size()) + " critical day)";
+    if (day.Several()) line += " (" + SeveralCriticalDay(day.crossings.size()) + ")";
     return line;
 }
 

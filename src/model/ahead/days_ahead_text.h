@@ -15,6 +15,9 @@ namespace cyc {
 std::string CrossingsText(const RiskyDayAhead& day);
 
 // "Double critical day" and the like; empty for a single crossing.
+// "double critical day" and so on, for two crossings or more; empty for one.
+std::string SeveralCriticalDay(std::size_t crossings);
+
 std::string SeveralText(const RiskyDayAhead& day);
 
 // How the list names a person: the name from the birth date book, else the birth date.

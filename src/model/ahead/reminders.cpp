@@ -8,6 +8,7 @@
 #include "model/ahead/days_ahead.h"
 #include "model/ahead/days_ahead_text.h"
 #include "model/core/date_format.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 namespace {
@@ -18,7 +19,7 @@ std::string DayBody(const AppState& persons, const std::vector<RiskyDayAhead>& d
         if (!body.empty()) body += "\n";
         if (persons.TwoPersons()) body += PersonLabel(persons, day.person) + ": ";
         body += CrossingsText(day);
-        if (day.Several()) body += " (" + SeveralName(day.crossings.size()) + " critical day)";
+        if (day.Several()) body += " (" + SeveralCriticalDay(day.crossings.size()) + ")";
     }
     return body;
 }
@@ -28,7 +29,9 @@ Reminder ReminderOf(const AppState& persons, Date day, bool today, const Calenda
     if (days.empty()) return {};
     const std::string when =
         names.WeekdayName(WeekdayOf(day)) + " " + FormatYearMonthDay(day, names);
-    return {day, today, today ? "Risky day today" : "Risky day tomorrow",
+    return {day, today,
+            today ? Translate("Message", "Risky day today")
+                  : Translate("Message", "Risky day tomorrow"),
             when + "\n" + DayBody(persons, days)};
 }
 
@@ -71,7 +74,8 @@ std::string TodayStateText(const std::optional<AppState>& persons, const Moment&
     const Date today = DateOf(now);
     std::string text = "Cyclarium: " + names.WeekdayName(WeekdayOf(today)) + " " +
                        FormatYearMonthDay(today, names);
-    if (!persons) return text + "\nNo birth date entered yet (Dates > Dates)";
+    if (!persons)
+        return text + "\n" + Translate("Message", "No birth date entered yet (Dates > Dates)");
     std::vector<RiskyDayAhead> risky = RiskyDaysAhead(*persons, today, 1);
     for (const Person person : {Person::First, Person::Second}) {
         if (person == Person::Second && !persons->TwoPersons()) break;
@@ -94,9 +98,12 @@ std::string TodayStateText(const std::optional<AppState>& persons, const Moment&
                 for (const CycleCrossing& c : day.crossings)
                     crossing = crossing || (c.person == person && c.slot == slot);
             }
-            text += "\n" + persons->CycleName[static_cast<std::size_t>(slot)] + " " +
-                    std::to_string(static_cast<int>(std::lround(100 * middle))) + "% " +
-                    (rising ? "rising" : "falling") + (crossing ? ", risky day" : "");
+            text +=
+                "\n" +
+                Translate("Cycle", persons->CycleName[static_cast<std::size_t>(slot)].c_str()) +
+                " " + std::to_string(static_cast<int>(std::lround(100 * middle))) + "% " +
+                (rising ? Translate("DaysAhead", "rising") : Translate("DaysAhead", "falling")) +
+                (crossing ? Translate("DaysAhead", ", risky day") : "");
         }
     }
     return text;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "model/core/file_replace.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 
@@ -36,7 +37,9 @@ BookWrite BirthBook::Replace(std::size_t row, const BirthRecord& entry) {
 BookWrite BirthBook::Rewrite(const std::vector<BirthRecord>& records) {
     if (read_.status == BirthListStatus::Unreadable) {
         // Writing over a file that could not be read whole would lose what was not read.
-        return {false, "The file that is there could not be read, so it is not replaced."};
+        return {false,
+                Translate("Message",
+                          "The file that is there could not be read, so it is not replaced.")};
     }
     std::error_code error;
     if (!RewriteBirthList(file_, records, read_, error)) return {false, FailureReason(error)};

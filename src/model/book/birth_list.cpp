@@ -14,6 +14,7 @@
 
 #include "model/core/data_files.h"
 #include "model/core/file_replace.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 namespace {
@@ -88,14 +89,17 @@ fs::path BirthListPath(const fs::path& directory) {
 }
 
 std::string BirthListMissingMessage(const fs::path& file) {
-    return "File " + file.string() +
-           " does not exist. Select menu item Dates, DataBase, Add and add a new entry, and "
-           "program will create Birth Date Database for you.";
+    return FillIn(Translate("Message",
+                            "File %1 does not exist. Select menu item Dates, DataBase, Add and add "
+                            "a new entry, and program will create Birth Date Database for you."),
+                  file.string());
 }
 
 std::string BirthListUnreadableMessage(const fs::path& file, const std::string& problem) {
-    return "File " + file.string() + " cannot be read: " + problem +
-           ". Its entries cannot be shown, and the program does not write over it.";
+    return FillIn(Translate("Message",
+                            "File %1 cannot be read: %2. Its entries cannot be shown, and "
+                            "the program does not write over it."),
+                  file.string(), problem);
 }
 
 std::string BirthListReadMessage(const fs::path& file, const BirthListRead& read) {
@@ -119,8 +123,11 @@ std::string BirthListReadUpTo(const BirthListRead& read) {
 
 std::string BirthListPartNote(const BirthListRead& read) {
     if (!read.unread) return {};
-    return "The birth date book was read only up to " + BirthListReadUpTo(read) +
-           ". The entries after that are not listed; they stay in the file as they are.";
+    return FillIn(Translate("Message",
+                            "The birth date book was read only up to %1. The entries "
+                            "after that are not listed; they stay in the file as they "
+                            "are."),
+                  BirthListReadUpTo(read));
 }
 
 bool BirthListFull(std::size_t entries) {

@@ -14,6 +14,7 @@
 
 #include "model/book/birth_record.h"
 #include "model/core/data_files.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 
@@ -25,8 +26,8 @@ constexpr std::size_t kBirthListCapacity = 998;
 constexpr std::size_t kBirthListReadLimit = std::size_t{1} << 22;
 
 // Says the capacity the book really has.
-inline const std::string kBirthListFullMessage =
-    "You can not store more than 998 dates! Delete some entries and try again.";
+inline const std::string kBirthListFullMessage = CYC_TRANSLATABLE(
+    "Message", "You can not store more than 998 dates! Delete some entries and try again.");
 
 enum class BirthListStatus {
     Read,        // the file was read (it may have been empty)

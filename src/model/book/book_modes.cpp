@@ -4,6 +4,7 @@
 #include "model/book/book_modes.h"
 
 #include "model/book/windows1252.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 namespace {
@@ -27,15 +28,16 @@ std::string NameAsStored(std::string name) {
 BookModeLayout LayoutOf(BookMode mode) {
     switch (mode) {
         case BookMode::Take:
-            return {"OK", "Cancel", false};
+            return {CYC_TRANSLATABLE("BookButton", "OK"), CYC_TRANSLATABLE("BookButton", "Cancel"),
+                    false};
         case BookMode::View:
-            return {"Close", "Cancel", false};
+            return {CYC_TRANSLATABLE("BookButton", "Close"), "Cancel", false};
         case BookMode::Add:
-            return {"Add OK", "Cancel", true};
+            return {CYC_TRANSLATABLE("BookButton", "Add OK"), "Cancel", true};
         case BookMode::Delete:
-            return {"Delete OK", "Cancel", false};
+            return {CYC_TRANSLATABLE("BookButton", "Delete OK"), "Cancel", false};
         case BookMode::Edit:
-            return {"Save", "Close", true};
+            return {CYC_TRANSLATABLE("BookButton", "Save"), "Close", true};
     }
     return {"Close", "Cancel", false};
 }
@@ -87,14 +89,18 @@ std::string ScreenLineOf(const BirthRecord& record) {
 }
 
 std::string UnstorableNameMessage(std::string_view refused) {
-    return "The name cannot be stored as typed: the birth date book holds only Western European "
-           "letters and signs (Windows-1252), and these characters are not among them: " +
-           std::string(refused) + "\nPlease change the name.";
+    return FillIn(Translate("Message",
+                            "The name cannot be stored as typed: the birth date book holds only "
+                            "Western European letters and signs (Windows-1252), and these "
+                            "characters are not among them: %1\nPlease change the name."),
+                  std::string(refused));
 }
 
 std::string BookNotSavedMessage(const std::filesystem::path& file, std::string_view reason) {
-    return "The birth date book could not be saved to\n" + file.string() + "\n" +
-           std::string(reason) + "\nThe file that was there is unchanged.";
+    return FillIn(Translate("Message",
+                            "The birth date book could not be saved to\n%1\n%2\nThe "
+                            "file that was there is unchanged."),
+                  file.string(), std::string(reason));
 }
 
 TakenPerson TakePerson(const BirthRecord& screen) {

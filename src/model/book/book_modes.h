@@ -12,11 +12,12 @@
 #include "model/book/book_mode.h"
 #include "model/commands/date_steps.h"
 #include "model/core/app_state.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 
-inline const std::string kBookTitle = "Birth Dates";
-inline const std::string kBookFullNameText = "No more room...";
+inline const std::string kBookTitle = CYC_TRANSLATABLE("Message", "Birth Dates");
+inline const std::string kBookFullNameText = CYC_TRANSLATABLE("Message", "No more room...");
 
 // How a mode sets up the window.
 struct BookModeLayout {

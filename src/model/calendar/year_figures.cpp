@@ -4,6 +4,7 @@
 #include "model/calendar/year_figures.h"
 
 #include "model/calendar/month_grid.h"
+#include "model/core/cycle_labels.h"
 #include "model/core/cycle_math.h"
 #include "model/core/cycle_model.h"
 #include "model/core/dates.h"
@@ -55,8 +56,7 @@ std::vector<YearCurve> CurvesShown(const AppState& state) {
 }
 
 std::string Letters(const AppState& state, int slot) {
-    if (slot == 4) return "Iu";
-    return state.CycleName[slot].substr(0, slot == 3 ? 2 : 1);
+    return SlotMarkLetters(state, slot);
 }
 
 std::string DayLabel(const MonthCycles& cycles, int day) {

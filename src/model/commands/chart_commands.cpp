@@ -11,6 +11,7 @@
 #include "model/commands/day_pick.h"
 #include "model/commands/month_navigation.h"
 #include "model/core/file_replace.h"
+#include "model/core/translate.h"
 #include "model/files/settings_file.h"
 
 namespace cyc {
@@ -49,9 +50,11 @@ void ChartCommands::CopyPicture() {
 void ChartCommands::SaveSettings() {
     std::error_code error;
     if (!WriteSettings(settingsFile_, state_, error)) {
-        port_.ShowMessage("Save Settings",
-                          "The settings could not be saved to\n" + settingsFile_.string() + "\n" +
-                              FailureReason(error) + "\nThe file that was there is unchanged.");
+        port_.ShowMessage(Translate("Message", "Save Settings"),
+                          FillIn(Translate("Message",
+                                           "The settings could not be saved to\n%1\n%2\n"
+                                           "The file that was there is unchanged."),
+                                 settingsFile_.string(), FailureReason(error)));
     }
 }
 

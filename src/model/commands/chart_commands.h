@@ -10,12 +10,13 @@
 #include "model/commands/chart_port.h"
 #include "model/core/app_state.h"
 #include "model/core/clock.h"
+#include "model/core/translate.h"
 #include "model/menus/menu_item.h"
 
 namespace cyc {
 
-inline const std::string kExitTitle = "Exit Biorhythms?";
-inline const std::string kExitQuestion = "        Are you sure?";
+inline const std::string kExitTitle = CYC_TRANSLATABLE("Message", "Exit Biorhythms?");
+inline const std::string kExitQuestion = CYC_TRANSLATABLE("Message", "        Are you sure?");
 
 enum class GridChoice { Narrow, Medium, Wide, None };
 

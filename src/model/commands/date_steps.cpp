@@ -7,6 +7,7 @@
 
 #include "model/core/cycle_math.h"
 #include "model/core/dates.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 namespace {
@@ -49,7 +50,7 @@ DateStepSetup SetUpDateStep(const DateRun& run, const Clock& clock, DateDialogMo
     const DateStepKind kind = run.step;
     if (kind == DateStepKind::ChartMonth) {
         // Always offer the current month, whatever month the chart shows now.
-        setup.caption = "When Start Showing Biorhythms?";
+        setup.caption = CYC_TRANSLATABLE("DateDialog", "When Start Showing Biorhythms?");
         setup.dayAndHourShown = false;
         setup.month = now.month;
         return setup;
@@ -58,9 +59,10 @@ DateStepSetup SetUpDateStep(const DateRun& run, const Clock& clock, DateDialogMo
     const bool first = kind == DateStepKind::FirstBirth;
     const BirthMoment& birth = first ? run.persons.FirstBirth : run.persons.SecondBirth;
     if (mode == DateDialogMode::Single) {
-        setup.caption = "Birth Date";
+        setup.caption = CYC_TRANSLATABLE("DateDialog", "Birth Date");
     } else {
-        setup.caption = first ? "Birth Date - First Person" : "Birth Date - Second Person";
+        setup.caption = first ? CYC_TRANSLATABLE("DateDialog", "Birth Date - First Person")
+                              : CYC_TRANSLATABLE("DateDialog", "Birth Date - Second Person");
     }
     setup.year = birth.Year;
     setup.month = birth.Month;

@@ -10,6 +10,7 @@
 
 #include "model/core/app_state.h"
 #include "model/core/clock.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 
@@ -50,13 +51,13 @@ struct DateValues {
     friend bool operator==(const DateValues&, const DateValues&) = default;
 };
 
-inline const std::string kWarningTitle = "Warning";
+inline const std::string kWarningTitle = CYC_TRANSLATABLE("Message", "Warning");
 // The line feed before the carriage return is deliberate: the warning is worded so, and the
 // two-person dialog's copy carries a leading blank.
-inline const std::string kSingleStartWarning =
-    "Please Re-Enter Dates. \n\rStart Date is Earlier Than Birth Date!";
-inline const std::string kPairStartWarning =
-    "Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!";
+inline const std::string kSingleStartWarning = CYC_TRANSLATABLE(
+    "Message", "Please Re-Enter Dates. \n\rStart Date is Earlier Than Birth Date!");
+inline const std::string kPairStartWarning = CYC_TRANSLATABLE(
+    "Message", "Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!");
 
 // What opening the dialog, or moving it to the next question, puts on screen.
 struct DateStepSetup {

@@ -7,20 +7,24 @@
 
 #include "model/commands/chart_port.h"
 #include "model/core/app_state.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 
 // The messages name the menu item as the menu shows it, without its access-key marker.
-inline const std::string kSimilarDaysTitle = "Similar Days";
-inline const std::string kSimilarDaysNeedMainCycles =
+inline const std::string kSimilarDaysTitle = CYC_TRANSLATABLE("Message", "Similar Days");
+inline const std::string kSimilarDaysNeedMainCycles = CYC_TRANSLATABLE(
+    "Message",
     "Program finds Similar Days and Good/Bad Days based on 3 main cycles: Physical, Emotional "
     "and Intellectual. \rPlease uncheck Intuitional cycle in order to use this function (Select "
-    "'Main 3 cycles only' under menu item Show).";
-inline const std::string kInterpretationsTitle = "Biorhythms interpretations";
-inline const std::string kInterpretationsNeedMainCycles =
+    "'Main 3 cycles only' under menu item Show).");
+inline const std::string kInterpretationsTitle =
+    CYC_TRANSLATABLE("Message", "Biorhythms interpretations");
+inline const std::string kInterpretationsNeedMainCycles = CYC_TRANSLATABLE(
+    "Message",
     "Program shows interpretations of Biorhythms based on 3 main cycles: Physical, Emotional and "
     "Intellectual. \rPlease uncheck Intuitional cycle in order to use this function (Select "
-    "'Main 3 cycles only' under menu item Show).";
+    "'Main 3 cycles only' under menu item Show).");
 
 // Find Similar Days: switches a pending similar-day pick on or off.
 void ToggleSimilarDayPick(AppState& state, ChartPort& port);

@@ -6,18 +6,19 @@
 #include <string>
 
 #include "model/core/app_state.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 
-inline const std::string kStartBeforeBirthTitle = "Warning";
+inline const std::string kStartBeforeBirthTitle = CYC_TRANSLATABLE("Message", "Warning");
 // Line feed then carriage return between the two parts: the message is worded so.
-inline const std::string kPreviousMonthRefusal =
-    "Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!";
+inline const std::string kPreviousMonthRefusal = CYC_TRANSLATABLE(
+    "Message", "Please Re-Enter Dates. \n\r Start Date is Earlier Than Birth Date!");
 
 // Said where a step, a print or a search would go past the last month.
-inline const std::string kLastMonthTitle = "Warning";
+inline const std::string kLastMonthTitle = CYC_TRANSLATABLE("Message", "Warning");
 inline const std::string kLastMonthMessage =
-    "December 3001 is the last month the program can show.";
+    CYC_TRANSLATABLE("Message", "December 3001 is the last month the program can show.");
 
 enum class StepResult { Ignored, Moved, Refused };
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/core/translate.h"
+
 namespace cyc {
 namespace {
 
@@ -65,13 +67,13 @@ ColourSetColours ColoursOf(ColourSet set) {
 const char* ColourSetCaption(ColourSet set) {
     switch (set) {
         case ColourSet::ColourBlindSafe:
-            return "Color-&blind Safe";
+            return CYC_TRANSLATABLE("ColourSet", "Color-&blind Safe");
         case ColourSet::Dark:
-            return "&Dark";
+            return CYC_TRANSLATABLE("ColourSet", "&Dark");
         case ColourSet::Classic:
             break;
     }
-    return "&Classic";
+    return CYC_TRANSLATABLE("ColourSet", "&Classic");
 }
 
 void ApplyColourSet(AppState& state, ColourSet set) {

@@ -33,6 +33,8 @@ struct ColourSetColours {
 ColourSetColours ColoursOf(ColourSet set);
 
 // The caption of the set's button in the style dialog, with its access key.
+// The set's caption in English, with its access key; its translation is looked up under
+// the context "ColourSet".
 const char* ColourSetCaption(ColourSet set);
 
 void ApplyColourSet(AppState& state, ColourSet set);

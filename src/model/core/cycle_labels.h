@@ -18,6 +18,11 @@ std::string LegendName(const AppState& state, int slot);
 
 // The letters that mark a slot in the calendar and the readout: P, E, In and Iu in the
 // primary family, A, S, Sp in the I-Ching family (taken from the slot names).
+// A cycle's letters (of the primary, intuitional or I-Ching cycles) in the user's language.
+std::string CycleLetters(const std::string& english);
+// A secondary cycle's letter in the user's language.
+std::string SecondaryLetter(const std::string& english);
+
 std::string SlotMarkLetters(const AppState& state, int slot);
 
 }  // namespace cyc

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "model/core/translate.h"
+
 namespace cyc {
 
 // Curve slots are numbered 1 to 4; arrays indexed by slot keep index 0 unused so that
@@ -38,11 +40,16 @@ inline constexpr std::array<double, 4> kPrimaryPeriods = {0, 23.0, 28.0, 33.0};
 inline constexpr std::array<double, 4> kIChingPeriods = {0, 43.0, 48.0, 53.0};
 constexpr double kIntuitionalPeriod = 38.0;
 
-inline const std::array<std::string, 4> kPrimaryNames = {"", "Physical", "Emotional",
-                                                         "Intellectual"};
-inline const std::array<std::string, 4> kIChingNames = {"", "Aesthetic", "S-Awareness",
-                                                        "Spiritual"};
-inline const std::array<std::string, 4> kSecondaryNames = {"", "Passion", "Wisdom", "Mastery"};
-inline const std::string kIntuitionalName = "Intuitional";
+// The names are stored and compared in English; the drawings look them up under "Cycle".
+inline const std::array<std::string, 4> kPrimaryNames = {"", CYC_TRANSLATABLE("Cycle", "Physical"),
+                                                         CYC_TRANSLATABLE("Cycle", "Emotional"),
+                                                         CYC_TRANSLATABLE("Cycle", "Intellectual")};
+inline const std::array<std::string, 4> kIChingNames = {"", CYC_TRANSLATABLE("Cycle", "Aesthetic"),
+                                                        CYC_TRANSLATABLE("Cycle", "S-Awareness"),
+                                                        CYC_TRANSLATABLE("Cycle", "Spiritual")};
+inline const std::array<std::string, 4> kSecondaryNames = {"", CYC_TRANSLATABLE("Cycle", "Passion"),
+                                                           CYC_TRANSLATABLE("Cycle", "Wisdom"),
+                                                           CYC_TRANSLATABLE("Cycle", "Mastery")};
+inline const std::string kIntuitionalName = CYC_TRANSLATABLE("Cycle", "Intuitional");
 
 }  // namespace cyc

@@ -16,6 +16,8 @@
 #include <string>
 #include <system_error>
 
+#include "model/core/translate.h"
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -217,8 +219,9 @@ bool ReplaceWith(const std::filesystem::path& requested, std::string_view bytes,
 }  // namespace
 
 std::string FailureReason(const std::error_code& error) {
-    std::string reason = error ? error.message() : std::string("The file could not be written");
-    if (reason.empty()) reason = "The file could not be written";
+    std::string reason =
+        error ? error.message() : Translate("Message", "The file could not be written");
+    if (reason.empty()) reason = Translate("Message", "The file could not be written");
     reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
     if (reason.back() != '.') reason += '.';
     return reason;

@@ -5,6 +5,7 @@
 // state always gives the same view.
 #include <array>
 
+#include "model/core/translate.h"
 #include "model/menus/menu_tree.h"
 #include "model/menus/toolbar_layout.h"
 
@@ -17,30 +18,34 @@ struct FamilyCaptions {
     const char* iChing;
 };
 constexpr FamilyCaptions kFamilyCaptions[] = {
-    {MenuItem::MainCyclesOnly, "Main 3 &cycles only", "All 3 I-Ching &cycles"},
-    {MenuItem::ShowPhysical, "  &Physical", "  &Aesthetic"},
-    {MenuItem::ShowEmotional, "  &Emotional", "  Sel&f-Awareness"},
-    {MenuItem::ShowIntellectual, "  &Intellectual", "  &Spiritual"},
+    {MenuItem::MainCyclesOnly, CYC_TRANSLATABLE("Menu", "Main 3 &cycles only"),
+     CYC_TRANSLATABLE("Menu", "All 3 I-Ching &cycles")},
+    {MenuItem::ShowPhysical, CYC_TRANSLATABLE("Menu", "  &Physical"),
+     CYC_TRANSLATABLE("Menu", "  &Aesthetic")},
+    {MenuItem::ShowEmotional, CYC_TRANSLATABLE("Menu", "  &Emotional"),
+     CYC_TRANSLATABLE("Menu", "  Sel&f-Awareness")},
+    {MenuItem::ShowIntellectual, CYC_TRANSLATABLE("Menu", "  &Intellectual"),
+     CYC_TRANSLATABLE("Menu", "  &Spiritual")},
 };
 
 // The tips of icons 0 to 13 once they were switched with the menu. They differ slightly
 // from the designed ones (" Enter Dates ", one leading blank for the two-person and
 // similar-days icons); icon 14 keeps its designed tip always.
 constexpr std::array<const char*, 14> kMenuToolTips = {
-    " Exit ",
-    " New ",
-    " Print ",
-    " Previous Month ",
-    " Next Month ",
-    " Calendar ",
-    " One Person Mode ",
-    " Two Persons Mode ",
-    " Enter Dates ",
-    " About this Program ",
-    " One Person Mode ",
-    " Two Persons Mode ",
-    " Find Similar Days ",
-    " DataBase ",
+    CYC_TRANSLATABLE("Toolbar", " Exit "),
+    CYC_TRANSLATABLE("Toolbar", " New "),
+    CYC_TRANSLATABLE("Toolbar", " Print "),
+    CYC_TRANSLATABLE("Toolbar", " Previous Month "),
+    CYC_TRANSLATABLE("Toolbar", " Next Month "),
+    CYC_TRANSLATABLE("Toolbar", " Calendar "),
+    CYC_TRANSLATABLE("Toolbar", " One Person Mode "),
+    CYC_TRANSLATABLE("Toolbar", " Two Persons Mode "),
+    CYC_TRANSLATABLE("Toolbar", " Enter Dates "),
+    CYC_TRANSLATABLE("Toolbar", " About this Program "),
+    CYC_TRANSLATABLE("Toolbar", " One Person Mode "),
+    CYC_TRANSLATABLE("Toolbar", " Two Persons Mode "),
+    CYC_TRANSLATABLE("Toolbar", " Find Similar Days "),
+    CYC_TRANSLATABLE("Toolbar", " DataBase "),
 };
 
 void SetChecks(MenuView& view, const AppState& s) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/core/app_state.h"
+#include "model/core/translate.h"
 #include "model/menus/menu_item.h"
 #include "model/menus/menu_view.h"
 
@@ -52,7 +53,8 @@ const MenuEntry& EntryOf(MenuItem item);
 std::string ObjectNameOf(const MenuEntry& entry);
 
 // The tool tip of a disabled item that needs the main three cycles alone on the chart.
-inline constexpr const char* kNeedsMainCyclesHint = "Needs Show \u2192 Main 3 cycles only";
+inline constexpr const char* kNeedsMainCyclesHint =
+    CYC_TRANSLATABLE("Menu", "Needs Show \u2192 Main 3 cycles only");
 
 // Everything the chart window's menus and toolbar show for `state`: check marks, enabled
 // and visible items, captions, why an item is disabled, the icons shown and their tips.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/core/chart_frame.h"
+#include "model/core/translate.h"
 #include "model/menus/menu_item.h"
 #include "model/menus/menu_view.h"
 #include "model/menus/toolbar_icon_id.h"
@@ -32,26 +33,35 @@ struct ToolbarIcon {
 
 // Left to right; icons 6 and 10, and 7 and 11, share a place.
 inline constexpr std::array<ToolbarIcon, kToolbarIconCount> kToolbarIcons = {{
-    {ToolbarIconId::Exit, 70, " Exit ", MenuItem::Exit, "Exit"},
-    {ToolbarIconId::New, 445, " New ", MenuItem::New, "New"},
-    {ToolbarIconId::Print, 820, " Print ", MenuItem::PrintMonths, "Print"},
-    {ToolbarIconId::Dates, 1195, " Enter Date ", MenuItem::Dates, "Dates"},
-    {ToolbarIconId::BookTake, 1570, " DataBase ", MenuItem::BookTake, "BookTake"},
-    {ToolbarIconId::PreviousMonth, 1945, " Previous Month ", MenuItem::PreviousMonth,
-     "PreviousMonth"},
-    {ToolbarIconId::NextMonth, 2320, " Next Month ", MenuItem::NextMonth, "NextMonth"},
-    {ToolbarIconId::Calendar, 2695, " Calendar ", MenuItem::Calendar, "Calendar"},
-    {ToolbarIconId::OnePersonOn, 3070, " One Person Mode ", MenuItem::OnePerson, "OnePersonOn"},
-    {ToolbarIconId::OnePersonOff, 3070, " One Person Mode ", MenuItem::OnePerson, "OnePersonOff"},
-    {ToolbarIconId::TwoPersonsOn, 3445, "  Two Persons Mode ", MenuItem::TwoPersons,
-     "TwoPersonsOn"},
-    {ToolbarIconId::TwoPersonsOff, 3445, "  Two Persons Mode ", MenuItem::TwoPersons,
-     "TwoPersonsOff"},
-    {ToolbarIconId::SimilarDays, 3820, "  Find Similar Days ", MenuItem::SimilarDays,
-     "SimilarDays"},
-    {ToolbarIconId::Interpretations, 4200, "  Biorhythms Interpretations ",
-     MenuItem::Interpretations, "Interpretations"},
-    {ToolbarIconId::About, 4570, " About this Program ", MenuItem::About, "About"},
+    {ToolbarIconId::Exit, 70, CYC_TRANSLATABLE("Toolbar", " Exit "), MenuItem::Exit, "Exit"},
+    {ToolbarIconId::New, 445, CYC_TRANSLATABLE("Toolbar", " New "), MenuItem::New, "New"},
+    {ToolbarIconId::Print, 820, CYC_TRANSLATABLE("Toolbar", " Print "), MenuItem::PrintMonths,
+     "Print"},
+    {ToolbarIconId::Dates, 1195, CYC_TRANSLATABLE("Toolbar", " Enter Date "), MenuItem::Dates,
+     "Dates"},
+    {ToolbarIconId::BookTake, 1570, CYC_TRANSLATABLE("Toolbar", " DataBase "), MenuItem::BookTake,
+     "BookTake"},
+    {ToolbarIconId::PreviousMonth, 1945, CYC_TRANSLATABLE("Toolbar", " Previous Month "),
+     MenuItem::PreviousMonth, "PreviousMonth"},
+    {ToolbarIconId::NextMonth, 2320, CYC_TRANSLATABLE("Toolbar", " Next Month "),
+     MenuItem::NextMonth, "NextMonth"},
+    {ToolbarIconId::Calendar, 2695, CYC_TRANSLATABLE("Toolbar", " Calendar "), MenuItem::Calendar,
+     "Calendar"},
+    {ToolbarIconId::OnePersonOn, 3070, CYC_TRANSLATABLE("Toolbar", " One Person Mode "),
+     MenuItem::OnePerson, "OnePersonOn"},
+    {ToolbarIconId::OnePersonOff, 3070, CYC_TRANSLATABLE("Toolbar", " One Person Mode "),
+     MenuItem::OnePerson, "OnePersonOff"},
+    {ToolbarIconId::TwoPersonsOn, 3445, CYC_TRANSLATABLE("Toolbar", "  Two Persons Mode "),
+     MenuItem::TwoPersons, "TwoPersonsOn"},
+    {ToolbarIconId::TwoPersonsOff, 3445, CYC_TRANSLATABLE("Toolbar", "  Two Persons Mode "),
+     MenuItem::TwoPersons, "TwoPersonsOff"},
+    {ToolbarIconId::SimilarDays, 3820, CYC_TRANSLATABLE("Toolbar", "  Find Similar Days "),
+     MenuItem::SimilarDays, "SimilarDays"},
+    {ToolbarIconId::Interpretations, 4200,
+     CYC_TRANSLATABLE("Toolbar", "  Biorhythms Interpretations "), MenuItem::Interpretations,
+     "Interpretations"},
+    {ToolbarIconId::About, 4570, CYC_TRANSLATABLE("Toolbar", " About this Program "),
+     MenuItem::About, "About"},
 }};
 
 const ToolbarIcon& ToolbarIconAt(ToolbarIconId id);

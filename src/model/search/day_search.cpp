@@ -9,6 +9,7 @@
 
 #include "model/core/cycle_math.h"
 #include "model/core/date_format.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 namespace {
@@ -189,11 +190,12 @@ std::string PickedDateText(Date date, const CalendarNames& names) {
 std::string SearchTitle(SearchKind kind, Date pickedDate, const CalendarNames& names) {
     switch (kind) {
         case SearchKind::Good:
-            return "Good Days";
+            return Translate("Message", "Good Days");
         case SearchKind::Bad:
-            return "Bad Days";
+            return Translate("Message", "Bad Days");
         case SearchKind::Similar:
-            return "Days Similar to " + PickedDateText(pickedDate, names);
+            return FillIn(Translate("Message", "Days Similar to %1"),
+                          PickedDateText(pickedDate, names));
     }
     return {};
 }

@@ -11,6 +11,7 @@
 #include "model/core/calendar_names.h"
 #include "model/core/colour.h"
 #include "model/core/dates.h"
+#include "model/core/translate.h"
 
 namespace cyc {
 
@@ -32,11 +33,12 @@ constexpr int kLastSearchOffset = 7300;
 // program's years (December 31, 3001), whichever comes first.
 int LastSearchOffsetFrom(Date start);
 
-inline const std::string kCalculatingTitle = "Calculating...";
+inline const std::string kCalculatingTitle = CYC_TRANSLATABLE("Message", "Calculating...");
 // What Show says when it has no day to show.
-inline const std::string kShowNeedsADayMessage =
-    "Select a day in the list first, then click Show to see its month.";
-inline const std::string kNoDayFoundMessage = "No such day was found in the twenty years ahead.";
+inline const std::string kShowNeedsADayMessage = CYC_TRANSLATABLE(
+    "Message", "Select a day in the list first, then click Show to see its month.");
+inline const std::string kNoDayFoundMessage =
+    CYC_TRANSLATABLE("Message", "No such day was found in the twenty years ahead.");
 
 // The search a day analysis runs: good, bad or similar days; none for an interpretation.
 std::optional<SearchKind> SearchKindOf(DayAnalysis analysis);
