@@ -1288,6 +1288,18 @@ Die bisherige Datei ist unverändert.</translation>
         <source>Bold Solid</source>
         <translation>Durchgezogen fett</translation>
     </message>
+    <message>
+        <source>Color-&amp;blind Safe</source>
+        <translation>Für &amp;Farbenblinde</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassisch</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar</name>
@@ -1512,6 +1524,22 @@ Die bisherige Datei ist unverändert.</translation>
     <message>
         <source>calendar</source>
         <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>First Day of &amp;Week</source>
+        <translation>Erster &amp;Wochentag</translation>
+    </message>
+    <message>
+        <source>&amp;Sunday</source>
+        <translation>&amp;Sonntag</translation>
+    </message>
+    <message>
+        <source>&amp;Monday</source>
+        <translation>&amp;Montag</translation>
+    </message>
+    <message>
+        <source>&amp;Locale Default (%1)</source>
+        <translation>&amp;Wie im System (%1)</translation>
     </message>
 </context>
 <context>
@@ -2027,6 +2055,10 @@ existiert bereits. Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Style</source>
         <translation>Linienart</translation>
+    </message>
+    <message>
+        <source>Color set:</source>
+        <translation>Farbschema:</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "platform/qt_data_folder.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_translation.h"
+#include "platform/qt_week_start.h"
 #include "ui/splash_window.h"
 
 namespace cyc {
@@ -36,6 +37,7 @@ int RunProgram(QApplication& app, const ProgramHooks& hooks) {
     QtMessagePresenter messages;
     AppState state;
     state.ChartMonth.Year = kNoChartYear;
+    LoadWeekStart(state);
     // A start folder that was removed (or may not be looked into) is no reason to stop:
     // the data folder serves, and the user is told where the settings will go.
     const CurrentFolder startFolder = CurrentFolderOfProcess();

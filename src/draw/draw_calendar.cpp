@@ -10,6 +10,7 @@
 #include "draw/look.h"
 #include "model/calendar/month_grid.h"
 #include "model/core/calendar_marks.h"
+#include "model/core/colour_sets.h"
 #include "model/core/translate.h"
 
 namespace cyc {
@@ -58,20 +59,32 @@ void DrawPaperGrid(Canvas& canvas) {
     canvas.SetPenWidth(look::kThinPen);
 }
 
-void DrawWeekdayHeader(Canvas& canvas) {
+void DrawWeekdayHeader(Canvas& canvas, int weekStartDay) {
     for (int i = 1; i <= 7; ++i) {
         canvas.MoveTo({static_cast<double>(i), 0.4});
-        PrintFitting(canvas, Translate("Chart", kWeekdayHeader[static_cast<std::size_t>(i)]), 0.9);
+        PrintFitting(
+            canvas,
+            Translate("Chart",
+                      kWeekdayHeader[static_cast<std::size_t>(WeekdayInColumn(i, weekStartDay))]),
+            0.9);
     }
+}
+
+// Paper is white whatever the window's background; on a dark background text turns light.
+Colour CalendarInk(const CalendarFigures& figures, bool onPaper, Colour ink) {
+    return onPaper ? ink : InkOn(figures.background, ink);
 }
 
 void DrawDayLabels(Canvas& canvas, const CalendarFigures& figures, bool onPaper) {
     for (int day = 1; day <= figures.monthLength; ++day) {
-        const GridCell cell = CellOfDay(figures.firstWeekday, day);
+        const GridCell cell = CellOfDay(figures.firstColumn, day);
         const auto i = static_cast<std::size_t>(day);
         const std::string& label = onPaper ? figures.paperDayLabel[i] : figures.dayLabel[i];
         const bool today = day == figures.today;
-        canvas.SetDrawColour(today ? Palette(4) : IsMarkedLabel(label) ? Palette(1) : Palette(0));
+        canvas.SetDrawColour(CalendarInk(figures, onPaper,
+                                         today                  ? Palette(4)
+                                         : IsMarkedLabel(label) ? Palette(1)
+                                                                : Palette(0)));
         canvas.SetBold(today);
         canvas.MoveTo({cell.column + 0.1, cell.row + 0.1});
         if (onPaper) {
@@ -80,7 +93,7 @@ void DrawDayLabels(Canvas& canvas, const CalendarFigures& figures, bool onPaper)
             // A day with several marks is written smaller rather than across the cell's edge.
             PrintFitting(canvas, label, 0.85);
         }
-        canvas.SetDrawColour(Palette(0));
+        canvas.SetDrawColour(CalendarInk(figures, onPaper, Palette(0)));
         canvas.SetBold(false);
     }
 }
@@ -100,10 +113,13 @@ FontSpec CalendarFont(const Canvas& canvas) {
 
 void DrawCalendar(Canvas& canvas, const CalendarFigures& figures, Surface surface) {
     const bool onPaper = surface == Surface::Paper;
-    canvas.SetFont(onPaper ? kPaperFont : CalendarFont(canvas));
+    const FontSpec font = onPaper ? kPaperFont : CalendarFont(canvas);
+    canvas.SetFont(font);
+    // Lines grow with the text, so that a large calendar does not turn into hairlines.
+    if (!onPaper) canvas.SetPenScale(font.pointSize / kDefaultPointSize);
     canvas.SetScale(0, 0, kCalendarUnits, kCalendarUnits);
     if (!onPaper) canvas.Clear(figures.background);
-    canvas.SetDrawColour(Palette(0));
+    canvas.SetDrawColour(CalendarInk(figures, onPaper, Palette(0)));
     canvas.SetLineStyle(kSolid);
     canvas.SetPenWidth(look::kThinPen);
 
@@ -113,7 +129,7 @@ void DrawCalendar(Canvas& canvas, const CalendarFigures& figures, Surface surfac
     } else {
         DrawGrid(canvas);
     }
-    DrawWeekdayHeader(canvas);
+    DrawWeekdayHeader(canvas, figures.weekStartDay);
 
     const bool choosersWords = figures.choosersVisible && !onPaper;
     if (choosersWords) {

@@ -13,6 +13,7 @@
 #include "draw/fitted_text.h"
 #include "draw/look.h"
 #include "draw/zodiac.h"
+#include "model/core/colour_sets.h"
 #include "model/menus/toolbar_layout.h"
 
 namespace cyc {
@@ -92,7 +93,7 @@ void DrawGrid(Canvas& canvas, const AppState& state, const ChartFigures& figures
 void DrawDayAxis(Canvas& canvas, const AppState& state, const ChartFigures& figures,
                  const ChartLook& look) {
     if (!state.HasChart()) return;
-    canvas.SetDrawColour(Palette(0));
+    canvas.SetDrawColour(ChartInk(state, look, Palette(0)));
     const double axisEnd = look.linesEndAtLastDay ? state.DaysShown() : figures.ChartScaleWidth;
     canvas.Line({0, 5}, {axisEnd, 5});
     for (int x = 0; x <= state.DaysShown(); ++x) canvas.Line({x * 1.0, 5}, {x * 1.0, 4.75});
@@ -160,7 +161,7 @@ void DrawChart(Canvas& canvas, const AppState& state, const ChartFigures& figure
     SetChartScale(canvas, frame);
     canvas.SetPenScale(frame.TextScale());
     canvas.Clear(state.BackColor);
-    canvas.SetDrawColour(Palette(0));
+    canvas.SetDrawColour(InkOn(state.BackColor, Palette(0)));
     canvas.SetLineStyle(kSolid);
     canvas.SetPenWidth(look::kThinPen);
     DrawGrid(canvas, state, figures);

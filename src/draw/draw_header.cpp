@@ -7,6 +7,7 @@
 #include <string>
 
 #include "draw/look.h"
+#include "model/core/colour_sets.h"
 #include "model/core/cycle_math.h"
 #include "model/core/date_format.h"
 #include "model/core/translate.h"
@@ -28,10 +29,10 @@ void WritePersonLine(Canvas& canvas, const AppState& state, const CalendarNames&
                      Person person, const ChartLook& look) {
     if (state.NamesFromBook && !look.birthDatesAlways) {
         canvas.SetBold(true);
-        canvas.SetDrawColour(Palette(1));
+        canvas.SetDrawColour(ChartInk(state, look, Palette(1)));
         canvas.PrintText(person == Person::First ? state.FirstName : state.SecondName);
         canvas.SetBold(false);
-        canvas.SetDrawColour(Palette(0));
+        canvas.SetDrawColour(ChartInk(state, look, Palette(0)));
         return;
     }
     const Date birth = person == Person::First ? state.FirstBirthDate() : state.SecondBirthDate();
@@ -113,6 +114,10 @@ void DrawCompatibility(Canvas& canvas, const AppState& state, const ChartFigures
 }
 
 }  // namespace
+
+Colour ChartInk(const AppState& state, const ChartLook& look, Colour ink) {
+    return look.inkFollowsBackground ? InkOn(state.BackColor, ink) : ink;
+}
 
 const LegendColumn& LegendColumnOf(int slot) {
     return kColumns[slot];

@@ -26,4 +26,7 @@ const LegendColumn& LegendColumnOf(int slot);
 void DrawHeader(Canvas& canvas, const AppState& state, const ChartFigures& figures,
                 const CalendarNames& names, const ChartLook& look = {});
 
+// `ink` as the chart writes it: lifted on a dark background in a window, as given on paper.
+Colour ChartInk(const AppState& state, const ChartLook& look, Colour ink);
+
 }  // namespace cyc

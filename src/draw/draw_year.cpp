@@ -41,7 +41,12 @@ void DrawYear(Canvas& canvas, const YearFigures& figures, const AppState& state,
     const bool onPaper = surface == Surface::Paper;
     FontSpec font = YearFont();
     // The year window's inside at its designed size.
-    if (surface == Surface::Window) font.pointSize *= WindowTextScale(canvas, 665, 356);
+    if (surface == Surface::Window) {
+        const double scale = WindowTextScale(canvas, 665, 356);
+        font.pointSize *= scale;
+        // The curves and lines grow with the text.
+        canvas.SetPenScale(scale);
+    }
     canvas.SetFont(font);
     if (!onPaper) canvas.Clear(figures.background);
     canvas.SetLineStyle(kSolid);

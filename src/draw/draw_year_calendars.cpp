@@ -6,6 +6,8 @@
 #include "draw/draw_year.h"
 #include "draw/draw_year_parts.h"
 #include "draw/fitted_text.h"
+#include "model/calendar/month_grid.h"
+#include "model/core/colour_sets.h"
 #include "model/core/date_format.h"
 #include "model/core/translate.h"
 
@@ -42,17 +44,15 @@ void DrawDayLabels(Canvas& canvas, const YearFigures& figures) {
         const YearMonthFigures& shown = figures.months[static_cast<std::size_t>(month)];
         const Block block = BlockOf(month);
         for (int day = 1; day <= shown.length; ++day) {
-            const int cell = shown.firstWeekday + day - 1;
-            const int row = (cell - 1) / 7 + 1;
-            const int column = (cell - 1) % 7 + 1;
-            canvas.MoveTo({block.x + column, block.y + row});
+            const GridCell cell = CellOfDay(shown.firstColumn, day);
+            canvas.MoveTo({block.x + cell.column, block.y + cell.row});
             // The label's leading blank keeps it apart from the cell on its left.
             PrintFitting(canvas, shown.dayLabel[static_cast<std::size_t>(day)], 1);
         }
     }
 }
 
-void DrawMonthHeads(Canvas& canvas, const CalendarNames& names) {
+void DrawMonthHeads(Canvas& canvas, const CalendarNames& names, int weekStartDay) {
     for (int month = 1; month <= 12; ++month) {
         const Block block = BlockOf(month);
         canvas.SetBold(true);
@@ -61,7 +61,8 @@ void DrawMonthHeads(Canvas& canvas, const CalendarNames& names) {
         canvas.SetBold(false);
         for (int d = 1; d <= 7; ++d) {
             canvas.MoveTo({block.x + d, block.y});
-            PrintFitting(canvas, Translate("Chart", kWeekdays[d - 1]), 0.9);
+            PrintFitting(canvas,
+                         Translate("Chart", kWeekdays[WeekdayInColumn(d, weekStartDay) - 1]), 0.9);
         }
     }
 }
@@ -100,11 +101,12 @@ void DrawYearCalendars(Canvas& canvas, const YearFigures& figures, const AppStat
         canvas.SetFont(small);
     }
     canvas.SetScale(2, 0, onPaper ? 37 : 35, 30);
-    canvas.SetDrawColour(Palette(0));
+    // Light text on a dark window background; paper is white whatever that is.
+    canvas.SetDrawColour(onPaper ? Palette(0) : InkOn(figures.background, Palette(0)));
     canvas.SetBold(false);
 
     DrawDayLabels(canvas, figures);
-    DrawMonthHeads(canvas, names);
+    DrawMonthHeads(canvas, names, figures.weekStartDay);
 
     // Secondary mode has no calendar of its own: its marks are the primary cycles'.
     canvas.SetBold(true);

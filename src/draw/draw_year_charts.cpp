@@ -7,6 +7,7 @@
 #include "draw/draw_year.h"
 #include "draw/draw_year_parts.h"
 #include "draw/look.h"
+#include "model/core/colour_sets.h"
 #include "model/core/date_format.h"
 #include "model/core/translate.h"
 
@@ -48,8 +49,8 @@ double ZeroLineOfRow(int row) {
     return kBoxesTop + kBoxHeight / 2 + kBoxHeight * row;
 }
 
-void DrawBoxes(Canvas& canvas) {
-    canvas.SetDrawColour(Palette(0));
+void DrawBoxes(Canvas& canvas, Colour ink) {
+    canvas.SetDrawColour(ink);
     for (int k = 0; k <= 4; ++k) {
         canvas.Line({kBoxWidth * k, kBoxesTop}, {kBoxWidth * k, kBoxesTop + 3 * kBoxHeight});
     }
@@ -117,7 +118,11 @@ void DrawLegend(Canvas& canvas, const AppState& state, const std::vector<YearCur
 void DrawYearCharts(Canvas& canvas, const YearFigures& figures, const AppState& state,
                     const CalendarNames& names, bool onPaper) {
     canvas.SetScale(kLeft, 0, onPaper ? kPaperRight : kRight, onPaper ? kPaperBottom : kBottom);
-    canvas.SetDrawColour(Palette(0));
+    // Paper is white whatever the window's background; on a dark one the text turns light.
+    const auto ink = [&](Colour colour) {
+        return onPaper ? colour : InkOn(figures.background, colour);
+    };
+    canvas.SetDrawColour(ink(Palette(0)));
 
     // Title, month names, tick numbers and the born-on line are all bold.
     canvas.SetBold(true);
@@ -129,14 +134,14 @@ void DrawYearCharts(Canvas& canvas, const YearFigures& figures, const AppState& 
         canvas.MoveTo({10 + kBoxWidth * column, kBoxesTop + kBoxHeight * row});
         canvas.PrintText(names.MonthName(month));
     }
-    DrawBoxes(canvas);
+    DrawBoxes(canvas, ink(Palette(0)));
     DrawDayTicks(canvas, onPaper ? 1.0 : 0.5);
 
     DrawCurves(canvas, figures, state);
 
     canvas.SetLineStyle(kSolid);
     canvas.SetPenWidth(look::kThinPen);
-    canvas.SetDrawColour(state.SecondaryShown() || onPaper ? Palette(1) : Palette(0));
+    canvas.SetDrawColour(ink(state.SecondaryShown() || onPaper ? Palette(1) : Palette(0)));
     canvas.MoveTo({0, kFooterY});
     WriteBornOnLine(canvas, state, names, canvas.ScaleLeft());
     canvas.SetBold(false);

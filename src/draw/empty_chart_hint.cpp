@@ -4,6 +4,7 @@
 #include "draw/empty_chart_hint.h"
 
 #include "model/core/colour.h"
+#include "model/core/colour_sets.h"
 #include "model/core/translate.h"
 
 namespace cyc {
@@ -20,7 +21,7 @@ void DrawEmptyChartHint(Canvas& canvas, const AppState& state, int chartScaleWid
     const double marginY = height / 4;
     canvas.Box({left - marginX, top - marginY}, {left + width + marginX, top + height + marginY},
                state.BackColor, true);
-    canvas.SetDrawColour(Palette(0));
+    canvas.SetDrawColour(InkOn(state.BackColor, Palette(0)));
     canvas.MoveTo({left, top});
     canvas.PrintText(hint, LineEnd::Continue);
 }

@@ -9,6 +9,7 @@
 
 #include "draw/draw_chart.h"
 #include "model/commands/day_pick.h"
+#include "model/core/colour_sets.h"
 #include "model/core/cycle_labels.h"
 #include "model/core/cycle_math.h"
 #include "model/core/date_format.h"
@@ -137,14 +138,15 @@ PickStep PressOnChart(Canvas& screen, const ChartFrame& frame, const ReadoutCont
         screen.SetFont(ChartFontIn(frame));
         EraseReadout(screen, state);
         if (button == MouseButton::Left) {
-            screen.SetDrawColour(IsToday(context.clock, ClickedDate(state, x)) ? Palette(4)
-                                                                               : Palette(0));
+            screen.SetDrawColour(
+                InkOn(state.BackColor,
+                      IsToday(context.clock, ClickedDate(state, x)) ? Palette(4) : Palette(0)));
             if (frame.InPlot(x, y)) {
                 WriteDateLine(screen, context, x);
                 if (state.AmplitudesOn && state.OnePerson()) {
-                    screen.SetDrawColour(Palette(1));
+                    screen.SetDrawColour(InkOn(state.BackColor, Palette(1)));
                     WriteValues(screen, ReadoutValueItems(state, x));
-                    screen.SetDrawColour(Palette(0));
+                    screen.SetDrawColour(InkOn(state.BackColor, Palette(0)));
                 }
             }
         }
@@ -160,7 +162,8 @@ PickStep MoveOverChart(Canvas& screen, const ChartFrame& frame, const ReadoutCon
     if (state.PickAnalysis() && (y < -1.7 || y > ChartFrame::kPlotBottom)) return PickStep::Cancel;
     screen.SetFont(ChartFontIn(frame));
     EraseReadout(screen, state);
-    screen.SetDrawColour(IsToday(context.clock, ClickedDate(state, x)) ? Palette(4) : Palette(5));
+    screen.SetDrawColour(InkOn(
+        state.BackColor, IsToday(context.clock, ClickedDate(state, x)) ? Palette(4) : Palette(5)));
     if (frame.InPlot(x, y)) WriteDateLine(screen, context, x);
     screen.Finish();
     return PickStep::None;

@@ -16,7 +16,8 @@ namespace cyc {
 
 // Layout of the style dialog in twips of its inside area.
 constexpr int kStyleDialogWidth = 3585;
-constexpr int kStyleDialogHeight = 2460;
+// The samples end at 2460; the colour sets take the row below them.
+constexpr int kStyleDialogHeight = 3195;
 constexpr int kStyleSampleCount = 7;  // one sample box per line style code
 constexpr int kStyleSampleLeft = 360;
 constexpr int kStyleSampleWidth = 1335;
@@ -27,6 +28,21 @@ constexpr int kStyleLabelLeft = 1800;
 constexpr int kStyleLabelWidth = 1815;
 constexpr int kStyleFirstLabelWidth = 1695;
 constexpr int kStyleMarkerLeft = 60;
+
+// The colour sets below the samples: a caption, then one button per set (in the order of
+// kColourSets), each wide enough for its caption in the dialog's font.
+constexpr int kColourSetCaptionTop = 2400;
+constexpr int kColourSetButtonTop = 2700;
+constexpr int kColourSetButtonHeight = 375;
+struct ColourSetButtonPlace {
+    int left;
+    int width;
+};
+constexpr std::array<ColourSetButtonPlace, 3> kColourSetButtons{{
+    {120, 855},
+    {1035, 1665},
+    {2760, 705},
+}};
 
 // The offered styles from top to bottom, each with the caption beside its sample.
 struct StyleRow {

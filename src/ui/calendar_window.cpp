@@ -4,6 +4,7 @@
 #include "ui/calendar_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QFontMetrics>
@@ -24,6 +25,7 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_printer_session.h"
+#include "platform/qt_week_start.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
 #include "ui/export_dialog.h"
@@ -171,6 +173,33 @@ void CalendarWindow::BuildMenus() {
     }
     entireYear_ = Action(CalendarAction::EntireYear);
     moon_ = Action(CalendarAction::MoonPhases);
+
+    // Three exclusive choices under View; the chosen one is kept for the next start.
+    QMenu* week = menus[static_cast<std::size_t>(CalendarAction::ViewMenu)]->addMenu(
+        tr("First Day of &Week"));
+    week->setObjectName(QStringLiteral("firstDayOfWeekMenu"));
+    week->menuAction()->setObjectName(QStringLiteral("firstDayOfWeekMenu"));
+    auto* weekGroup = new QActionGroup(week);
+    const struct {
+        WeekStart start;
+        const char* name;
+        QString caption;
+    } weekItems[] = {
+        {WeekStart::Sunday, "sundayFirstAction", tr("&Sunday")},
+        {WeekStart::Monday, "mondayFirstAction", tr("&Monday")},
+        {WeekStart::Locale, "localeFirstAction",
+         tr("&Locale Default (%1)")
+             .arg(QString::fromStdString(names_.WeekdayName(state_.LocaleFirstWeekday)))},
+    };
+    for (const auto& weekItem : weekItems) {
+        QAction* action = week->addAction(weekItem.caption);
+        action->setObjectName(QString::fromLatin1(weekItem.name));
+        action->setCheckable(true);
+        action->setChecked(state_.FirstDayOfWeek == weekItem.start);
+        weekGroup->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, start = weekItem.start] { ChooseWeekStart(start); });
+    }
     moon_->setCheckable(true);
     QAction* printHq = Action(CalendarAction::PrintLarge);
     QAction* printPicture = Action(CalendarAction::PrintPicture);
@@ -392,6 +421,14 @@ void CalendarWindow::KeepTextAtScrollValue(QLineEdit* text, const QScrollBar* ba
     const int shown = bar->isSliderDown() ? bar->sliderPosition() : bar->value();
     const QString wanted = QString::number(shown);
     if (text->text() != wanted) text->setText(wanted);
+}
+
+void CalendarWindow::ChooseWeekStart(WeekStart start) {
+    state_.FirstDayOfWeek = start;
+    StoreWeekStart(start);
+    // The moon pictures sit on cells that have moved.
+    HideMoonPictures();
+    Redraw();
 }
 
 void CalendarWindow::ChooseBackground() {

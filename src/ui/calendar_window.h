@@ -122,6 +122,7 @@ class CalendarWindow final : public QMainWindow {
     void PlaceBesideChart();
     void PlaceChoosers(bool visible, const QFont& font);
     void ChooseBackground();
+    void ChooseWeekStart(WeekStart start);
     void ToggleLunarPhase(bool on);
     void AnimateIcon();
     void HideMoonPictures();

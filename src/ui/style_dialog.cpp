@@ -11,12 +11,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPushButton>
 #include <QScreen>
 #include <functional>
 #include <optional>
 #include <utility>
 
 #include "draw/look.h"
+#include "model/core/colour_sets.h"
 #include "model/core/twips.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_translation.h"
@@ -132,9 +134,11 @@ void StyleDialog::BuildControls() {
             sample->clicked = [this, box] { Choose(box); };
             sample->focusChanged = [this](Qt::FocusReason reason) { SampleFocusChanged(reason); };
         } else {
-            // The invisible style keeps its box, out of sight and out of the keyboard's way.
+            // The invisible style keeps its box, out of sight and out of the keyboard's way;
+            // it would lie under the colour sets.
             sample->setFrameStyle(QFrame::NoFrame);
             sample->setFocusPolicy(Qt::NoFocus);
+            sample->hide();
         }
         samples_[box] = sample;
     }
@@ -149,6 +153,25 @@ void StyleDialog::BuildControls() {
         label->setGeometry(
             TwipsRect(kStyleLabelLeft, kStyleSampleTop[style.style], width, kStyleSampleHeight));
         samples_[style.style]->setAccessibleName(label->text());
+    }
+
+    auto* caption = new QLabel(tr("Color set:"), this);
+    caption->setObjectName(QStringLiteral("colourSetCaption"));
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    caption->setGeometry(TwipsRect(kColourSetButtons[0].left, kColourSetCaptionTop,
+                                   kStyleDialogWidth - 2 * kColourSetButtons[0].left,
+                                   kStyleSampleHeight));
+    for (std::size_t i = 0; i < kColourSets.size(); ++i) {
+        const ColourSet set = kColourSets[i];
+        auto* button = new QPushButton(TranslatedText("StyleDialog", ColourSetCaption(set)), this);
+        button->setObjectName(QStringLiteral("colourSet%1").arg(i));
+        button->setGeometry(TwipsRect(kColourSetButtons[i].left, kColourSetButtonTop,
+                                      kColourSetButtons[i].width, kColourSetButtonHeight));
+        // Pressed in when the chart has that set's colours now.
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, set] { ChooseColourSet(set); });
+        colourSetButtons_[i] = button;
     }
 }
 
@@ -169,6 +192,11 @@ void StyleDialog::Open(StyleTarget target) {
         }
     }
     samples_[focusBox]->setFocus(Qt::OtherFocusReason);
+
+    const std::optional<ColourSet> current = MatchingColourSet(state_);
+    for (std::size_t i = 0; i < kColourSets.size(); ++i) {
+        colourSetButtons_[i]->setChecked(current == kColourSets[i]);
+    }
 
     // The target may have changed since the last opening: samples and marker follow it.
     for (StyleSampleBox* sample : samples_) sample->update();
@@ -209,6 +237,13 @@ void StyleDialog::Choose(int box) {
     ApplyStyleChoice(state_, target_, box);
     // The port may outlive this dialog, the members may not, so only locals are used
     // after close().
+    DialogPort& port = port_;
+    close();
+    port.RefreshChart();
+}
+
+void StyleDialog::ChooseColourSet(ColourSet set) {
+    ApplyColourSet(state_, set);
     DialogPort& port = port_;
     close();
     port.RefreshChart();

@@ -8,10 +8,12 @@
 
 #include "draw/style_targets.h"
 #include "model/core/app_state.h"
+#include "model/core/colour_sets.h"
 #include "model/core/dialog_port.h"
 
 class QFrame;
 class QLabel;
+class QPushButton;
 
 namespace cyc {
 
@@ -20,7 +22,9 @@ class StyleSampleBox;
 // The style dialog: picks the line style of one curve, of all curves or of the grid, as chosen by
 // the target given to Open(). A click on a sample is the choice; there is no OK
 // or Cancel. The keyboard does the same: Up and Down move between the samples, Enter or
-// Space choose, Escape leaves. Modeless; it closes as soon as it loses activation.
+// Space choose, Escape leaves. Below the samples, a button per colour set gives the chart
+// that set's colours in one go (Tab or its access key reaches it). Modeless; it closes as
+// soon as it loses activation, and leaving without a choice keeps every colour and style.
 class StyleDialog : public QDialog {
     Q_OBJECT
 
@@ -44,6 +48,7 @@ class StyleDialog : public QDialog {
   private:
     void BuildControls();
     void Choose(int box);
+    void ChooseColourSet(ColourSet set);
     // The offered sample `step` rows above (negative) or below the one with the focus.
     void MoveFocus(int step);
     int FocusedBox() const;
@@ -55,6 +60,7 @@ class StyleDialog : public QDialog {
     StyleTarget target_ = StyleTarget::Physical;
     std::array<StyleSampleBox*, kStyleSampleCount> samples_{};
     std::array<QLabel*, kStyleRows.size()> labels_{};
+    std::array<QPushButton*, kColourSets.size()> colourSetButtons_{};
     // Focus rectangles appear only once the keyboard is used, as Windows does, so that a
     // mouse user sees the dialog as it was designed.
     bool keyboardCues_ = false;

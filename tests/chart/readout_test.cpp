@@ -95,6 +95,26 @@ TEST_F(ReadoutTest, AClickWritesDateAndWeekdayInBlackOrTodayInMaroon) {
     EXPECT_EQ(DateLine()->pen.colour, Palette(4));
 }
 
+// On a dark chart the readout's black, maroon and blue turn light, as the chart's own text
+// does; the erasing box is the chart's background.
+TEST_F(ReadoutTest, OnADarkBackgroundTheReadoutIsLight) {
+    state.BackColor = MakeColour(28, 28, 36);
+    state.AmplitudesOn = true;
+    Press(3.4, 5);
+    ASSERT_NE(DateLine(), nullptr);
+    EXPECT_EQ(DateLine()->pen.colour, Palette(15));
+    EXPECT_EQ(canvas.OpsOfKind(RecordedOp::Kind::Box)[0].pen.colour, state.BackColor);
+    int values = 0;
+    for (const RecordedOp& op : canvas.Texts()) {
+        if (op.text.rfind("Date:", 0) == 0) continue;
+        EXPECT_EQ(op.pen.colour, MakeColour(127, 127, 255)) << op.text;  // the lifted blue
+        ++values;
+    }
+    EXPECT_GT(values, 0);
+    Press(16.9, 5);  // today
+    EXPECT_EQ(DateLine()->pen.colour, MakeColour(255, 127, 127));
+}
+
 // The last day of the month is a day like the others: a press inside it reads its date and
 // the values at that moment. Born 1964-11-18 9 h, May 2024: 21714 days lived on 1 May;
 // the values are sin(2 pi t / period) worked out apart from the program.

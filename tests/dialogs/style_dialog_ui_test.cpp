@@ -7,11 +7,13 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 #include <string>
 
 #include "model/core/colour.h"
+#include "model/core/colour_sets.h"
 #include "model/core/twips.h"
 #include "platform/qt_canvas.h"
 #include "ui/style_dialog.h"
@@ -93,7 +95,8 @@ TEST_F(StyleDialogTest, ControlsFollowTheDesignedLayout) {
     EXPECT_EQ(dialog->objectName(), "styleDialog");
     EXPECT_EQ(dialog->windowTitle(), "Style");
     EXPECT_FALSE(dialog->isModal());
-    EXPECT_EQ(dialog->size(), QSize(TwipsToPixels(3585, dpiX), TwipsToPixels(2460, dpiY)));
+    // The samples' 2460 twips and the row of colour sets below them.
+    EXPECT_EQ(dialog->size(), QSize(TwipsToPixels(3585, dpiX), TwipsToPixels(3195, dpiY)));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     // A close button named, which keeps window managers from adding the others.
     EXPECT_TRUE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
@@ -116,9 +119,9 @@ TEST_F(StyleDialogTest, ControlsFollowTheDesignedLayout) {
         EXPECT_EQ(label->text(), captions[i]);
         EXPECT_EQ(label->pos(), QPoint(TwipsToPixels(1800, dpiX), Sample(labelRows[i])->y()));
     }
-    // The invisible style's box lies below the inside area: never seen, never reached.
+    // The invisible style's box: never seen, never reached.
     EXPECT_TRUE(Sample(5)->visibleRegion().isEmpty());
-    EXPECT_FALSE(dialog->rect().intersects(Sample(5)->geometry()));
+    EXPECT_TRUE(Sample(5)->isHidden());
     EXPECT_EQ(Sample(5)->focusPolicy(), Qt::NoFocus);
 }
 
@@ -245,6 +248,62 @@ TEST_F(StyleDialogTest, LosingActivationClosesWithoutChange) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(state.GridStyle, kSolid);
     EXPECT_EQ(port.refreshes, 0);
+}
+
+TEST_F(StyleDialogTest, ColourSetButtonGivesTheChartThatSetsColours) {
+    Open(StyleTarget::Grid);
+    auto* classic = dialog->findChild<QPushButton*>(QStringLiteral("colourSet0"));
+    auto* safe = dialog->findChild<QPushButton*>(QStringLiteral("colourSet1"));
+    auto* dark = dialog->findChild<QPushButton*>(QStringLiteral("colourSet2"));
+    ASSERT_TRUE(classic && safe && dark);
+    EXPECT_EQ(safe->text(), "Color-&blind Safe");
+    // Each caption fits its button in the dialog's font.
+    for (QPushButton* button : {classic, safe, dark}) {
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text().remove('&')),
+                  button->width() - 8)
+            << button->text().toStdString();
+        EXPECT_TRUE(dialog->rect().contains(button->geometry()));
+    }
+    // A fresh chart has the classic colours: that button shows pressed in.
+    EXPECT_TRUE(classic->isChecked());
+    EXPECT_FALSE(dark->isChecked());
+
+    QTest::mouseClick(dark, Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(port.refreshes, 1);
+    EXPECT_EQ(MatchingColourSet(state), ColourSet::Dark);
+    EXPECT_EQ(state.BackColor, ColoursOf(ColourSet::Dark).back);
+    EXPECT_EQ(state.GridStyle, kSolid);  // the grid's style is not a colour
+
+    // By keyboard: the access key picks a set.
+    Open(StyleTarget::Physical);
+    EXPECT_TRUE(dark->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+    // An access key shows the button pressed for a moment before it clicks.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
+    EXPECT_EQ(MatchingColourSet(state), ColourSet::ColourBlindSafe);
+    EXPECT_EQ(port.refreshes, 2);
+}
+
+TEST_F(StyleDialogTest, LeavingFromAColourSetButtonKeepsTheColours) {
+    state.CurveColor[2] = Palette(12);
+    const AppState before = state;
+    Open(StyleTarget::Emotional);
+    // Tab leads from the samples to the colour sets.
+    for (int i = 0; i < 8 && qobject_cast<QPushButton*>(QApplication::focusWidget()) == nullptr;
+         ++i) {
+        Key(Qt::Key_Tab);
+    }
+    ASSERT_NE(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr);
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->isChecked()) << "no set has these colours";
+    }
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(port.refreshes, 0);
+    EXPECT_EQ(state.BackColor, before.BackColor);
+    EXPECT_EQ(state.CurveColor, before.CurveColor);
+    EXPECT_EQ(state.GridColor, before.GridColor);
 }
 
 TEST_F(StyleDialogTest, CentredOnTheChartWindow) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "model/core/twips.h"
 #include "platform/moon_pictures.h"
 #include "platform/qt_canvas.h"
+#include "platform/qt_week_start.h"
 #include "support/chart_fixture.h"
 #include "ui/calendar_window.h"
 #include "ui/picture_view_widget.h"
@@ -55,6 +58,9 @@ class CalendarWindowTest : public ::testing::Test {
     }
 
     QAction* Item(CalendarAction action) { return window->Action(action); }
+    QAction* Item(const char* name) {
+        return window->findChild<QAction*>(QString::fromLatin1(name));
+    }
     QWidget* View() { return window->View(); }
 
     // The middle of a day cell in the window's inside.
@@ -216,6 +222,48 @@ TEST_F(CalendarWindowTest, LunarPhaseItemSwitchesTheIconAnimation) {
     EXPECT_EQ(state.LunarPhaseOn, 0.0f);
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(IconImage(window->windowIcon()), calendarIcon);
+}
+
+TEST_F(CalendarWindowTest, FirstDayOfWeekMenuMovesTheDaysAndIsKept) {
+    // The settings store of a test run, apart from the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    StoreWeekStart(WeekStart::Sunday);
+    ShowChart();
+    state.LunarPhaseOn = 1;
+    state.LocaleFirstWeekday = 2;
+    Open();
+    QAction* sunday = Item("sundayFirstAction");
+    QAction* monday = Item("mondayFirstAction");
+    QAction* locale = Item("localeFirstAction");
+    ASSERT_TRUE(sunday && monday && locale);
+    EXPECT_EQ(Item("firstDayOfWeekMenu")->text(), "First Day of &Week");
+    EXPECT_EQ(locale->text(), "&Locale Default (Monday)");
+    EXPECT_TRUE(sunday->isChecked());
+    EXPECT_EQ(sunday->actionGroup(), monday->actionGroup());
+    EXPECT_TRUE(sunday->actionGroup()->isExclusive());
+
+    monday->trigger();
+    EXPECT_EQ(state.FirstDayOfWeek, WeekStart::Monday);
+    EXPECT_EQ(StoredWeekStart(), WeekStart::Monday);
+    EXPECT_TRUE(monday->isChecked());
+    EXPECT_FALSE(sunday->isChecked());
+    // March 2025 starts on a Saturday: with Monday first, 25 March (a Tuesday) sits in
+    // row 5, column 2, and a press there shows that day's moon.
+    EXPECT_EQ(fields.MonthGrid[5][2], 25);
+    QTest::mousePress(View(), Qt::LeftButton, {}, CellCentre(5, 2));
+    const std::vector<QLabel*> shown = VisibleMoons();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->objectName(),
+              QStringLiteral("moonPicture%1").arg(MoonPhaseIndex(MakeDate(2025, 3, 25))));
+    QTest::mouseRelease(View(), Qt::LeftButton, {}, CellCentre(5, 2));
+
+    locale->trigger();
+    EXPECT_EQ(StoredWeekStart(), WeekStart::Locale);
+    sunday->trigger();
+    EXPECT_EQ(StoredWeekStart(), WeekStart::Sunday);
+    EXPECT_EQ(fields.MonthGrid[5][3], 25);
+    StoreWeekStart(WeekStart::Sunday);
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST_F(CalendarWindowTest, APressOnADayShowsItsMoonUntilRelease) {

@@ -53,7 +53,7 @@ class DrawCalendarTest : public ::testing::Test {
     }
 
     const RecordedOp* DayLabel(int day) const {
-        const GridCell cell = CellOfDay(calendar.FirstWeekday, day);
+        const GridCell cell = CellOfDay(calendar.FirstColumn, day);
         return TextAt(cell.column + 0.1, cell.row + 0.1);
     }
 
@@ -117,6 +117,50 @@ TEST_F(DrawCalendarTest, SunkenGridAndWeekdayHeader) {
     }
 }
 
+TEST_F(DrawCalendarTest, WeekStartOrdersTheHeaderAndPlacesTheFirstDay) {
+    struct Case {
+        int month;  // of 2025: June starts on a Sunday, September on a Monday
+        WeekStart start;
+        std::int8_t localeDay;
+        const char* firstHeader;
+        const char* lastHeader;
+        GridCell dayOne;
+        GridCell lastDay;  // day 30 of both months
+    };
+    const std::vector<Case> cases{
+        {6, WeekStart::Sunday, 1, "Sun", "Sat", {1, 1}, {5, 2}},
+        {6, WeekStart::Monday, 1, "Mon", "Sun", {1, 7}, {6, 1}},
+        {9, WeekStart::Sunday, 1, "Sun", "Sat", {1, 2}, {5, 3}},
+        {9, WeekStart::Monday, 1, "Mon", "Sun", {1, 1}, {5, 2}},
+        // The locale's choice: Monday, and Saturday as some regions start their weeks.
+        {9, WeekStart::Locale, 2, "Mon", "Sun", {1, 1}, {5, 2}},
+        {9, WeekStart::Locale, 7, "Sat", "Fri", {1, 3}, {5, 4}},
+        // A locale weekday out of range counts as Sunday.
+        {9, WeekStart::Locale, 9, "Sun", "Sat", {1, 2}, {5, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.month) + " " + c.firstHeader + " " +
+                     std::to_string(c.localeDay));
+        AppState state = ChartFor(2025, c.month);
+        state.FirstDayOfWeek = c.start;
+        state.LocaleFirstWeekday = c.localeDay;
+        const CalendarFigures figures = Draw(state);
+        ASSERT_NE(TextAt(1, 0.4), nullptr);
+        EXPECT_EQ(TextAt(1, 0.4)->text, c.firstHeader);
+        ASSERT_NE(TextAt(7, 0.4), nullptr);
+        EXPECT_EQ(TextAt(7, 0.4)->text, c.lastHeader);
+        const RecordedOp* one = TextAt(c.dayOne.column + 0.1, c.dayOne.row + 0.1);
+        ASSERT_NE(one, nullptr);
+        EXPECT_EQ(one->text, figures.dayLabel[1]);
+        const RecordedOp* last = TextAt(c.lastDay.column + 0.1, c.lastDay.row + 0.1);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->text, figures.dayLabel[30]);
+        // What presses read: the kept grid holds the same days in the same cells.
+        EXPECT_EQ(calendar.MonthGrid[c.dayOne.row][c.dayOne.column], 1);
+        EXPECT_EQ(calendar.MonthGrid[c.lastDay.row][c.lastDay.column], 30);
+    }
+}
+
 TEST_F(DrawCalendarTest, WithAChartItShowsTheChartsMonthWithMarks) {
     AppState state = DrawnChart();
     calendar.MonthScroll = 7;
@@ -132,7 +176,7 @@ TEST_F(DrawCalendarTest, WithAChartItShowsTheChartsMonthWithMarks) {
     EXPECT_EQ(calendar.YearScroll, 2025);
     EXPECT_EQ(calendar.ShownMonth.Year, 2025);
     EXPECT_EQ(calendar.ShownMonth.Month, 3);
-    EXPECT_EQ(calendar.FirstWeekday, 7);
+    EXPECT_EQ(calendar.FirstColumn, 7);
     EXPECT_EQ(calendar.MonthLength, 31);
     EXPECT_EQ(calendar.MonthGrid[6][2], 31);
 
@@ -274,6 +318,23 @@ TEST(CalendarFont, GrowsWithTheCellsButStaysInBounds) {
     EXPECT_DOUBLE_EQ(CalendarFont(tiny).pointSize, 8.25);
     EXPECT_GT(CalendarFont(large).pointSize, 12);
     EXPECT_LE(CalendarFont(large).pointSize, 15);
+}
+
+TEST(CalendarLines, GrowWithTheTextInAWindowButNotOnPaper) {
+    const AppState state = ChartFor(2025, 3);
+    const FixedClock clock{Moment{2025, 3, 14, 10}};
+    const CalendarState calendar;
+    const CalendarFigures figures = ComputeCalendarFigures(calendar, state, clock, kNames);
+    RecordingCanvas designed(330, 190, 96);
+    DrawCalendar(designed, figures, Surface::Window);
+    EXPECT_DOUBLE_EQ(designed.PenScale(), 1);
+    RecordingCanvas large(1200, 860, 96);
+    DrawCalendar(large, figures, Surface::Window);
+    EXPECT_DOUBLE_EQ(large.PenScale(), CalendarFont(large).pointSize / 8.25);
+    EXPECT_GT(large.PenScale(), 1.4);
+    RecordingCanvas paper(1200, 860, 96);
+    DrawCalendar(paper, figures, Surface::Paper);
+    EXPECT_DOUBLE_EQ(paper.PenScale(), 1);
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ TEST(DrawYearCharts, WindowTextGrowsWithALargerWindowOnly) {
         const auto texts = canvas.Texts();
         ASSERT_FALSE(texts.empty());
         for (const RecordedOp& text : texts) EXPECT_NEAR(text.font.pointSize, c.pointSize, 1e-9);
+        // Lines grow in step with the text.
+        EXPECT_NEAR(canvas.PenScale(), c.pointSize / 8, 1e-9);
     }
 }
 
@@ -364,6 +366,40 @@ TEST(DrawYearCalendars, LongMonthsStartingFridayOrSaturdayUseTheSixthRow) {
             LabelOfDay(canvas, 1, {8.0 * place + c.weekday + 2, 8.0 * band + 5}).has_value());
         EXPECT_FALSE(LabelOfDay(canvas, 31, last)->font.bold);
         EXPECT_EQ(LabelOfDay(canvas, 31, last)->pen.colour, Palette(0));
+    }
+}
+
+TEST(DrawYearCalendars, MondayFirstRotatesEveryHeadAndMovesTheDays) {
+    AppState state = YearOf(2025);
+    state.FirstDayOfWeek = WeekStart::Monday;
+    const RecordingCanvas canvas = Draw(state, YearMode::Calendars);
+    // Every month's head starts with Monday and ends with Sunday.
+    for (int month = 1; month <= 12; ++month) {
+        const double x = 8.0 * ((month - 1) % 4) + 2;
+        const double y = 8.0 * ((month - 1) / 4) + 4;
+        int found = 0;
+        for (const RecordedOp& op : canvas.Texts()) {
+            if (op.a == UserPoint{x + 1, y}) {
+                EXPECT_EQ(op.text, "Mon") << month;
+                ++found;
+            }
+            if (op.a == UserPoint{x + 7, y}) {
+                EXPECT_EQ(op.text, "Sun") << month;
+                ++found;
+            }
+        }
+        EXPECT_EQ(found, 2) << month;
+    }
+    // June 2025 starts on a Sunday: day 1 in column 7 of row 1, day 30 in column 1 of row 6.
+    // September starts on a Monday: day 1 in column 1.
+    struct Case {
+        int month, day, column, row;
+    };
+    for (const Case& c :
+         {Case{6, 1, 7, 1}, Case{6, 30, 1, 6}, Case{9, 1, 1, 1}, Case{9, 7, 7, 1}}) {
+        const double x = 8.0 * ((c.month - 1) % 4) + 2 + c.column;
+        const double y = 8.0 * ((c.month - 1) / 4) + 4 + c.row;
+        EXPECT_TRUE(LabelOfDay(canvas, c.day, {x, y}).has_value()) << c.month << "-" << c.day;
     }
 }
 

@@ -7,9 +7,11 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "model/calendar/month_grid.h"
 #include "model/calendar/moon_places.h"
+#include "model/core/dates.h"
 
 namespace cyc {
 namespace {
@@ -70,6 +72,29 @@ TEST_F(MoonPress, ADayCellShowsItsPictureAtTheCellsCorner) {
     EXPECT_EQ(MoonPictureForPress(calendar, 5.5, 4.5), (MoonPicturePlace{6, 4, 5}));
     // 11 January (new moon), row 2, column 5.
     EXPECT_EQ(MoonPictureForPress(calendar, 5.01, 2.99), (MoonPicturePlace{0, 2, 5}));
+}
+
+TEST(MoonPressWeekStart, APressPicksTheDayOfItsCellWithMondayFirst) {
+    // June 2025 starts on a Sunday: with Monday first, the 1st stands alone at the end of
+    // row 1 and the 2nd opens row 2.
+    CalendarState calendar;
+    calendar.ShownMonth = {2025, 6};
+    calendar.MonthGrid = MonthGrid(calendar.ShownMonth, 2);
+    struct Case {
+        double x, y;
+        int day;
+    };
+    for (const Case& c :
+         {Case{7.5, 1.5, 1}, Case{1.5, 2.5, 2}, Case{3.5, 4.5, 18}, Case{1.5, 6.5, 30}}) {
+        SCOPED_TRACE(c.day);
+        const std::optional<MoonPicturePlace> place = MoonPictureForPress(calendar, c.x, c.y);
+        ASSERT_TRUE(place.has_value());
+        EXPECT_EQ(place->index, MoonPhaseIndex(MakeDate(2025, 6, c.day)));
+        EXPECT_EQ(place->column, static_cast<int>(c.x));
+        EXPECT_EQ(place->row, static_cast<int>(c.y));
+    }
+    // Row 1 before the 1st is empty now.
+    EXPECT_EQ(MoonPictureForPress(calendar, 1.5, 1.5), std::nullopt);
 }
 
 TEST_F(MoonPress, GridLinesBelongToTheCellOnTheirLeftAndAbove) {

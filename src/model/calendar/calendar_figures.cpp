@@ -51,9 +51,10 @@ CalendarFigures ComputeCalendarFigures(const CalendarState& calendar, const AppS
     CalendarFigures figures;
     ChooseShownMonth(figures, calendar, state, clock);
     const YearMonth month = figures.shownMonth;
-    figures.firstWeekday = FirstWeekday(month);
+    figures.weekStartDay = WeekStartDay(state);
+    figures.firstColumn = FirstColumn(month, figures.weekStartDay);
     figures.monthLength = MonthLength(month);
-    figures.grid = MonthGrid(month);
+    figures.grid = MonthGrid(month, figures.weekStartDay);
     figures.caption = FormatMonthYear(MakeDate(month.Year, month.Month, 1), names);
     figures.moonAvailable = MoonPhaseAvailable(month.Year);
     figures.background = CalendarBackground(state);
@@ -72,7 +73,7 @@ void KeepShownMonth(const CalendarFigures& figures, CalendarState& calendar) {
     calendar.ShownMonth = figures.shownMonth;
     calendar.MonthScroll = figures.monthScroll;
     calendar.YearScroll = figures.yearScroll;
-    calendar.FirstWeekday = static_cast<std::int16_t>(figures.firstWeekday);
+    calendar.FirstColumn = static_cast<std::int16_t>(figures.firstColumn);
     calendar.MonthLength = static_cast<std::int16_t>(figures.monthLength);
     calendar.MonthGrid = figures.grid;
     calendar.StartAtToday = false;

@@ -34,7 +34,8 @@ struct CalendarFigures {
     std::int16_t yearScroll = kNoChartYear;
     // The month and year choosers with their words, exactly when no chart exists.
     bool choosersVisible = false;
-    int firstWeekday = 1;  // 1 = Sunday
+    int weekStartDay = 1;  // the weekday of the first column, 1 = Sunday
+    int firstColumn = 1;   // the column of the month's first day
     int monthLength = 30;
     MonthGridTable grid{};
     std::string caption;  // the shown month, "mmmm yyyy"

@@ -23,7 +23,7 @@ using MonthGridTable =
 // cleared), and the moon icon animation goes on from where it stopped.
 struct CalendarState {
     YearMonth ShownMonth{};
-    std::int16_t FirstWeekday = 1;  // 1 = Sunday
+    std::int16_t FirstColumn = 1;  // the column of the month's first day
     std::int16_t MonthLength = 30;
     MonthGridTable MonthGrid{};
     bool CalendarPlaced = false;

@@ -15,14 +15,36 @@ int MonthLength(YearMonth month) {
     return MakeDate(month.Year, month.Month + 1, 1) - MakeDate(month.Year, month.Month, 1);
 }
 
-GridCell CellOfDay(int firstWeekday, int day) {
-    const int k = firstWeekday + day - 1;
+int WeekStartDay(const AppState& state) {
+    switch (state.FirstDayOfWeek) {
+        case WeekStart::Monday:
+            return 2;
+        case WeekStart::Locale:
+            return state.LocaleFirstWeekday >= 1 && state.LocaleFirstWeekday <= 7
+                       ? state.LocaleFirstWeekday
+                       : 1;
+        case WeekStart::Sunday:
+            break;
+    }
+    return 1;
+}
+
+int WeekdayInColumn(int column, int weekStartDay) {
+    return (weekStartDay - 1 + column - 1) % kCalendarColumns + 1;
+}
+
+int FirstColumn(YearMonth month, int weekStartDay) {
+    return (FirstWeekday(month) - weekStartDay + kCalendarColumns) % kCalendarColumns + 1;
+}
+
+GridCell CellOfDay(int firstColumn, int day) {
+    const int k = firstColumn + day - 1;
     return {(k - 1) / kCalendarColumns + 1, (k - 1) % kCalendarColumns + 1};
 }
 
-MonthGridTable MonthGrid(YearMonth month) {
+MonthGridTable MonthGrid(YearMonth month, int weekStartDay) {
     MonthGridTable grid{};
-    const int first = FirstWeekday(month);
+    const int first = FirstColumn(month, weekStartDay);
     const int length = MonthLength(month);
     for (int day = 1; day <= length; ++day) {
         const GridCell cell = CellOfDay(first, day);

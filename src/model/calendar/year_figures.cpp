@@ -3,6 +3,7 @@
 
 #include "model/calendar/year_figures.h"
 
+#include "model/calendar/month_grid.h"
 #include "model/core/cycle_labels.h"
 #include "model/core/cycle_math.h"
 #include "model/core/cycle_model.h"
@@ -76,13 +77,16 @@ YearFigures ComputeYearFigures(const AppState& state) {
     YearFigures figures;
     figures.year = state.ChartMonth.Year;
     figures.background = YearBackground(state);
+    figures.weekStartDay = WeekStartDay(state);
     if (!state.HasChart()) return figures;
     figures.curves = CurvesShown(state);
     for (int month = 1; month <= 12; ++month) {
         const MonthCycles cycles(state, figures.year, month);
         YearMonthFigures& shown = figures.months[static_cast<std::size_t>(month)];
         shown.length = cycles.Length();
-        shown.firstWeekday = WeekdayOf(cycles.FirstDay());
+        shown.firstColumn =
+            FirstColumn({static_cast<std::int16_t>(figures.year), static_cast<std::int16_t>(month)},
+                        figures.weekStartDay);
         for (const YearCurve& curve : figures.curves) {
             std::vector<double> values;
             for (int t = 0; t <= shown.length; ++t) {

@@ -22,7 +22,7 @@ struct YearCurve {
 // One month of the year, for the first person.
 struct YearMonthFigures {
     int length = 0;
-    int firstWeekday = 1;  // 1 = Sunday
+    int firstColumn = 1;  // the column of the month's first day
     // For each of the year's curves, in their order, the value at the start of every day
     // from the first to the start of the next month (length + 1 values).
     std::vector<std::vector<double>> curveValues;
@@ -38,6 +38,7 @@ struct YearFigures {
     std::vector<YearCurve> curves;
     std::array<YearMonthFigures, 13> months{};  // entries 1..12
     Colour background = 0;
+    int weekStartDay = 1;  // the weekday of the calendars' first column, 1 = Sunday
 };
 
 YearFigures ComputeYearFigures(const AppState& state);

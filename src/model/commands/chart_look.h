@@ -22,6 +22,9 @@ struct ChartLook {
     bool linesEndAtLastDay = false;
     // An odd month's last day gets a label of its own, which the grid's steps skip.
     bool labelOddLastDay = false;
+    // Text and the axis take a light ink on a dark chart background; paper is white
+    // whatever the background, so its ink stays as given.
+    bool inkFollowsBackground = true;
 };
 
 inline ChartLook PaperChartLook() {
@@ -35,6 +38,7 @@ inline ChartLook PaperChartLook() {
     look.firstZodiacY = -0.6;
     look.linesEndAtLastDay = true;
     look.labelOddLastDay = true;
+    look.inkFollowsBackground = false;
     return look;
 }
 

@@ -70,6 +70,10 @@ enum class DayAnalysis : std::uint8_t { None, GoodDays, BadDays, SimilarDays, In
 // settings or the menu say otherwise), none, or the ones the menu item sets.
 enum class IconTips : std::uint8_t { Designed, Hidden, MenuTexts };
 
+// The weekday the calendars start their weeks on: Sunday, Monday, or the one the system's
+// language and region settings give.
+enum class WeekStart : std::uint8_t { Sunday, Monday, Locale };
+
 // The one record that every window of the program reads and writes. The menus and the
 // toolbar show it; they hold nothing of their own.
 struct AppState {
@@ -122,6 +126,11 @@ struct AppState {
     Colour CalendarBackColor = 0;
     Colour YearBackColor = 0;
     float LunarPhaseOn = 0;
+    // Kept apart from the settings file, whose records stay as they are.
+    WeekStart FirstDayOfWeek = WeekStart::Sunday;
+    // The first weekday of the system's locale (1 = Sunday ... 7 = Saturday), for
+    // WeekStart::Locale; the program sets it at start.
+    std::int8_t LocaleFirstWeekday = 1;
 
     // Coordination fields of the searches and printing.
     DayAnalysis Analysis = DayAnalysis::None;

@@ -15,6 +15,9 @@ void ApplyDefaults(AppState& state, const Clock& clock, const std::filesystem::p
                          static_cast<std::int16_t>(now.day), static_cast<std::int16_t>(now.hour)};
     // Fields owned by the process rather than by the defaults survive.
     fresh.ChartMonth = state.ChartMonth;
+    // The week option lives in the Qt settings, not in the settings file.
+    fresh.FirstDayOfWeek = state.FirstDayOfWeek;
+    fresh.LocaleFirstWeekday = state.LocaleFirstWeekday;
     state = fresh;
 
     ReadSettings(settingsFile, state);
