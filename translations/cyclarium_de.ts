@@ -148,21 +148,6 @@
     </message>
 </context>
 <context>
-    <name>ColourSet</name>
-    <message>
-        <source>Color-&amp;blind Safe</source>
-        <translation>Für &amp;Farbenblinde</translation>
-    </message>
-    <message>
-        <source>&amp;Dark</source>
-        <translation>&amp;Dunkel</translation>
-    </message>
-    <message>
-        <source>&amp;Classic</source>
-        <translation>&amp;Klassisch</translation>
-    </message>
-</context>
-<context>
     <name>Cycle</name>
     <message>
         <source>Physical</source>
@@ -1302,6 +1287,18 @@ Die bisherige Datei ist unverändert.</translation>
     <message>
         <source>Bold Solid</source>
         <translation>Durchgezogen fett</translation>
+    </message>
+    <message>
+        <source>Color-&amp;blind Safe</source>
+        <translation>Für &amp;Farbenblinde</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dunkel</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassisch</translation>
     </message>
 </context>
 <context>

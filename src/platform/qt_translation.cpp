@@ -66,6 +66,15 @@ QString& CurrentLanguage() {
     QT_TRANSLATE_NOOP("QAbstractSpinBox", "Step &down"),
 };
 
+// The program's own settings store, where the week option lives too:
+// ~/.config/cyclarium/cyclarium.conf (the program's name stands in for the empty
+// organisation).
+QSettings Store() {
+    const QString application = QCoreApplication::applicationName();
+    const QString organisation = QCoreApplication::organizationName();
+    return QSettings(organisation.isEmpty() ? application : organisation, application);
+}
+
 std::string TranslateThroughQt(const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
 }
@@ -77,13 +86,13 @@ QStringList TranslatedLanguages() {
 }
 
 QString ChosenLanguageSetting() {
-    const QString stored = QSettings().value(kLanguageKey, kSystem).toString();
+    const QString stored = Store().value(kLanguageKey, kSystem).toString();
     if (stored == kEnglish || TranslatedLanguages().contains(stored)) return stored;
     return kSystem;
 }
 
 void StoreLanguageSetting(const QString& setting) {
-    QSettings settings;
+    QSettings settings = Store();
     settings.setValue(kLanguageKey, setting);
     settings.sync();
 }

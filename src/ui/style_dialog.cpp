@@ -3,7 +3,6 @@
 
 #include "ui/style_dialog.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -164,8 +163,7 @@ void StyleDialog::BuildControls() {
                                    kStyleSampleHeight));
     for (std::size_t i = 0; i < kColourSets.size(); ++i) {
         const ColourSet set = kColourSets[i];
-        auto* button =
-            new QPushButton(QCoreApplication::translate("ColourSet", ColourSetCaption(set)), this);
+        auto* button = new QPushButton(TranslatedText("StyleDialog", ColourSetCaption(set)), this);
         button->setObjectName(QStringLiteral("colourSet%1").arg(i));
         button->setGeometry(TwipsRect(kColourSetButtons[i].left, kColourSetButtonTop,
                                       kColourSetButtons[i].width, kColourSetButtonHeight));

@@ -285,6 +285,7 @@ TEXTS = {
     },
     "cyc::SplashWindow": {"Biorhythm charts": "Biorhythmus-Diagramme", "Version %1": "Version %1"},
     "StyleDialog": {
+        "&Classic": "&Klassisch", "Color-&blind Safe": "Für &Farbenblinde", "&Dark": "&Dunkel",
         "Solid": "Durchgezogen", "Dash": "Gestrichelt", "Dot": "Gepunktet",
         "Dash - Dot": "Strich - Punkt", "Dash - Dot - Dot": "Strich - Punkt - Punkt",
         "Bold Solid": "Durchgezogen fett",
@@ -517,6 +518,8 @@ TEXTS = {
         "E&xit": "&Schließen", "&View": "&Ansicht", "&Background": "&Hintergrund",
         "&Show": "An&zeigen", "&Show Lunar Phase": "&Mondphase anzeigen",
         "Cyclarium calendar": "Cyclarium-Kalender", "calendar": "Kalender",
+        "First Day of &Week": "Erster &Wochentag", "&Sunday": "&Sonntag", "&Monday": "&Montag",
+        "&Locale Default (%1)": "&Wie im System (%1)",
     },
     "cyc::ChartWindow": {
         "Print": "Drucken",
@@ -655,7 +658,7 @@ TEXTS = {
         "Some settings could not be kept:\n%1":
             "Einige Einstellungen konnten nicht gespeichert werden:\n%1",
     },
-    "cyc::StyleDialog": {"Style": "Linienart"},
+    "cyc::StyleDialog": {"Style": "Linienart", "Color set:": "Farbschema:"},
     "cyc::TrayReminders": {
         "&Show Cyclarium": "Cyclarium &anzeigen", "&Days Ahead": "&Kommende Tage",
         "&Quit": "&Beenden",

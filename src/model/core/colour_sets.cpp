@@ -67,13 +67,13 @@ ColourSetColours ColoursOf(ColourSet set) {
 const char* ColourSetCaption(ColourSet set) {
     switch (set) {
         case ColourSet::ColourBlindSafe:
-            return CYC_TRANSLATABLE("ColourSet", "Color-&blind Safe");
+            return CYC_TRANSLATABLE("StyleDialog", "Color-&blind Safe");
         case ColourSet::Dark:
-            return CYC_TRANSLATABLE("ColourSet", "&Dark");
+            return CYC_TRANSLATABLE("StyleDialog", "&Dark");
         case ColourSet::Classic:
             break;
     }
-    return CYC_TRANSLATABLE("ColourSet", "&Classic");
+    return CYC_TRANSLATABLE("StyleDialog", "&Classic");
 }
 
 void ApplyColourSet(AppState& state, ColourSet set) {
