@@ -27,6 +27,7 @@
 #include "platform/qt_printer_session.h"
 #include "platform/qt_week_start.h"
 #include "platform/qt_window_behaviour.h"
+#include "platform/qt_window_menus.h"
 #include "platform/qt_window_placement.h"
 #include "ui/export_dialog.h"
 #include "ui/picture_view_widget.h"
@@ -110,15 +111,7 @@ double CalendarWindow::UnitHeight() const {
 
 namespace {
 
-// One row of the calendar window's menus: a menu (whose object name ends in "Menu") or an
-// item, the menu it sits in (Count for the menu bar), its object name and caption.
-struct CalendarMenuEntry {
-    CalendarAction action;
-    CalendarAction parent;
-    bool menu;
-    const char* name;
-    const char* caption;
-};
+using CalendarMenuEntry = WindowMenuEntry<CalendarAction>;
 
 constexpr CalendarAction kOnMenuBar = CalendarAction::Count;
 
@@ -153,29 +146,13 @@ constexpr std::array<CalendarMenuEntry, static_cast<std::size_t>(CalendarAction:
 }  // namespace
 
 void CalendarWindow::BuildMenus() {
-    std::array<QMenu*, static_cast<std::size_t>(CalendarAction::Count)> menus{};
-    for (const CalendarMenuEntry& entry : kCalendarMenus) {
-        const QString name = QString::fromLatin1(entry.name);
-        const QString caption = tr(entry.caption);
-        QAction* action = nullptr;
-        if (entry.menu) {
-            QMenu* menu = entry.parent == kOnMenuBar
-                              ? menuBar()->addMenu(caption)
-                              : menus[static_cast<std::size_t>(entry.parent)]->addMenu(caption);
-            menu->setObjectName(name);
-            menus[static_cast<std::size_t>(entry.action)] = menu;
-            action = menu->menuAction();
-        } else {
-            action = menus[static_cast<std::size_t>(entry.parent)]->addAction(caption);
-        }
-        action->setObjectName(name);
-        actions_[static_cast<std::size_t>(entry.action)] = action;
-    }
+    const auto built = BuildWindowMenus(*menuBar(), kCalendarMenus, "cyc::CalendarWindow");
+    actions_ = built.actions;
     entireYear_ = Action(CalendarAction::EntireYear);
     moon_ = Action(CalendarAction::MoonPhases);
 
     // Three exclusive choices under View; the chosen one is kept for the next start.
-    QMenu* week = menus[static_cast<std::size_t>(CalendarAction::ViewMenu)]->addMenu(
+    QMenu* week = built.menus[static_cast<std::size_t>(CalendarAction::ViewMenu)]->addMenu(
         tr("First Day of &Week"));
     week->setObjectName(QStringLiteral("firstDayOfWeekMenu"));
     week->menuAction()->setObjectName(QStringLiteral("firstDayOfWeekMenu"));

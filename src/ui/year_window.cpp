@@ -19,6 +19,7 @@
 #include "platform/qt_clipboard.h"
 #include "platform/qt_printer_session.h"
 #include "platform/qt_window_behaviour.h"
+#include "platform/qt_window_menus.h"
 #include "platform/qt_window_placement.h"
 #include "ui/export_dialog.h"
 #include "ui/picture_view_widget.h"
@@ -77,15 +78,7 @@ int YearWindow::TwipsToPx(double twips) const {
 
 namespace {
 
-// One row of the year window's menus: a menu (whose object name ends in "Menu") or an item,
-// the menu it sits in (Count for the menu bar), its object name and caption.
-struct YearMenuEntry {
-    YearAction action;
-    YearAction parent;
-    bool menu;
-    const char* name;
-    const char* caption;
-};
+using YearMenuEntry = WindowMenuEntry<YearAction>;
 
 constexpr YearAction kOnMenuBar = YearAction::Count;
 
@@ -117,24 +110,8 @@ constexpr std::array<YearMenuEntry, static_cast<std::size_t>(YearAction::Count)>
 }  // namespace
 
 void YearWindow::BuildMenus() {
-    std::array<QMenu*, static_cast<std::size_t>(YearAction::Count)> menus{};
-    for (const YearMenuEntry& entry : kYearMenus) {
-        const QString name = QString::fromLatin1(entry.name);
-        const QString caption = tr(entry.caption);
-        QAction* action = nullptr;
-        if (entry.menu) {
-            QMenu* menu = entry.parent == kOnMenuBar
-                              ? menuBar()->addMenu(caption)
-                              : menus[static_cast<std::size_t>(entry.parent)]->addMenu(caption);
-            menu->setObjectName(name);
-            menus[static_cast<std::size_t>(entry.action)] = menu;
-            action = menu->menuAction();
-        } else {
-            action = menus[static_cast<std::size_t>(entry.parent)]->addAction(caption);
-        }
-        action->setObjectName(name);
-        actions_[static_cast<std::size_t>(entry.action)] = action;
-    }
+    const auto built = BuildWindowMenus(*menuBar(), kYearMenus, "cyc::YearWindow");
+    actions_ = built.actions;
     QAction* charts = Action(YearAction::Charts);
     QAction* calendar = Action(YearAction::Calendars);
     charts->setCheckable(true);
