@@ -21,6 +21,8 @@ if [ "${1:-}" = "--ci" ]; then
   packages+=(clang libclang-rt-14-dev clang-format)
   packages+=(debhelper lintian devscripts fakeroot)
   packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+  # The tool's output is checked under a German locale too, which must exist for that.
+  packages+=(locales)
 fi
 
 missing=()
@@ -45,4 +47,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+if [ "${1:-}" = "--ci" ] && ! locale -a 2>/dev/null | grep -qiE '^de_DE\.utf-?8$'; then
+  root=()
+  [ "$(id -u)" -ne 0 ] && root=(sudo)
+  "${root[@]}" sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | "${root[@]}" tee -a /etc/locale.gen >/dev/null
+  "${root[@]}" locale-gen
 fi
