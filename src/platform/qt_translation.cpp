@@ -4,6 +4,7 @@
 #include "platform/qt_translation.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
@@ -29,6 +30,14 @@ const QString kSystem = QStringLiteral("system");
 const QString kEnglish = QStringLiteral("en");
 
 std::unique_ptr<QTranslator>& InstalledTranslator() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+// Qt's own translation (its print, colour and file dialogs), where the system has it
+// (Debian: qt6-translations-l10n). The program's translation is installed after it, so that
+// the texts both carry read as the program's.
+std::unique_ptr<QTranslator>& InstalledQtTranslator() {
     static std::unique_ptr<QTranslator> translator;
     return translator;
 }
@@ -111,15 +120,22 @@ QString ResolveLanguage(const QString& setting, const QStringList& systemLanguag
 QString InstallLanguage(const QString& language) {
     InitTranslationResources();
     std::unique_ptr<QTranslator>& installed = InstalledTranslator();
-    if (installed) {
-        QCoreApplication::removeTranslator(installed.get());
-        installed.reset();
+    for (std::unique_ptr<QTranslator>* each : {&installed, &InstalledQtTranslator()}) {
+        if (!*each) continue;
+        QCoreApplication::removeTranslator(each->get());
+        each->reset();
     }
     InstallTranslator(nullptr);
     CurrentLanguage() = kEnglish;
     if (language == kEnglish || !TranslatedLanguages().contains(language)) return kEnglish;
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QStringLiteral(":/i18n/cyclarium_%1.qm").arg(language))) return kEnglish;
+    auto qtTranslator = std::make_unique<QTranslator>();
+    if (qtTranslator->load(QStringLiteral("qtbase_") + language,
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qtTranslator.get());
+        InstalledQtTranslator() = std::move(qtTranslator);
+    }
     QCoreApplication::installTranslator(translator.get());
     installed = std::move(translator);
     InstallTranslator(&TranslateThroughQt);

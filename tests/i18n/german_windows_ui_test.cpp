@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -425,6 +426,19 @@ TEST_F(GermanWindowsTest, HelpWindowOpensTheGermanPages) {
 
 // The Qt-free layers speak English until a translator is installed, and English again
 // once it is removed.
+// Qt's own dialogs (printing, colours, files) speak German too where the system has Qt's
+// translation, which tools/install-deps.sh installs.
+TEST_F(GermanWindowsTest, QtsOwnDialogsSpeakGermanWhereQtsTranslationIsInstalled) {
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(qtTranslations + QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "no qtbase_de.qm in " << qtTranslations.toStdString();
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Drucken"));
+    EXPECT_EQ(QCoreApplication::translate("QColorDialog", "Select Color"),
+              QStringLiteral("Farbauswahl"));
+    InstallLanguage(QStringLiteral("en"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Print"));
+}
+
 TEST_F(GermanWindowsTest, TheQtFreeHookFollowsTheInstalledLanguage) {
     EXPECT_EQ(Translate("Chart", "Cycles:"), "Zyklen:");
     // The risky days ahead, as the list and the reminders word them.
