@@ -75,21 +75,22 @@ void RequireSane(const Started& s) {
     for (int slot = 1; slot <= 4; ++slot) {
         Require(std::fabs(st.CyclePeriod[slot] - nominal[slot]) <= 1, "periods within a day");
     }
-    Require(st.AllCurvesShown == s.menus.Checked("ShAll"), "ShAll matches AllCurvesShown");
-    const char* items[] = {"", "ShPh", "ShEm", "ShInt", "ShIntu"};
+    Require(st.AllCurvesShown == s.menus.Checked(MenuItem::AllCurves),
+            "All Curves matches AllCurvesShown");
     for (int slot = 1; slot <= 4; ++slot) {
-        Require(st.CurveShown[slot] == s.menus.Checked(items[slot]), "curve items match");
+        Require(
+            st.CurveShown[slot] == s.menus.Checked(kCurveShowItems[static_cast<std::size_t>(slot)]),
+            "curve items match");
     }
-    Require(st.RiskyDaysChecked == s.menus.Checked("RDays"), "RDays matches");
-    Require(st.AmplitudesOn == s.menus.Checked("Ampl"), "Ampl matches");
-    Require(st.ZodiacOn == s.menus.Checked("Zodiak"), "Zodiak matches");
-    Require(st.SaveOnExit == s.menus.Checked("SaveIni"), "SaveIni matches");
-    Require(st.ToolTipsOn == s.menus.Checked("ToolTips"), "ToolTips matches");
-    for (const ToolbarIcon& icon : kToolbarIcons) {
-        if (icon.index == 14) {
-            Require(s.menus.iconToolTip[14] == icon.designedToolTip, "icon 14 keeps its tip");
-        }
-    }
+    Require(st.RiskyDaysChecked == s.menus.Checked(MenuItem::RiskyDays), "Risky Days matches");
+    Require(st.AmplitudesOn == s.menus.Checked(MenuItem::Amplitudes), "Amplitudes matches");
+    Require(st.ZodiacOn == s.menus.Checked(MenuItem::ZodiacSign), "Zodiac Sign matches");
+    Require(st.SaveOnExit == s.menus.Checked(MenuItem::SaveSettingsOnExit),
+            "Save Settings on Exit matches");
+    Require(st.ToolTipsOn == s.menus.Checked(MenuItem::ToolTips), "Show Tool Tips matches");
+    const ToolbarIcon& interpretations = ToolbarIconAt(ToolbarIconId::Interpretations);
+    Require(s.menus.IconToolTip(ToolbarIconId::Interpretations) == interpretations.designedToolTip,
+            "the interpretations icon keeps its tip");
 }
 
 }  // namespace
