@@ -17,7 +17,6 @@ constexpr double kRestingOpacity = 0.35;
 
 ToolbarIconWidget::ToolbarIconWidget(int index, QWidget* parent)
     : QAbstractButton(parent), index_(index) {
-    setObjectName(QStringLiteral("toolbarIcon%1").arg(index));
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
 }
