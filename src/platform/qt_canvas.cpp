@@ -12,6 +12,7 @@
 
 #include "model/core/cycle_model.h"
 #include "platform/qt_text_cache.h"
+#include "platform/wide_line_pieces.h"
 
 namespace cyc {
 namespace {
@@ -97,11 +98,25 @@ void QtCanvas::FlushPending() {
 
 void QtCanvas::FlushPolyline() {
     if (polyline_.size() >= 2 && polylinePen_.style != kInvisible) {
-        painter_.setPen(ToQPen(polylinePen_, DeviceWidthOf(polylinePen_)));
+        const int width = DeviceWidthOf(polylinePen_);
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawPolyline(polyline_);
+        // One-pixel lines have Qt's own fast path; wide ones on an image are drawn as
+        // straight pieces, and vector devices keep the polyline.
+        if (width > 1 && painter_.paintEngine()->type() == QPaintEngine::Raster) {
+            DrawWidePieces(width);
+        } else {
+            painter_.setPen(ToQPen(polylinePen_, width));
+            painter_.drawPolyline(polyline_);
+        }
     }
     polyline_.clear();
+}
+
+void QtCanvas::DrawWidePieces(int width) {
+    QPen solid(ToQColor(polylinePen_.colour), width);
+    solid.setCapStyle(Qt::FlatCap);
+    painter_.setPen(solid);
+    painter_.drawLines(SplitWideLine(polyline_, DashPattern(polylinePen_.style), width));
 }
 
 void QtCanvas::FlushStraightLines() {

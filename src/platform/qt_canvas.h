@@ -51,6 +51,7 @@ class QtCanvas final : public Canvas {
     QPointF ToDevice(UserPoint p) const { return {DeviceX(p.x), DeviceY(p.y)}; }
     void FlushPending();
     void FlushPolyline();
+    void DrawWidePieces(int width);
     void FlushStraightLines();
     // The Qt font of `font` on this canvas's device, made once while the font stays.
     const QtTextCache::FontOnDevice& CachedFont(const FontSpec& font) const;
