@@ -90,13 +90,13 @@ TEST(WideLinePieces, CoverWhatQtsStrokeOfThePolylineCovers) {
 TEST(WideLinePieces, DegenerateLinesStayFinite) {
     EXPECT_TRUE(SplitWideLine(QPolygonF({QPointF(1, 1)}), {}, 3).isEmpty());
     EXPECT_TRUE(SplitWideLine(QPolygonF({QPointF(1, 1), QPointF(1, 1)}), {}, 3).isEmpty());
-    const QList<QLineF> repeated =
-        SplitWideLine(QPolygonF({QPointF(0, 0), QPointF(10, 0), QPointF(10, 0), QPointF(20, 0)}),
-                      {}, 3);
+    const QList<QLineF> repeated = SplitWideLine(
+        QPolygonF({QPointF(0, 0), QPointF(10, 0), QPointF(10, 0), QPointF(20, 0)}), {}, 3);
     ASSERT_EQ(repeated.size(), 2);
     EXPECT_EQ(repeated.front().p1(), QPointF(0, 0));
     EXPECT_EQ(repeated.back().p2(), QPointF(20, 0));
-    const QList<QLineF> zeros = SplitWideLine(QPolygonF({QPointF(0, 0), QPointF(30, 0)}), {0, 0}, 3);
+    const QList<QLineF> zeros =
+        SplitWideLine(QPolygonF({QPointF(0, 0), QPointF(30, 0)}), {0, 0}, 3);
     ASSERT_EQ(zeros.size(), 1);
     EXPECT_EQ(zeros.front(), QLineF(QPointF(0, 0), QPointF(30, 0)));
 }
