@@ -65,7 +65,6 @@ std::string PictureBytes(PictureFormat format, int width, int height, const Pict
                 draw(canvas);
             }
             const std::string png = OpaquePngBytes(picture);
-            if (png.empty()) throw PictureFileError("cannot make the PNG picture");
             file.write(png.data(), static_cast<qint64>(png.size()));
             break;
         }
