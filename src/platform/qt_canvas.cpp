@@ -121,9 +121,22 @@ void QtCanvas::DrawWidePieces(int width) {
 
 void QtCanvas::FlushStraightLines() {
     if (straightLines_.isEmpty()) return;
+    const int width = DeviceWidthOf(straightPen_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setPen(ToQPen(straightPen_, DeviceWidthOf(straightPen_)));
-    painter_.drawLines(straightLines_);
+    const bool solid = straightPen_.style == kSolid || straightPen_.style == kBoldSolid;
+    if (solid && painter_.paintEngine()->type() == QPaintEngine::Raster) {
+        // A solid line along an axis is a rectangle, which an image fills fastest.
+        const QColor colour = ToQColor(straightPen_.colour);
+        for (const QLineF& line : straightLines_) {
+            if (line.p1() == line.p2()) continue;
+            const QPointF across =
+                line.dy() == 0 ? QPointF(0, width / 2.0) : QPointF(width / 2.0, 0);
+            painter_.fillRect(QRectF(line.p1() - across, line.p2() + across).normalized(), colour);
+        }
+    } else {
+        painter_.setPen(ToQPen(straightPen_, width));
+        painter_.drawLines(straightLines_);
+    }
     painter_.setRenderHint(QPainter::Antialiasing, true);
     straightLines_.clear();
 }

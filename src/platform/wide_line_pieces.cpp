@@ -15,12 +15,15 @@ namespace {
 // How far the two pieces meeting at a bend reach past it: half the width times the tangent
 // of half the turn closes the outer gap exactly; sharp turns stop at one width.
 qreal ReachPastBend(const QPointF& before, const QPointF& at, const QPointF& after, qreal width) {
-    const QLineF in(before, at);
-    const QLineF out(at, after);
-    if (in.length() <= 0 || out.length() <= 0) return width / 2;
-    const qreal turn = std::abs(in.angleTo(out));
-    const qreal radians = std::min(turn, 360 - turn) * M_PI / 180;
-    return std::min(width / 2 * std::tan(radians / 2), width);
+    const QPointF in = at - before;
+    const QPointF out = after - at;
+    // tan(turn / 2) = |in × out| / (|in| |out| + in · out)
+    const qreal cross = std::abs(in.x() * out.y() - in.y() * out.x());
+    const qreal lengths = std::hypot(in.x(), in.y()) * std::hypot(out.x(), out.y());
+    if (lengths <= 0) return width / 2;
+    const qreal below = lengths + QPointF::dotProduct(in, out);
+    const qreal reach = width / 2 * cross;
+    return below <= 0 || reach >= width * below ? width : reach / below;
 }
 
 // Positions along a polyline, measured as the distance from its first point.
