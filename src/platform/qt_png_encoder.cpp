@@ -8,6 +8,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -97,11 +98,17 @@ void DeflateRows(const QImage& picture, int bands, std::string& out) {
     const int height = picture.height();
     bands = std::clamp(bands, 1, std::max(height, 1));
     std::vector<DeflatedBand> deflated(static_cast<std::size_t>(bands));
+    // A band's failure (memory running out) is passed on from this thread, not lost in its own.
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(bands));
     auto deflate = [&](int band) {
         const int first = static_cast<int>(static_cast<long long>(height) * band / bands);
         const int end = static_cast<int>(static_cast<long long>(height) * (band + 1) / bands);
-        deflated[static_cast<std::size_t>(band)] =
-            DeflateBand(picture, first, end, band + 1 == bands);
+        try {
+            deflated[static_cast<std::size_t>(band)] =
+                DeflateBand(picture, first, end, band + 1 == bands);
+        } catch (...) {
+            failures[static_cast<std::size_t>(band)] = std::current_exception();
+        }
     };
     std::vector<std::thread> helpers;
     for (int band = 1; band < bands; ++band) {
@@ -113,6 +120,9 @@ void DeflateRows(const QImage& picture, int bands, std::string& out) {
     }
     deflate(0);
     for (std::thread& helper : helpers) helper.join();
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
 
     out.append(kZlibHeader, sizeof kZlibHeader);
     uLong checksum = adler32(0, nullptr, 0);
