@@ -35,6 +35,7 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_printer_session.h"
+#include "platform/qt_strings.h"
 #include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
@@ -63,13 +64,9 @@ constexpr double kMinimumHeightTwips = 5900;
 constexpr double kSnapWidthTwips = 7000;
 constexpr double kSnapHeightTwips = 6000;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // "2026-12" for the file names offered.
 QString YearMonthName(int year, int month) {
-    return Q(FormatPadded(year, 4) + "-" + FormatPadded(month, 2));
+    return ToQString(FormatPadded(year, 4) + "-" + FormatPadded(month, 2));
 }
 
 }  // namespace
@@ -120,7 +117,7 @@ void ChartWindow::BuildMenus() {
                 const QString caption = MenuCaption(entry.caption, parentMenu == nullptr);
                 QMenu* menu =
                     parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
-                menu->setObjectName(Q(ObjectNameOf(entry)));
+                menu->setObjectName(ToQString(ObjectNameOf(entry)));
                 menu->setToolTipsVisible(true);  // says why an item is disabled
                 menus[entry.item] = menu;
                 actions_[IndexOf(entry.item)] = menu->menuAction();
@@ -130,7 +127,7 @@ void ChartWindow::BuildMenus() {
                 parentMenu->addSeparator();
                 break;
             case MenuEntryKind::Rule:
-                parentMenu->addAction(Q(entry.caption))->setEnabled(false);
+                parentMenu->addAction(ToQString(entry.caption))->setEnabled(false);
                 break;
             case MenuEntryKind::Command:
                 actions_[IndexOf(entry.item)] = AddCommand(*parentMenu, entry);
@@ -180,7 +177,7 @@ void ChartWindow::BuildLanguageMenu(QMenu* options) {
 
 QAction* ChartWindow::AddCommand(QMenu& menu, const MenuEntry& entry) {
     QAction* action = menu.addAction(MenuCaption(entry.caption, false));
-    action->setObjectName(Q(ObjectNameOf(entry)));
+    action->setObjectName(ToQString(ObjectNameOf(entry)));
     action->setCheckable(entry.checkable);
     QList<QKeySequence> keys;
     for (const QString& key : QString::fromLatin1(entry.shortcuts).split(u';', Qt::SkipEmptyParts))
@@ -332,7 +329,7 @@ ExportSource ChartWindow::ChartExport() {
     const Moment now = clock_.Now();
     source.calendarBaseName =
         QStringLiteral("cyclarium-risky-days-") + YearMonthName(now.year, now.month);
-    source.calendarStart = Q(FormatMonthYear(MakeDate(now.year, now.month, 1), names_));
+    source.calendarStart = ToQString(FormatMonthYear(MakeDate(now.year, now.month, 1), names_));
     source.calendar = [this, now](int months) {
         return ICalendarText(CriticalDaysOfMonths(state_, now.year, now.month, months),
                              state_.FirstBirth, clock_.NowUtc());

@@ -15,16 +15,10 @@
 #include "model/ahead/days_ahead_text.h"
 #include "model/core/cycle_math.h"
 #include "model/core/date_format.h"
+#include "platform/qt_strings.h"
 #include "platform/qt_window_behaviour.h"
 
 namespace cyc {
-namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 DaysAheadWindow::DaysAheadWindow(AppState& state, const Clock& clock, const CalendarNames& names,
                                  ChartPort& port, QWidget* chartWindow)
@@ -94,7 +88,7 @@ void DaysAheadWindow::Relist() {
     list_->clear();
     listed_ = std::move(found);
     const QString from =
-        Q(names_.WeekdayName(WeekdayOf(today)) + " " + FormatYearMonthDay(today, names_));
+        ToQString(names_.WeekdayName(WeekdayOf(today)) + " " + FormatYearMonthDay(today, names_));
     const int listedCount = static_cast<int>(listed_.size());
     if (persons.TwoPersons()) {
         note_->setText(
@@ -109,11 +103,11 @@ void DaysAheadWindow::Relist() {
     for (std::size_t i = 0; i < listed_.size(); ++i) {
         const RiskyDayAhead& day = listed_[i];
         auto* item = new QTreeWidgetItem(list_);
-        item->setText(0, Q(IsoDate(day.date)));
-        item->setText(1, Q(names_.WeekdayName(WeekdayOf(day.date))));
-        item->setText(2, Q(PersonLabel(persons, day.person)));
-        item->setText(3, Q(CrossingsText(day)));
-        item->setText(4, Q(SeveralText(day)));
+        item->setText(0, ToQString(IsoDate(day.date)));
+        item->setText(1, ToQString(names_.WeekdayName(WeekdayOf(day.date))));
+        item->setText(2, ToQString(PersonLabel(persons, day.person)));
+        item->setText(3, ToQString(CrossingsText(day)));
+        item->setText(4, ToQString(SeveralText(day)));
         item->setData(0, Qt::UserRole, static_cast<int>(i));
         if (day.Several()) {
             QFont bold = item->font(0);

@@ -21,6 +21,7 @@
 #include "model/core/dates.h"
 #include "model/core/twips.h"
 #include "platform/qt_fonts.h"
+#include "platform/qt_strings.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
 
@@ -37,10 +38,6 @@ constexpr double kOptionTops[] = {360, 660, 960, 1260};
 const char* const kOptionCaptions[] = {"1", "3", "6", "12"};
 // What each choice is called in its controls' object names: "oneMonthOption", "oneMonthLabel".
 const char* const kOptionNames[] = {"oneMonth", "threeMonths", "sixMonths", "twelveMonths"};
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 
@@ -164,7 +161,7 @@ void PrintMonthsDialog::NoteChecked(bool checked) {
         note_->show();
         const Moment now = clock_.Now();
         note_->setPlainText(
-            Q(DefaultPrintNote(UserName(), MakeDate(now.year, now.month, now.day))));
+            ToQString(DefaultPrintNote(UserName(), MakeDate(now.year, now.month, now.day))));
         note_->moveCursor(QTextCursor::End);
         note_->setFocus();
     } else {
@@ -227,7 +224,7 @@ void PrintMonthsDialog::paintEvent(QPaintEvent* event) {
     const QFontMetrics metrics(font());
     int top = Px(400);
     for (const std::string& line : PrintMonthsSummary(state_, names_)) {
-        painter.drawText(Px(100), top + metrics.ascent(), Q(line));
+        painter.drawText(Px(100), top + metrics.ascent(), ToQString(line));
         top += metrics.height();
     }
 }

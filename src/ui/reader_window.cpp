@@ -21,6 +21,7 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_printer_session.h"
+#include "platform/qt_strings.h"
 #include "platform/qt_translation.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_placement.h"
@@ -37,10 +38,6 @@ constexpr int kPreviousLeft = 5160;
 constexpr int kNextLeft = 5880;
 constexpr int kButtonWidth = 555;
 constexpr int kButtonHeight = 315;
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // True when `widget` is `owner` or belongs to it, across window boundaries (a menu of the
 // window is a window of its own whose parent chain leads back to it).
@@ -92,7 +89,7 @@ void ReaderWindow::BuildMenus() {
     actions_[static_cast<std::size_t>(ReaderAction::PagesMenu)] = pages->menuAction();
     for (const ReaderPage& page : ReaderPages()) {
         QAction* action = pages->addAction(TranslatedText("Reader", std::string(page.caption)));
-        action->setObjectName(Q(page.actionName));
+        action->setObjectName(ToQString(page.actionName));
         action->setCheckable(true);
         connect(action, &QAction::triggered, this,
                 [this, number = page.number] { ShowPage(number); });

@@ -18,6 +18,7 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_clipboard.h"
 #include "platform/qt_printer_session.h"
+#include "platform/qt_strings.h"
 #include "platform/qt_window_behaviour.h"
 #include "platform/qt_window_menus.h"
 #include "platform/qt_window_placement.h"
@@ -37,10 +38,6 @@ constexpr double kSnapHeightTwips = 5000;
 constexpr double kOffsetRightTwips = 300;
 constexpr double kOffsetDownTwips = 1200;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 }  // namespace
 
 YearWindow::YearWindow(AppState& state, const CalendarNames& names, QWidget* chartWindow)
@@ -57,7 +54,7 @@ YearWindow::YearWindow(AppState& state, const CalendarNames& names, QWidget* cha
         return chosen.isValid() ? FromQColor(chosen) : initial;
     };
     connect(view_, &PictureViewWidget::resized, this, [this] { DrawYear(); });
-    setWindowTitle(Q(YearCaption(state_)));
+    setWindowTitle(ToQString(YearCaption(state_)));
     new MinimumSizeSnap(this, {kMinimumWidthTwips, kMinimumHeightTwips},
                         {kSnapWidthTwips, kSnapHeightTwips});
     // The calendars write up to eight characters in a cell one day wide, 19 pixels at the
@@ -206,7 +203,7 @@ void YearWindow::PlaceBesideChart() {
 
 void YearWindow::DrawYear() {
     if (!yearPlaced_) PlaceBesideChart();
-    setWindowTitle(Q(YearCaption(state_)));
+    setWindowTitle(ToQString(YearCaption(state_)));
     // Without a chart the caption is all that changes; the last picture stays.
     if (!state_.HasChart() || isMinimized() || view_->width() <= 0 || view_->height() <= 0) {
         return;
