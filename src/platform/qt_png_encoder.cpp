@@ -21,8 +21,10 @@ namespace {
 constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr unsigned char kSubFilter = 1;
 constexpr int kBytesPerPixel = 3;
-// Bands shorter than this are not worth a thread of their own.
+// Bands shorter than this are not worth a thread of their own, and a picture is done long
+// before more threads than this would pay for their start.
 constexpr int kFewestRowsInABand = 64;
+constexpr int kMostBands = 8;
 // A zlib stream's header for deflate with a 32 KiB window at the fastest level.
 constexpr char kZlibHeader[] = {0x78, 0x01};
 
@@ -135,7 +137,7 @@ void DeflateRows(const QImage& picture, int bands, std::string& out) {
 
 int BandsForThisMachine(const QImage& picture) {
     const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    return std::clamp(picture.height() / kFewestRowsInABand, 1, cores);
+    return std::clamp(picture.height() / kFewestRowsInABand, 1, std::min(cores, kMostBands));
 }
 
 }  // namespace
