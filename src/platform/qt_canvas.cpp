@@ -123,7 +123,7 @@ void QtCanvas::FlushStraightLines() {
     if (straightLines_.isEmpty()) return;
     const int width = DeviceWidthOf(straightPen_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    const bool solid = straightPen_.style == kSolid || straightPen_.style == kBoldSolid;
+    const bool solid = DashPattern(straightPen_.style).isEmpty();
     if (solid && painter_.paintEngine()->type() == QPaintEngine::Raster) {
         // A solid line along an axis is a rectangle, which an image fills fastest.
         const QColor colour = ToQColor(straightPen_.colour);

@@ -103,6 +103,10 @@ void RunDeflater::PutLiteral(unsigned char byte) {
     PutBits(kLiteralCodes[byte].bits, kLiteralCodes[byte].count);
 }
 
+void RunDeflater::PutEndOfBlock() {
+    PutBits(kLiteralCodes[kEndOfBlock].bits, kLiteralCodes[kEndOfBlock].count);
+}
+
 void RunDeflater::PutRun(std::uint64_t count) {
     while (count >= kShortestCopy) {
         const auto length = static_cast<int>(std::min<std::uint64_t>(count, kLongestCopy));
@@ -175,11 +179,11 @@ void RunDeflater::AddRepeats(unsigned char byte, std::uint64_t count) {
 void RunDeflater::Finish(bool last) {
     if (pendingRun_ > 0) PutRun(pendingRun_);
     pendingRun_ = 0;
-    PutBits(kLiteralCodes[kEndOfBlock].bits, kLiteralCodes[kEndOfBlock].count);
+    PutEndOfBlock();
     if (last) {
         // An empty last block: fixed codes, at once its end.
         PutBits(0b011, 3);
-        PutBits(kLiteralCodes[kEndOfBlock].bits, kLiteralCodes[kEndOfBlock].count);
+        PutEndOfBlock();
         AlignToByte();
     } else {
         // An empty stored block, which ends on a byte boundary.

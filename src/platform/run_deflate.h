@@ -32,6 +32,7 @@ class RunDeflater {
   private:
     void PutBits(std::uint32_t bits, int count);
     void PutLiteral(unsigned char byte);
+    void PutEndOfBlock();
     void PutRun(std::uint64_t count);
     void AddLiteral(unsigned char byte);
     void AddRunToChecksum(unsigned char byte, std::uint64_t count);

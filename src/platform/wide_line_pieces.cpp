@@ -49,7 +49,7 @@ class AlongPolyline {
     // Appends the stretch from distance `from` to distance `to` as one piece per segment
     // it crosses. Calls come in order along the line, so the search goes on from the last.
     // A piece reaches past a bend by no more than the stretch goes on beyond it.
-    void Append(qreal from, qreal to, QList<QLineF>& pieces) const {
+    void Append(qreal from, qreal to, QList<QLineF>& pieces) {
         if (to <= from) return;
         while (segment_ + 2 < reached_.size() && reached_[segment_ + 1] <= from) ++segment_;
         QPointF start = PointAt(segment_, from);
@@ -87,7 +87,7 @@ class AlongPolyline {
     const QPolygonF& points_;
     std::vector<qreal> reached_;
     std::vector<qreal> reach_;
-    mutable std::size_t segment_ = 0;
+    std::size_t segment_ = 0;
 };
 
 }  // namespace
@@ -95,7 +95,7 @@ class AlongPolyline {
 QList<QLineF> SplitWideLine(const QPolygonF& polyline, const QList<qreal>& dashes, qreal width) {
     QList<QLineF> pieces;
     if (polyline.size() < 2 || width <= 0) return pieces;
-    const AlongPolyline along(polyline, width);
+    AlongPolyline along(polyline, width);
     const qreal total = along.Length();
     const qreal period = std::accumulate(dashes.begin(), dashes.end(), qreal(0));
     if (dashes.isEmpty() || period <= 0) {
